@@ -1,0 +1,139 @@
+#include "platform/desktop/disk_files.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/errors.hpp"
+
+namespace mornetta {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path,
+                       std::error_code why = {errno, std::generic_category()}) {
+  throw IoException(fmt::format("Cannot {} '{}': {}", verb, path.string(), why.message()));
+}
+
+// A failure shows, with a better message, when the folder is used.
+void CreateFolder(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+}
+
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+    if (_descriptor < 0) Fail("open", path);
+  }
+  ~OpenFile() { close(_descriptor); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() const {
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (const auto count = read(_descriptor, block.data(), block.size())) {
+      if (count > 0) {
+        bytes.append(block.data(), count);
+      } else if (errno != EINTR) {
+        Fail("read", _path);
+      }
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const auto count = write(_descriptor, bytes.data(), bytes.size());
+      if (count >= 0) {
+        bytes.remove_prefix(count);
+      } else if (errno != EINTR) {
+        Fail("write", _path);
+      }
+    }
+  }
+
+  void Flush() const {
+    // EINVAL: this kind of file has nothing to flush.
+    if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("flush", _path);
+  }
+
+ private:
+  fs::path _path;
+  int _descriptor;
+};
+
+}  // namespace
+
+DiskFiles::DiskFiles(const Path& dataFolder) : _dataFolder(fs::absolute(dataFolder)) { CreateFolder(_dataFolder); }
+
+bool DiskFiles::Exists(const Path& path) const {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+std::string DiskFiles::Read(const Path& path) const { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::vector<IFiles::Path> DiskFiles::List(const Path& folder) const {
+  std::vector<Path> files;
+  if (!Exists(folder)) return files;
+  try {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+  } catch (const fs::filesystem_error& error) {
+    Fail("list", folder, error.code());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+void DiskFiles::Write(const Path& path, std::string_view bytes) {
+  CreateFolder(path.parent_path());
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  file.WriteAll(bytes);
+  file.Flush();
+}
+
+void DiskFiles::Append(const Path& path, std::string_view bytes) {
+  CreateFolder(path.parent_path());
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void DiskFiles::Move(const Path& from, const Path& to) {
+  CreateFolder(to.parent_path());
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) Fail(fmt::format("move '{}' to", from.string()), to, error);
+}
+
+void DiskFiles::Delete(const Path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) Fail("delete", path, error);
+}
+
+void DiskFiles::FlushFolder(const Path& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush(); }
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
+  CreateFolder(folder);
+  _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be opened or locked at all is no reason not to play.
+  if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(_descriptor);
+  throw IoException(fmt::format("Another copy of the game is already running on '{}'.", folder.string()));
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (_descriptor >= 0) close(_descriptor);
+}
+
+}  // namespace mornetta

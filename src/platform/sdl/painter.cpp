@@ -1,0 +1,218 @@
+#include "platform/sdl/painter.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include <SDL.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace mornetta {
+namespace {
+
+// Larger rasters are not worth a copy for each tint.
+constexpr int kLargestTintedArea = 320 * 320;
+constexpr auto kWhite = ~std::uint32_t{0};
+
+SDL_Color ToSdl(Color color) {
+  const auto byte = [](float part) { return static_cast<Uint8>(std::lround(std::clamp(part, 0.0F, 1.0F) * 255)); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// The bias keeps what lies just between two pixels from flickering with rounding errors.
+float Snap(float position) { return std::floor(position + 0.51F); }
+
+SDL_Rect SnapEdges(const Rect& rect, float screenHeight) {
+  const float left = Snap(rect.x);
+  const float top = Snap(screenHeight - rect.Max().y);
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(Snap(rect.Max().x) - left),
+          static_cast<int>(Snap(screenHeight - rect.y) - top)};
+}
+
+bool IsUpright(const Affine& transform) {
+  constexpr float kSlope = 1e-4F;
+  return std::abs(transform.xAxis.y) <= kSlope * std::abs(transform.xAxis.x) &&
+         std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
+}
+
+Vec2 ScaleOf(const Affine& transform) { return {glm::length(transform.xAxis), glm::length(transform.yAxis)}; }
+
+// Neither next to nothing, nor absurdly large, nor not a number.
+bool IsDrawable(Vec2 pixels) { return pixels.x >= 0.25F && pixels.y >= 0.25F && pixels.x + pixels.y < 1e5F; }
+
+}  // namespace
+
+// Where a raster goes, in screen pixels with y up.
+struct Painter::Placement {
+  Placement(const Rect& rect, const Affine& transform)
+      : center(transform.Apply(rect.Center())), size(glm::abs(rect.Size()) * ScaleOf(transform)) {
+    const Vec2 right = transform.xAxis * rect.width;
+    const Vec2 up = transform.yAxis * rect.height;
+    if (IsUpright(transform)) {
+      flip = (right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (up.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    } else {
+      clockwise = -std::atan2(right.y, right.x) * 180 / std::numbers::pi;
+      flip = right.x * up.y < right.y * up.x ? SDL_FLIP_VERTICAL : 0;
+    }
+  }
+
+  Vec2 center;
+  Vec2 size;
+  double clockwise = 0;
+  int flip = 0;
+};
+
+Painter::Painter(SDL_Renderer& renderer, Fonts& fonts) : _renderer(&renderer), _cache(fonts) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_renderer, &info);
+  _inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool Painter::Draw(const DrawList& list, Sharpness sharpness) {
+  _cache.BeginFrame(list, sharpness);
+  _screen = _visible = Rect::FromCorners({0, 0}, list.size);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  const auto background = ToSdl(list.background);
+  SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+  SDL_RenderClear(_renderer);
+
+  for (const auto& item : list.items) {
+    if (ToSdl(item.color).a == 0) continue;
+    Clip(item.clip);
+    if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+  }
+  return _cache.EndFrame();
+}
+
+void Painter::Clip(const std::optional<Rect>& clip) {
+  const Rect visible = clip ? clip->Intersection(_screen) : _screen;
+  if (visible == _visible) return;
+  const auto pixels = SnapEdges(visible, _screen.height);
+  _visible = SDL_RectEmpty(&pixels) ? Rect() : visible;
+  SDL_RenderSetClipRect(_renderer, &pixels);
+}
+
+void Painter::Draw(const DrawPicture& picture, const DrawItem& item) {
+  const Placement placement(picture.rect, item.transform);
+  if (!IsDrawable(placement.size) || item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
+  if (picture.sprite) {
+    Copy(_cache.Find(picture, ScaleOf(item.transform)), placement, item.color);
+  } else {
+    Fill(picture.rect, item);
+  }
+}
+
+void Painter::Draw(const DrawText& text, const DrawItem& item) {
+  const Vec2 scale = ScaleOf(item.transform);
+  // No glyph is wider than this, so a line that is scrolled away need not be rasterised to be left out.
+  const float reach = 1.5F * text.size;
+  const Rect bounds{text.origin.x - reach, text.origin.y - reach, reach * static_cast<float>(text.line.size() + 1),
+                    2 * reach};
+  if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(_visible).IsEmpty()) return;
+
+  auto& raster = _cache.Find(text, scale.y);
+  float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
+  // Within one step of the font's sizes, the raster is shown as it is.
+  if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {
+    unitsPerPixel = 1 / scale.y;
+  }
+  const Vec2 size = Vec2(raster.size) * unitsPerPixel;
+  const float top = text.origin.y + static_cast<float>(raster.baseline) * unitsPerPixel;
+  Copy(raster, Placement({text.origin.x, top - size.y, size.x, size.y}, item.transform), item.color);
+}
+
+void Painter::Fill(const Rect& rect, const DrawItem& item) {
+  const auto color = ToSdl(item.color);
+  SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (IsUpright(item.transform)) {
+    auto pixels = SnapEdges(item.transform.Bounds(rect).Intersection(_screen), _screen.height);
+    // A hairline stays visible.
+    pixels.w = std::max(pixels.w, 1);
+    pixels.h = std::max(pixels.h, 1);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(_renderer, &pixels);
+    return;
+  }
+  const auto corner = [&](float x, float y) {
+    const Vec2 at = item.transform.Apply(rect.Min() + rect.Size() * Vec2(x, y));
+    return SDL_Vertex{{at.x, _screen.height - at.y}, color, {}};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(_renderer, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+}
+
+void Painter::Copy(Raster& raster, const Placement& placement, Color color) {
+  auto* const texture = TextureOf(raster, ToSdl(color));
+  if (!texture) return;
+
+  const Vec2 misfit = glm::abs(placement.size - Vec2(raster.size));
+  const bool fits = std::max(misfit.x, misfit.y) < 0.52F;
+  Vec2 size = fits ? Vec2(raster.size) : placement.size;
+  // In software nothing can be drawn between pixels.
+  if (_inSoftware) size = glm::round(size);
+  SDL_FRect target{placement.center.x - size.x / 2, _screen.height - placement.center.y - size.y / 2, size.x, size.y};
+  if (_inSoftware || (fits && placement.clockwise == 0)) target = {Snap(target.x), Snap(target.y), size.x, size.y};
+
+  if (placement.clockwise == 0 && placement.flip == 0) {
+    if (raster.opaque && color.a >= 1) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+  } else {
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, placement.clockwise, nullptr,
+                      static_cast<SDL_RendererFlip>(placement.flip));
+  }
+}
+
+SDL_Texture* Painter::TextureOf(Raster& raster, SDL_Color color) {
+  if (!raster.texture && raster.pixels) {
+    raster.texture = Upload(*raster.pixels);
+    if (!_inSoftware || raster.size.x * raster.size.y > kLargestTintedArea) raster.pixels.reset();
+  }
+  auto* texture = TintedTextureOf(raster, color);
+  if (!texture && raster.texture) {
+    texture = raster.texture.get();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+// In software, tinting while copying is several times slower than copying, so a tint seen twice gets its own texture.
+SDL_Texture* Painter::TintedTextureOf(Raster& raster, SDL_Color color) {
+  const auto rgba = std::bit_cast<std::uint32_t>(color);
+  if (!raster.pixels || rgba == kWhite) return nullptr;
+  const auto frame = _cache.Frame();
+  std::erase_if(raster.tints, [&](const Raster::Tint& tint) { return tint.lastUsed < frame - 1; });
+  const auto tint = std::ranges::find(raster.tints, rgba, &Raster::Tint::rgba);
+  if (tint == raster.tints.end()) {
+    raster.tints.push_back({rgba, nullptr, frame});
+    return nullptr;
+  }
+  tint->lastUsed = frame;
+  if (!tint->texture) {
+    auto* const source = raster.pixels.get();
+    const auto tinted = NewSurface(raster.size);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(source, color.r, color.g, color.b);
+    SDL_SetSurfaceAlphaMod(source, color.a);
+    SDL_BlitSurface(source, nullptr, tinted.get(), nullptr);
+    tint->texture = Upload(*tinted);
+  }
+  return tint->texture.get();
+}
+
+SdlPtr<SDL_Texture> Painter::Upload(const SDL_Surface& pixels) {
+  SdlPtr<SDL_Texture> texture(
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+  if (texture) {
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+}  // namespace mornetta

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ports/display.hpp"
+#include "platform/sdl/raster_cache.hpp"
+
+struct SDL_Color;
+
+namespace mornetta {
+
+// Draws lists with an SDL renderer, be it a window's or one in software. Upright things land on whole pixels, so that
+// at rest they are sharp and cost a plain copy.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, Fonts& fonts);
+
+  // False when drawing the same list again would make it sharper.
+  bool Draw(const DrawList& list, Sharpness sharpness);
+
+  const RasterCache& Cache() const { return _cache; }
+
+ private:
+  struct Placement;
+
+  void Draw(const DrawPicture& picture, const DrawItem& item);
+  void Draw(const DrawText& text, const DrawItem& item);
+  void Fill(const Rect& rect, const DrawItem& item);
+  void Copy(Raster& raster, const Placement& placement, Color color);
+  SDL_Texture* TextureOf(Raster& raster, SDL_Color color);
+  SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
+  SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels);
+  void Clip(const std::optional<Rect>& clip);
+
+  SDL_Renderer* _renderer;
+  bool _inSoftware = false;
+  RasterCache _cache;
+  Rect _screen;
+  Rect _visible;
+};
+
+}  // namespace mornetta

@@ -1,0 +1,198 @@
+#include "platform/sdl/raster_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include <glm/common.hpp>
+
+#include "engine/core/console.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr float kLongestSide = 4096;
+constexpr float kLargestArea = 2048 * 2048;
+constexpr float kLargestDraftArea = 256 * 256;
+constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
+// A raster may stand in for one that is up to this much larger.
+constexpr float kGreatestStretch = 1.3F;
+// Rasters that are not on the screen may take as much memory as this many screens.
+constexpr std::int64_t kSpareScreens = 6;
+constexpr std::int64_t kLeastSpareBytes = 8 << 20;
+
+size_t Mix(size_t seed, Vec2 value) {
+  for (const float part : {value.x, value.y}) seed = seed * 1000003 ^ std::hash<float>()(part);
+  return seed;
+}
+
+Vec2Int Whole(Vec2 size) { return glm::max(Vec2Int(size + 0.5F), 1); }
+
+Vec2 Limited(Vec2 size, float area) {
+  size = glm::min(size, kLongestSide);
+  return size * std::min(1.0F, std::sqrt(area / (size.x * size.y)));
+}
+
+std::int64_t BytesOf(const Raster& raster) {
+  constexpr std::int64_t kBookkeeping = 512;
+  const auto copies = (raster.pixels ? 1 : 0) + (raster.texture ? 1 : 0) +
+                      std::ranges::count_if(raster.tints, [](const auto& tint) { return tint.texture != nullptr; });
+  return copies * 4 * raster.size.x * raster.size.y + kBookkeeping;
+}
+
+}  // namespace
+
+size_t RasterCache::SubjectHash::operator()(const Subject& subject) const {
+  return Mix(std::hash<Sprite>()(subject.sprite) ^ std::hash<std::string>()(subject.line), subject.extent);
+}
+
+void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
+  ++_frame;
+  _sharpness = sharpness;
+  _pixelsPerUnit = list.pixelsPerUnit;
+  _spareBytes = std::max(kLeastSpareBytes, kSpareScreens * 4 * list.size.x * list.size.y);
+  _stretchedBefore = std::exchange(_stretched, {});
+}
+
+bool RasterCache::EndFrame() {
+  Trim();
+  return _stretched.empty();
+}
+
+Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale) {
+  const Vec2 units = glm::abs(picture.rect.Size());
+  Subject subject{.sprite = picture.sprite};
+  if (picture.sliceScale > 0 && picture.sprite->slice != Insets()) {
+    subject.kind = Subject::Kind::Sliced;
+    // Rounded, because the same layout yields slightly different sizes as it moves.
+    subject.extent = glm::max(glm::round(units / picture.sliceScale * 4.0F) / 4.0F, 0.25F);
+  }
+  return Choose(subject, Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea));
+}
+
+Raster& RasterCache::Find(const DrawText& text, float scale) {
+  const auto em = [&](float pixelsPerUnit) {
+    return Vec2(std::min(text.size * pixelsPerUnit * Fonts::kStepsPerPixel, kLargestEm));
+  };
+  return Choose({.kind = Subject::Kind::Text, .line = text.line, .weight = text.weight}, em(scale), em(_pixelsPerUnit));
+}
+
+Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) {
+  // Rounding errors must not tip a size that lies between two pixels one way and then the other.
+  wanted = glm::round(wanted * 64.0F) / 64.0F;
+  const Vec2Int size = Whole(wanted);
+  Raster* nearest = nullptr;
+  for (auto& raster : _rasters[subject]) {
+    if (raster.madeFor == size) {
+      raster.lastUsed = _frame;
+      return raster;
+    }
+    const Vec2 reach = Vec2(raster.madeFor) * kGreatestStretch;
+    if (reach.x >= wanted.x && reach.y >= wanted.y && (!nearest || raster.madeFor.x < nearest->madeFor.x)) {
+      nearest = &raster;
+    }
+  }
+
+  const size_t request = Mix(SubjectHash()(subject), wanted);
+  if (_sharpness == Sharpness::Exact || _stretchedBefore.contains(request)) return Exactly(subject, size);
+
+  // Something that grows into view most likely ends unscaled.
+  Vec2 standIn = glm::max(wanted, unscaled);
+  if (_sharpness == Sharpness::Draft && subject.kind == Subject::Kind::Whole) {
+    standIn = Limited(standIn, kLargestDraftArea);
+  }
+  auto& raster = Exactly(subject, nearest ? nearest->madeFor : Whole(standIn));
+  if (raster.madeFor != size) _stretched.insert(request);
+  return raster;
+}
+
+Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
+  auto& rasters = _rasters[subject];
+  auto found = std::ranges::find(rasters, size, &Raster::madeFor);
+  if (found == rasters.end()) found = rasters.insert(found, Make(subject, size));
+  found->lastUsed = _frame;
+  return *found;
+}
+
+// A broken file is logged, and kept as an empty raster so that it is not logged again in every frame.
+Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
+  Raster raster{.madeFor = size};
+  RunGuarded([&] {
+    if (subject.kind == Subject::Kind::Sliced) {
+      raster.pixels = MakeSliced(subject, size);
+      return;
+    }
+    ++_rasterisations;
+    if (subject.kind == Subject::Kind::Text) {
+      auto line = _fonts.Rasterise(subject.line, subject.weight, size.y);
+      raster.pixels = std::move(line.pixels);
+      raster.baseline = line.baseline;
+    } else {
+      raster.pixels = Rasterise(*subject.sprite, size);
+    }
+  });
+  if (raster.pixels) {
+    raster.size = SizeOf(*raster.pixels);
+    raster.opaque = IsOpaque(*raster.pixels);
+  }
+  return raster;
+}
+
+// The nine slices are joined into one raster, which shows no seams however it is then scaled or turned.
+Surface RasterCache::MakeSliced(const Subject& subject, Vec2Int size) {
+  const Picture& picture = *subject.sprite;
+  // The longer side tells the scale best. A squashed picture has a scale for each axis.
+  Vec2 scale = Vec2(size) / subject.extent;
+  const float common = size.x > size.y ? scale.x : scale.y;
+  const Vec2 error = glm::abs(subject.extent * common - Vec2(size));
+  if (std::max(error.x, error.y) <= 1) scale = Vec2(common);
+
+  const Subject sourceSubject{Subject::Kind::SliceSource, subject.sprite};
+  Vec2Int sourceSize = Whole(Limited(picture.size * scale, kLargestArea));
+  for (const auto& other : _rasters[sourceSubject]) {
+    const Vec2Int difference = glm::abs(other.madeFor - sourceSize);
+    if (std::max(difference.x, difference.y) > 1) continue;
+    sourceSize = other.madeFor;
+    break;
+  }
+  const auto& source = Exactly(sourceSubject, sourceSize);
+  if (!source.pixels) return nullptr;
+
+  const Vec2 pixels = Vec2(source.size) / picture.size;
+  const auto& [left, right, top, bottom] = picture.slice;
+  return StretchSliced(*source.pixels, {left * pixels.x, right * pixels.x, top * pixels.y, bottom * pixels.y}, size);
+}
+
+std::int64_t RasterCache::Bytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& [subject, rasters] : _rasters) {
+    for (const auto& raster : rasters) bytes += BytesOf(raster);
+  }
+  return bytes;
+}
+
+void RasterCache::Trim() {
+  std::vector<std::pair<std::int64_t, std::int64_t>> idle;  // when last used, and bytes
+  std::int64_t bytes = 0;
+  for (const auto& [subject, rasters] : _rasters) {
+    for (const auto& raster : rasters) {
+      if (raster.lastUsed < _frame) bytes += idle.emplace_back(raster.lastUsed, BytesOf(raster)).second;
+    }
+  }
+  if (bytes <= _spareBytes) return;
+
+  std::ranges::sort(idle);
+  std::int64_t forgetUpTo = 0;
+  for (const auto& [lastUsed, size] : idle) {
+    forgetUpTo = lastUsed;
+    bytes -= size;
+    if (bytes <= _spareBytes * 3 / 4) break;
+  }
+  for (auto& [subject, rasters] : _rasters) {
+    std::erase_if(rasters, [&](const Raster& raster) { return raster.lastUsed <= forgetUpTo; });
+  }
+  std::erase_if(_rasters, [](const auto& entry) { return entry.second.empty(); });
+}
+
+}  // namespace mornetta

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/ports/display.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/surfaces.hpp"
+
+namespace mornetta {
+
+enum class Sharpness {
+  Exact,  // everything is rasterised at the size it is shown at
+  Quick,  // what is changing its size is stretched from a raster at hand
+  Draft,  // as Quick, and a large picture that is new starts coarse
+};
+
+// A picture or a line of text at one size.
+struct Raster {
+  struct Tint {
+    std::uint32_t rgba = 0;
+    SdlPtr<SDL_Texture> texture;
+    std::int64_t lastUsed = 0;
+  };
+
+  Vec2Int madeFor{0, 0};  // a picture's pixels; a text's em, in the font's steps
+  Vec2Int size{0, 0};     // zero when there is nothing to draw
+  int baseline = 0;
+  bool opaque = false;
+  Surface pixels;
+  SdlPtr<SDL_Texture> texture;
+  std::vector<Tint> tints;
+  std::int64_t lastUsed = 0;
+};
+
+// Rasterises each thing once for each size at which it comes to rest, and forgets what has not been drawn for longest.
+// A raster that it hands out is valid until the next call.
+class RasterCache {
+ public:
+  explicit RasterCache(Fonts& fonts) : _fonts(fonts) {}
+
+  void BeginFrame(const DrawList& list, Sharpness sharpness);
+  // False when something was stretched that another frame would show sharp.
+  bool EndFrame();
+
+  // `scale` is in pixels to the unit, along each axis.
+  Raster& Find(const DrawPicture& picture, Vec2 scale);
+  Raster& Find(const DrawText& text, float scale);
+
+  std::int64_t Frame() const { return _frame; }
+  // How many SVG pictures and lines of text have been rasterised so far.
+  int Rasterisations() const { return _rasterisations; }
+  std::int64_t Bytes() const;
+
+ private:
+  // What is drawn, whatever its size.
+  struct Subject {
+    enum class Kind { Whole, Sliced, SliceSource, Text };
+    Kind kind = Kind::Whole;
+    Sprite sprite;
+    Vec2 extent{0, 0};  // of a sliced picture, in the units of its border
+    std::string line;
+    FontWeight weight = FontWeight::Bold;
+
+    bool operator==(const Subject&) const = default;
+  };
+  struct SubjectHash {
+    size_t operator()(const Subject& subject) const;
+  };
+
+  Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled);
+  Raster& Exactly(const Subject& subject, Vec2Int size);
+  Raster Make(const Subject& subject, Vec2Int size);
+  Surface MakeSliced(const Subject& subject, Vec2Int size);
+  void Trim();
+
+  Fonts& _fonts;
+  std::unordered_map<Subject, std::vector<Raster>, SubjectHash> _rasters;
+  // What was stretched in this frame and in the one before: asked for twice at one size, a thing has come to rest.
+  std::unordered_set<size_t> _stretched;
+  std::unordered_set<size_t> _stretchedBefore;
+  Sharpness _sharpness = Sharpness::Exact;
+  float _pixelsPerUnit = 1;
+  std::int64_t _spareBytes = 0;
+  std::int64_t _frame = 0;
+  int _rasterisations = 0;
+};
+
+}  // namespace mornetta

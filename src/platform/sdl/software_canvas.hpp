@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/sdl/painter.hpp"
+
+namespace mornetta {
+
+// Draws in memory, with no display, the picture that a window would show.
+class SoftwareCanvas {
+ public:
+  SoftwareCanvas(Vec2Int size, Fonts& fonts);
+
+  // See `Painter::Draw`.
+  bool Draw(const DrawList& list, Sharpness sharpness);
+  Bitmap Read() const { return ToBitmap(*_pixels); }
+
+  Vec2Int Size() const { return SizeOf(*_pixels); }
+  const RasterCache& Cache() const { return _painter.Cache(); }
+
+ private:
+  Surface _pixels;
+  SdlPtr<SDL_Renderer> _renderer;
+  Painter _painter;
+};
+
+}  // namespace mornetta

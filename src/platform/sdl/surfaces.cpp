@@ -1,0 +1,142 @@
+#include "platform/sdl/surfaces.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/core/errors.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr Uint32 kAlpha = 0xFF000000;
+
+std::span<Uint32> Row(const SDL_Surface& surface, int y) {
+  return {static_cast<Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4, static_cast<size_t>(surface.w)};
+}
+
+Surface ToArgb(SDL_Surface& surface) {
+  return Take(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0), "convert a picture");
+}
+
+// Shares the bitmap's memory.
+Surface ViewOf(const Bitmap& bitmap) {
+  if (std::ssize(bitmap.rgba) != std::int64_t{4} * bitmap.size.x * bitmap.size.y) {
+    throw ArgumentException("A bitmap's pixels do not match its size.");
+  }
+  return Take(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint8*>(bitmap.rgba.data()), bitmap.size.x, bitmap.size.y,
+                                                 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+              "read a bitmap");
+}
+
+// Gives clear pixels the colour of a visible neighbour, or filtering would mix their black into the edge.
+void BleedEdges(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    Uint32* const row = Row(surface, y).data();
+    const Uint32* const above = Row(surface, std::max(y - 1, 0)).data();
+    const Uint32* const below = Row(surface, std::min(y + 1, surface.h - 1)).data();
+    for (int x = 0; x < surface.w; ++x) {
+      if (row[x] & kAlpha) continue;
+      Uint32 strongest = 0;
+      for (int near = x > 0 ? x - 1 : 0; near <= x + 1 && near < surface.w; ++near) {
+        if (above[near] > strongest) strongest = above[near];
+        if (row[near] > strongest) strongest = row[near];
+        if (below[near] > strongest) strongest = below[near];
+      }
+      if (strongest & kAlpha) row[x] = strongest & ~kAlpha;
+    }
+  }
+}
+
+Surface RasteriseSvg(const Picture& picture, Vec2Int size) {
+  size_t length = 0;
+  const std::unique_ptr<char, decltype(&SDL_free)> bytes(
+      static_cast<char*>(SDL_LoadFile(picture.file.c_str(), &length)), SDL_free);
+  if (!bytes) ThrowSdlError("read the picture", picture.file);
+  std::string svg(bytes.get(), length);
+
+  // SDL scales both axes alike, so the root element is given the size instead. Of two equal attributes the later holds.
+  const auto root = svg.find("<svg");
+  const auto rootEnd = svg.find('>', root);
+  if (rootEnd == std::string::npos) throw FormatException(fmt::format("'{}' is not SVG.", picture.file.string()));
+  svg.insert(rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
+  svg.insert(root + 4, fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y));
+
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
+  return ToArgb(*Take(IMG_LoadSVG_RW(stream.get()), "draw the picture", picture.file));
+}
+
+void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, const SDL_Rect& to) {
+  if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
+  const bool filters = from.w > 1 && from.h > 1 && (from.w != to.w || from.h != to.h);
+  (filters ? SDL_SoftStretchLinear : SDL_SoftStretch)(&source, &from, &target, &to);
+}
+
+// Where the three slices of one axis begin and end. Borders that would take more than `room` share it.
+std::array<int, 4> Cuts(float first, float last, int length, int room) {
+  const float fit = std::min(1.0F, static_cast<float>(room) / std::max(first + last, 1.0F));
+  const int head = std::min(static_cast<int>(std::lround(first * fit)), room);
+  const int tail = std::min(static_cast<int>(std::lround(last * fit)), room - head);
+  return {0, head, length - tail, length};
+}
+
+std::array<int, 4> StretchedCuts(const std::array<int, 4>& cuts, int length) {
+  return Cuts(static_cast<float>(cuts[1]), static_cast<float>(cuts[3] - cuts[2]), length, length);
+}
+
+}  // namespace
+
+Surface NewSurface(Vec2Int size) {
+  return Take(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), "make a picture");
+}
+
+Vec2Int SizeOf(const SDL_Surface& surface) { return {surface.w, surface.h}; }
+
+bool IsOpaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    if (std::ranges::any_of(Row(surface, y), [](Uint32 pixel) { return pixel < kAlpha; })) return false;
+  }
+  return true;
+}
+
+Surface Rasterise(const Picture& picture, Vec2Int size) {
+  auto surface = picture.file.empty() ? ToArgb(*ViewOf(picture.pixels)) : RasteriseSvg(picture, size);
+  BleedEdges(*surface);
+  return SizeOf(*surface) == size ? std::move(surface) : StretchSliced(*surface, {}, size);
+}
+
+Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size) {
+  // At least one pixel of the source is left for the middle.
+  const auto fromX = Cuts(border.left, border.right, source.w, source.w - 1);
+  const auto fromY = Cuts(border.top, border.bottom, source.h, source.h - 1);
+  const auto toX = StretchedCuts(fromX, size.x);
+  const auto toY = StretchedCuts(fromY, size.y);
+  auto target = NewSurface(size);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      Stretch(source, {fromX[x], fromY[y], fromX[x + 1] - fromX[x], fromY[y + 1] - fromY[y]},  //
+              *target, {toX[x], toY[y], toX[x + 1] - toX[x], toY[y + 1] - toY[y]});
+    }
+  }
+  return target;
+}
+
+Bitmap ToBitmap(const SDL_Surface& surface) {
+  Bitmap bitmap{SizeOf(surface), std::vector<Uint8>(size_t{4} * surface.w * surface.h)};
+  SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGBA32,
+                    bitmap.rgba.data(), surface.w * 4);
+  return bitmap;
+}
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  if (IMG_SavePNG(ViewOf(bitmap).get(), file.c_str()) != 0) ThrowSdlError("write", file);
+}
+
+}  // namespace mornetta

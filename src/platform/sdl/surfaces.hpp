@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports/display.hpp"
+#include "platform/sdl/handles.hpp"
+
+namespace mornetta {
+
+// Pixels in memory: 32-bit ARGB, alpha not premultiplied.
+using Surface = SdlPtr<SDL_Surface>;
+
+Surface NewSurface(Vec2Int size);
+Vec2Int SizeOf(const SDL_Surface& surface);
+bool IsOpaque(const SDL_Surface& surface);
+
+// The picture stretched over exactly `size` pixels.
+Surface Rasterise(const Picture& picture, Vec2Int size);
+// `source` at another size, its border (in pixels) kept as it is as far as there is room.
+Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size);
+
+Bitmap ToBitmap(const SDL_Surface& surface);
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace mornetta
