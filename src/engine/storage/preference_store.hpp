@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/ambient.hpp"
+
+namespace mornetta {
+
+// Small values by key, kept in "preferences.json" in the data folder. A key that is absent, or holds another type,
+// reads as the fallback.
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  // A file that cannot be read is logged and kept as "preferences.bad".
+  PreferenceStore();
+  ~PreferenceStore() { Flush(); }
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const { return _values.contains(key); }
+  const Values& All() const { return _values; }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the file, atomically, when something changed; the engine calls it as each frame ends. A failure is logged
+  // once, and the next call tries again.
+  void Flush();
+
+ private:
+  void Load();
+  void Set(std::string_view key, Value value);
+
+  std::filesystem::path _file;
+  Values _values;
+  bool _changed = false;
+  bool _failing = false;
+  Ambient<PreferenceStore> _ambient{*this};
+};
+
+inline PreferenceStore& Prefs() { return Ambient<PreferenceStore>::Get(); }
+
+}  // namespace mornetta

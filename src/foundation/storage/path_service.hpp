@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace mornetta {
+
+// Where the files of a storage name are, in the data folder.
+namespace PersistentDataUtils {
+
+inline constexpr std::string_view SaveFileExtension = ".sav";
+inline constexpr std::string_view BackupFileExtension = ".bak";
+inline constexpr std::string_view TempFileExtension = ".tmp";
+inline constexpr std::string_view BadFileExtension = ".bad";
+
+std::filesystem::path GetPath(std::string_view fileName, std::string_view extension);
+inline std::filesystem::path GetSaveFilePath(std::string_view fileName) { return GetPath(fileName, SaveFileExtension); }
+inline std::filesystem::path GetBackupPath(std::string_view fileName) { return GetPath(fileName, BackupFileExtension); }
+inline std::filesystem::path GetTempPath(std::string_view fileName) { return GetPath(fileName, TempFileExtension); }
+inline std::filesystem::path GetBadPath(std::string_view fileName) { return GetPath(fileName, BadFileExtension); }
+
+// For the wipe of the player's data: the unreadable files that were kept are the player's data too.
+void DeleteBadFiles();
+
+}  // namespace PersistentDataUtils
+
+// The storage names of the saved records.
+class BasePathService {
+ public:
+  virtual ~BasePathService() = default;
+
+  virtual std::string GetShopDataPath() const = 0;
+  virtual std::string GetUserDataPath() const = 0;
+  virtual std::string GetDeviceDataPath() const = 0;
+  virtual std::string GetCurrencyDataPath() const = 0;
+  virtual std::string GetRewardDataPath() const = 0;
+  virtual std::string GetPeriodicEventDataPath() const = 0;
+  virtual std::string GetDailyChallengesDataPath() const = 0;
+  virtual std::string GetLevelProgressDataPath() const = 0;
+  virtual std::string GetLevelProgressStashDataPath() const = 0;
+};
+
+class PathService final : public BasePathService {
+ public:
+  std::string GetShopDataPath() const override { return "shop_data"; }
+  std::string GetUserDataPath() const override { return "user_data"; }
+  std::string GetDeviceDataPath() const override { return "device_data"; }
+  std::string GetCurrencyDataPath() const override { return "currency_data"; }
+  std::string GetRewardDataPath() const override { return "rewards"; }
+  std::string GetPeriodicEventDataPath() const override { return "periodic_event_data"; }
+  std::string GetDailyChallengesDataPath() const override { return "daily_challenges_data"; }
+  std::string GetLevelProgressDataPath() const override { return "level_progress"; }
+  std::string GetLevelProgressStashDataPath() const override { return "level_progress_stash"; }
+};
+
+}  // namespace mornetta
