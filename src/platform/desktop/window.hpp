@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/ports/input.hpp"
+#include "platform/sdl/handles.hpp"
+#include "platform/sdl/sdl_display.hpp"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace mornetta {
+
+class Painter;
+
+// The game's window: its picture, and the mouse and keys as a phone's input. Throws when there is no display.
+class Window : public SdlDisplay {
+ public:
+  explicit Window(const std::filesystem::path& assetsFolder);
+  ~Window() override;
+
+  Vec2Int Size() const override;
+  Rect SafeArea() const override { return Rect::FromCorners({0, 0}, Size()); }
+  void Present(const DrawList& list) override;
+
+  // Shows the last picture again if something in it was stretched. For frames that bring no new one.
+  void Sharpen();
+  // What has happened since the last call.
+  std::vector<InputEvent> TakeInput();
+  // Returns early when something happens.
+  void WaitForInput(std::chrono::milliseconds longest);
+  void Minimise();
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  void SetIcon(const std::filesystem::path& file);
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+  std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
+  Vec2 ToScreen(int x, int y) const;
+
+  Video _video;
+  SdlPtr<SDL_Window> _window;
+  SdlPtr<SDL_Renderer> _renderer;
+  std::unique_ptr<Painter> _painter;
+  std::optional<DrawList> _blurred;
+  std::optional<Vec2> _finger;  // while the button is down
+  bool _hasPresented = false;
+  bool _minimised = false;
+};
+
+}  // namespace mornetta

@@ -1,0 +1,60 @@
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.hpp"
+#include "platform/desktop/disk_files.hpp"
+#include "platform/desktop/folders.hpp"
+#include "platform/web_address.hpp"
+
+namespace mornetta {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DiskFiles, KeepsBytesThroughWriteAppendAndMove) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder / "data");
+  const std::string large(200'000, '\0');
+  files.Write(folder / "data/b", "the old content, which is longer");
+  files.Write(folder / "data/b", "new");
+  files.Append(folder / "data/b", large);
+  files.Write(folder / "data/z/a", "replaced");
+  files.Write(folder / "data/c", "");
+  files.Move(folder / "data/b", folder / "data/z/a");
+  files.Delete(folder / "data/missing");
+  files.FlushFolder(files.DataFolder());
+
+  EXPECT_EQ(files.Read(folder / "data/z/a"), "new" + large);
+  EXPECT_THAT(files.List(files.DataFolder()), testing::ElementsAre(folder / "data/c", folder / "data/z/a"));
+  EXPECT_THAT(files.List(folder / "missing"), testing::IsEmpty());
+}
+
+TEST(DiskFiles, FailuresNameTheFile) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder.Path());
+  EXPECT_THAT([&] { files.Read(folder / "lost"); }, ThrowsMessage<IoException>(HasSubstr("lost")));
+  EXPECT_THAT([&] { files.Move(folder / "lost", folder / "b"); }, ThrowsMessage<IoException>(HasSubstr("lost")));
+  EXPECT_THAT([&] { files.Write("/dev/full", "coins"); }, ThrowsMessage<IoException>(HasSubstr("/dev/full")));
+}
+
+TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {
+  const TemporaryFolder folder;
+  std::optional<DataFolderLock> first(folder.Path());
+  EXPECT_THAT([&] { DataFolderLock(folder / "."); }, ThrowsMessage<IoException>(HasSubstr("already running")));
+  first.reset();
+  EXPECT_NO_THROW(DataFolderLock{folder.Path()});
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  EXPECT_NO_THROW(DataFolderLock{"/dev/null/cannot-be-made"});
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsMayBeOpened) {
+  for (const char* url : {"http://a.example", "HTTPS://a.example/?q=1&r=2"}) EXPECT_TRUE(IsWebAddress(url)) << url;
+  for (const char* url : {"", "http", "https://", "file:///etc/passwd", "--help", "x:http://a", "http://a\nb"}) {
+    EXPECT_FALSE(IsWebAddress(url)) << url;
+  }
+}
+
+}  // namespace
+}  // namespace mornetta

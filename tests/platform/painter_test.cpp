@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/console.hpp"
+#include "platform/desktop/disk_files.hpp"
+#include "platform/desktop/folders.hpp"
+#include "platform/sdl/software_canvas.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr int kSide = 200;
+
+class PainterTest : public testing::Test {
+ protected:
+  Sprite Svg(const std::string& name, const std::string& shapes, Insets slice = {}) {
+    DiskFiles(_folder.Path()).Write(_folder / name, R"(<svg width="20" height="20">)" + shapes + "</svg>");
+    return std::make_shared<Picture>(Picture{.file = _folder / name, .size = {20, 20}, .slice = slice});
+  }
+
+  // Red at the top left, green at the top right, blue below.
+  Sprite Flag() {
+    return Svg("flag.svg", R"(<rect width="20" height="20" fill="#00f"/><rect width="10" height="10" fill="#f00"/>
+                              <rect x="10" width="10" height="10" fill="#0f0"/>)");
+  }
+
+  bool Draw(std::vector<DrawItem> items, Sharpness sharpness = Sharpness::Exact, Color ground = Color::Black()) {
+    const bool sharp = _canvas.Draw({{kSide, kSide}, 1, ground, std::move(items)}, sharpness);
+    _shot = _canvas.Read();
+    return sharp;
+  }
+
+  // Which of red, green and blue are lit there, with y up.
+  std::string At(int x, int y) const {
+    std::string lit;
+    for (int channel = 0; channel < 3; ++channel) {
+      if (_shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4 + channel) > 240) lit += "rgb"[channel];
+    }
+    return lit;
+  }
+
+  Rect Ink() const {
+    Vec2 min{kSide, kSide};
+    Vec2 max{0, 0};
+    for (int i = 0; i < kSide * kSide; ++i) {
+      if (_shot.rgba[i * 4] < 128) continue;
+      const Vec2 at(i % kSide, kSide - 1 - i / kSide);
+      min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+      max = {std::max(max.x, at.x + 1), std::max(max.y, at.y + 1)};
+    }
+    return Rect::FromCorners(min, max);
+  }
+
+  TemporaryFolder _folder;
+  Fonts _fonts{ShippedAssetsFolder() / "fonts"};
+  SoftwareCanvas _canvas{{kSide, kSide}, _fonts};
+  Bitmap _shot;
+};
+
+TEST_F(PainterTest, TurnsAndMirrorsPictures) {
+  struct Case {
+    float degrees;
+    Vec2 scale;
+    std::array<std::string, 4> corners;  // in reading order
+  };
+  const auto flag = Flag();
+  for (const auto& [degrees, scale, corners] : std::vector<Case>{{0, {1, 2}, {"r", "g", "b", "b"}},
+                                                                 {0, {-1, 1}, {"g", "r", "b", "b"}},
+                                                                 {0, {1, -1}, {"b", "b", "r", "g"}},
+                                                                 {180, {1, 1}, {"b", "b", "g", "r"}},
+                                                                 {80, {1, 1}, {"g", "b", "r", "b"}},
+                                                                 {80, {-1, 1}, {"r", "b", "g", "b"}}}) {
+    Draw({{DrawPicture{flag, {-40, -40, 80, 80}}, Affine::Of({100, 100}, degrees, scale)}});
+    EXPECT_EQ((std::array{At(80, 120), At(120, 120), At(80, 80), At(120, 80)}), corners) << degrees << " " << scale.x;
+  }
+}
+
+TEST_F(PainterTest, TintsAndClipsEachItemAlone) {
+  const DrawPicture white{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 40, 40}};
+  // The second time, the tint has a texture of its own.
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw({{white, {}, Color::Rgb(0xFF00FF), Rect{10, 5, 100, 20}},
+          {white, Affine::Of({50, 0}, 0, {1, 1})},
+          {DrawPicture{nullptr, {0, 100, 40, 40}}, {}, Color::Rgb(0x00FF00), Rect{0, 0, 20, 200}},
+          {white, Affine::Of({100, 0}, 0, {1, 1}), {}, Rect{100, 0, 0.1F, 0.1F}}});
+    EXPECT_THAT((std::array{At(10, 5), At(39, 24), At(9, 5), At(10, 25), At(60, 30), At(19, 120), At(20, 120), At(120, 20)}),
+                testing::ElementsAre("rb", "rb", "", "", "rgb", "g", "", ""));
+  }
+}
+
+TEST_F(PainterTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
+  const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
+                                         <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)", Insets::All(6));
+  Draw({{DrawPicture{frame, {10, 10, 180, 100}, 2}}});
+  EXPECT_THAT((std::array{At(13, 50), At(14, 50), At(100, 101), At(100, 102), At(100, 13), At(100, 14)}),
+              testing::ElementsAre("r", "rg", "rg", "r", "r", "rg"));
+
+  for (const Rect rect : {Rect{10.3F, 20.6F, 131.7F, 77.2F}, Rect{10, 10, 7, 150}}) {
+    Draw({{DrawPicture{frame, rect, 1.37F}}});
+    const Rect ink = Ink();
+    EXPECT_NEAR(ink.width, rect.width, 1);
+    for (int y = 0; y < ink.height; ++y) {
+      for (int x = 0; x < ink.width; ++x) ASSERT_THAT(At(ink.x + x, ink.y + y), testing::StartsWith("r"));
+    }
+  }
+}
+
+TEST_F(PainterTest, StretchedAndTurnedEdgesHaveNoDarkFringe) {
+  const DrawPicture dot{Svg("dot.svg", R"(<circle cx="10" cy="10" r="7" fill="#fff"/>)"), {-20, -20, 40, 40}};
+  Draw({{dot}});
+  Draw({{dot, Affine::Of({50, 50}, 0, {1.25F, 1.25F})}, {dot, Affine::Of({120, 120}, 30, {1, 1})}}, Sharpness::Quick,
+       Color::White());
+  EXPECT_GE(std::ranges::min(_shot.rgba), 248);
+}
+
+TEST_F(PainterTest, TextSitsOnItsBaselineAndIsAsWideAsMeasuredAtEverySize) {
+  const std::string line = "HÍ AVATAR iiillH";
+  EXPECT_LT(_fonts.Measure("AV", FontWeight::Bold),
+            _fonts.Measure("A", FontWeight::Bold) + _fonts.Measure("V", FontWeight::Bold) - 0.01F);
+  for (const float size : {12.4F, 15.5F, 18.0F, 22.7F}) {
+    Draw({{DrawText{line, {10, 50}, size}}});
+    // Less the margin of the last letter.
+    EXPECT_NEAR(Ink().Max().x - 10, (_fonts.Measure(line, FontWeight::Bold) - 0.08F) * size, 1.25) << size;
+    EXPECT_EQ(Ink().y, 50) << size;
+  }
+}
+
+TEST_F(PainterTest, AnAnimationReusesRastersAndEndsSharp) {
+  const auto flag = Flag();
+  const auto frameAt = [&](float scale) -> std::vector<DrawItem> {
+    const auto transform = Affine::Of({100, 100}, 0, {scale, scale});
+    return {{DrawPicture{flag, {-50, -50, 100, 100}}, transform}, {DrawText{"ba", {0, 0}, 40}, transform}};
+  };
+  for (int frame = 1; frame < 60; ++frame) Draw(frameAt(static_cast<float>(frame) / 50), Sharpness::Quick);
+  EXPECT_FALSE(Draw(frameAt(1.2F), Sharpness::Quick));
+  EXPECT_EQ(_canvas.Cache().Rasterisations(), 2);
+
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(Draw(frameAt(1.2F), Sharpness::Quick));
+  EXPECT_EQ(_canvas.Cache().Rasterisations(), 4);
+}
+
+TEST_F(PainterTest, TheCacheIsBounded) {
+  const auto flag = Flag();
+  for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});
+  EXPECT_LT(_canvas.Cache().Bytes(), 10 << 20);
+}
+
+TEST_F(PainterTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
+  std::vector<std::string> log;
+  const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  const auto lost = std::make_shared<Picture>(Picture{.file = _folder / "lost.svg", .size = {20, 20}});
+  for (int frame = 0; frame < 2; ++frame) Draw({{DrawPicture{lost, {0, 0, 9, 9}}}, {DrawPicture{{}, {0, 0, 9, 9}}}});
+  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("lost.svg")));
+  EXPECT_EQ(At(4, 4), "rgb");
+}
+
+}  // namespace
+}  // namespace mornetta
