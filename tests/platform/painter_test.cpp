@@ -87,14 +87,16 @@ TEST_F(PainterTest, TintsAndClipsEachItemAlone) {
           {white, Affine::Of({50, 0}, 0, {1, 1})},
           {DrawPicture{nullptr, {0, 100, 40, 40}}, {}, Color::Rgb(0x00FF00), Rect{0, 0, 20, 200}},
           {white, Affine::Of({100, 0}, 0, {1, 1}), {}, Rect{100, 0, 0.1F, 0.1F}}});
-    EXPECT_THAT((std::array{At(10, 5), At(39, 24), At(9, 5), At(10, 25), At(60, 30), At(19, 120), At(20, 120), At(120, 20)}),
-                testing::ElementsAre("rb", "rb", "", "", "rgb", "g", "", ""));
+    EXPECT_THAT(
+        (std::array{At(10, 5), At(39, 24), At(9, 5), At(10, 25), At(60, 30), At(19, 120), At(20, 120), At(120, 20)}),
+        testing::ElementsAre("rb", "rb", "", "", "rgb", "g", "", ""));
   }
 }
 
 TEST_F(PainterTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
-                                         <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)", Insets::All(6));
+                                         <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
+                         Insets::All(6));
   Draw({{DrawPicture{frame, {10, 10, 180, 100}, 2}}});
   EXPECT_THAT((std::array{At(13, 50), At(14, 50), At(100, 101), At(100, 102), At(100, 13), At(100, 14)}),
               testing::ElementsAre("r", "rg", "rg", "r", "r", "rg"));

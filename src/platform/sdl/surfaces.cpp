@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include <SDL.h>
@@ -55,11 +57,9 @@ void BleedEdges(const SDL_Surface& surface) {
 }
 
 Surface RasteriseSvg(const Picture& picture, Vec2Int size) {
-  size_t length = 0;
-  const std::unique_ptr<char, decltype(&SDL_free)> bytes(
-      static_cast<char*>(SDL_LoadFile(picture.file.c_str(), &length)), SDL_free);
-  if (!bytes) ThrowSdlError("read the picture", picture.file);
-  std::string svg(bytes.get(), length);
+  std::ifstream file(picture.file, std::ios::binary);
+  if (!file) throw IoException(fmt::format("Cannot open the picture '{}'.", picture.file.string()));
+  std::string svg = (std::ostringstream() << file.rdbuf()).str();
 
   // SDL scales both axes alike, so the root element is given the size instead. Of two equal attributes the later holds.
   const auto root = svg.find("<svg");
