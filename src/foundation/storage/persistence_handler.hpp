@@ -50,6 +50,8 @@ class PersistenceHandler {
   virtual void StorePersistentData(std::string_view data) = 0;
   // The text that was last fetched could not be read.
   virtual void KeepUnreadableData() {}
+  // For messages.
+  virtual std::string StoreName() const = 0;
 
  private:
   template <class T>
@@ -90,6 +92,7 @@ class FilePersistenceHandler final : public PersistenceHandler {
  private:
   std::optional<std::string> TryGetPersistentData() override;
   void StorePersistentData(std::string_view data) override;
+  std::string StoreName() const override;
   void KeepUnreadableData() override;
 
   std::string _fileName;
@@ -108,6 +111,7 @@ class PrefsPersistenceHandler final : public PersistenceHandler {
  private:
   std::optional<std::string> TryGetPersistentData() override;
   void StorePersistentData(std::string_view data) override;
+  std::string StoreName() const override;
 
   std::string _key;
 };
