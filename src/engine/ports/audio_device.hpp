@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/ambient.hpp"
 #include "engine/core/time.hpp"
 
 namespace mornetta {
@@ -18,5 +19,7 @@ class IAudioDevice {
   virtual void SetMasterVolume(float volume) = 0;
   virtual Seconds Length(const std::filesystem::path& clip) = 0;
 };
+
+inline IAudioDevice& AudioDevice() { return Ambient<IAudioDevice>::Get(); }
 
 }  // namespace mornetta

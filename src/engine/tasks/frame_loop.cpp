@@ -11,7 +11,7 @@ constexpr Seconds kRounding = 1us;
 
 }  // namespace
 
-FrameLoop::~FrameLoop() {
+void FrameLoop::Clear() {
   UnwindAllRoutines();
   _waits.clear();
   EndFrame();

@@ -18,12 +18,14 @@ class FrameLoop {
   static constexpr Seconds kLongestFrame = 100ms;
 
   FrameLoop() = default;
-  ~FrameLoop();
+  ~FrameLoop() { Clear(); }
 
   void BeginFrame(Seconds elapsed);
   // Ends the waits that are due, in the order in which they began.
   void ResumeWaits();
   void EndFrame();
+  // Unwinds every routine and lets go of all that is kept.
+  void Clear();
 
   Seconds DeltaTime() const { return _delta; }
   Seconds UnscaledDeltaTime() const { return _unscaledDelta; }

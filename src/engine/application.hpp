@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/ambient.hpp"
+#include "engine/core/event.hpp"
+
+namespace mornetta {
+
+// The kind of build that the game believes it is.
+enum class BuildProfile { Release, Development, Editor };
+
+// The running program: what it is, what it asks of the platform, and its life cycle.
+struct ApplicationState {
+  static constexpr std::string_view kIdentifier = "com.vantorelgames.mornetta";
+  static constexpr std::string_view kVersion = "1.0.0";
+
+  BuildProfile Profile = BuildProfile::Release;
+  // The deployment settings; empty when there are none.
+  std::filesystem::path SettingsFile;
+
+  int TargetFrameRate = 60;
+  bool MultiTouchEnabled = false;
+  bool QuitRequested = false;
+
+  // Each is raised only on a change.
+  Event<bool> PauseChanged;
+  Event<bool> FocusChanged;
+  Event<> Quitting;
+  bool IsPaused = false;
+  bool IsFocused = true;
+
+  bool IsEditor() const { return Profile == BuildProfile::Editor; }
+  bool IsDebugBuild() const { return Profile != BuildProfile::Release; }
+
+  void SetPaused(bool paused) {
+    if (std::exchange(IsPaused, paused) != paused) PauseChanged.Raise(paused);
+  }
+  void SetFocused(bool focused) {
+    if (std::exchange(IsFocused, focused) != focused) FocusChanged.Raise(focused);
+  }
+};
+
+inline ApplicationState& Application() { return Ambient<ApplicationState>::Get(); }
+
+}  // namespace mornetta

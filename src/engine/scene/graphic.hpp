@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "engine/ports/display.hpp"
+#include "engine/scene/node.hpp"
+
+namespace mornetta {
+
+// What a node inherits from those above it.
+struct DrawState {
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  std::optional<Rect> clip;  // in the world
+
+  void ClipTo(const Rect& worldRect) { clip = clip ? clip->Intersection(worldRect) : worldRect; }
+};
+
+// Takes a graphic's shapes, in its node's own units.
+class Painter {
+ public:
+  Painter(DrawList& list, Affine toScreen, Color color, std::optional<Rect> clip)
+      : _list(list), _toScreen(toScreen), _color(color), _clip(clip) {}
+
+  // Shapes that cannot be seen are dropped.
+  void Draw(std::variant<DrawPicture, DrawText> shape, Color tint = {}, const Affine& placement = {});
+  // A painter that draws only within the rectangle.
+  Painter ClippedTo(const Rect& rect) const;
+
+ private:
+  DrawList& _list;
+  Affine _toScreen;
+  Color _color;
+  std::optional<Rect> _clip;
+};
+
+// A component that shows, or catches the pointer, within its node's rectangle; on a canvas or out in the world.
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return _color; }
+  Graphic& SetColor(Color color);
+  Graphic& SetAlpha(float alpha) { return SetColor(_color.WithAlpha(alpha)); }
+
+  // Whether it catches the pointer and so hides what lies beneath from it. Off at first.
+  bool IsRaycastTarget() const { return _raycastTarget; }
+  Graphic& SetRaycastTarget(bool target);
+
+  virtual void Paint(Painter& painter) const = 0;
+
+ private:
+  const Graphic* AsGraphic() const final { return this; }
+
+  Color _color;
+  bool _raycastTarget = false;
+};
+
+// Catches the pointer without showing.
+class HitBox : public Graphic {
+ public:
+  HitBox() { SetRaycastTarget(true); }
+  void Paint(Painter&) const override {}
+};
+
+// Fades and locks everything below its node.
+class CanvasGroup : public Component {
+ public:
+  float Alpha() const { return _alpha; }
+  void SetAlpha(float alpha) { Change(_alpha, std::clamp(alpha, 0.0F, 1.0F)); }
+  // Off: the controls below still catch the pointer, but do not act.
+  bool IsInteractable() const { return _interactable; }
+  void SetInteractable(bool interactable) { Change(_interactable, interactable); }
+  // Off: the pointer passes through everything below.
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
+  void SetBlocksRaycasts(bool blocks) { Change(_blocksRaycasts, blocks); }
+
+  // What the groups on and above a node come to.
+  static bool AllowInteraction(const Node& node);
+  static float AlphaOf(const Node& node);
+
+ private:
+  void Affect(DrawState& state) const override;
+
+  float _alpha = 1;
+  bool _interactable = true;
+  bool _blocksRaycasts = true;
+};
+
+// Cuts everything below its node to the node's rectangle.
+class Mask : public Component {
+  void Affect(DrawState& state) const override { state.ClipTo(GetNode().WorldRect()); }
+};
+
+}  // namespace mornetta

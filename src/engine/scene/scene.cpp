@@ -1,0 +1,124 @@
+#include "engine/scene/scene.hpp"
+
+#include <algorithm>
+
+#include "engine/core/console.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tasks/frame_loop.hpp"
+
+namespace mornetta {
+namespace {
+
+// A layout that sizes itself from its children needs a second pass, and rarely a third.
+constexpr int kMostLayoutPasses = 4;
+
+int CountNodes(const Node& node) {
+  int count = 1;
+  for (const auto* child : node.Children()) count += CountNodes(*child);
+  return count;
+}
+
+}  // namespace
+
+Scene::Scene(Container& container) : _container(container) {
+  _root->_scene = this;
+  _root->Propagate();
+  _root->AddChild("Main Camera").Add<Camera>();
+}
+
+Scene::~Scene() { Clear(); }
+
+Camera& Scene::MainCamera() const {
+  if (_cameras.empty()) ThrowMissing(TypeId::Of<Camera>());
+  return *_cameras.back();
+}
+
+void Scene::SetBackground(Color color) {
+  if (std::exchange(_background, color) != color) Invalidate();
+}
+
+Task<Ref<Node>> Scene::LoadAsync(std::string key, LoadSceneMode mode, bool activate, CancellationToken token) {
+  co_await NextFrame(token);
+  const auto scene = Templates().Get(key).Build();
+  if (mode == LoadSceneMode::Single) {
+    for (const auto& loaded : std::exchange(_loaded, {})) {
+      if (loaded) loaded->Destroy();
+    }
+  }
+  scene->SetActive(activate).SetParent(*_root, false);
+  _loaded.emplace_back(*scene);
+  if (mode == LoadSceneMode::Single) ActiveSceneChanged.Raise();
+  co_return *scene;
+}
+
+void Scene::Update() {
+  StartNewComponents();
+  ForEachRunning(&Component::Update);
+}
+
+void Scene::LateUpdate() {
+  StartNewComponents();
+  ForEachRunning(&Component::LateUpdate);
+}
+
+void Scene::EndFrame() {
+  do {
+    StartNewComponents();
+    FinishDestroyed();
+  } while (!_unstarted.empty());
+
+  for (int pass = 0; pass < kMostLayoutPasses && _laidOut != _revision; ++pass) {
+    _laidOut = _revision;
+    _root->UpdateLayout();
+  }
+}
+
+int Scene::NodeCount() const { return CountNodes(*_root); }
+
+void Scene::Clear() {
+  // Newest first, so that the camera and the services outlast what uses them.
+  while (!_root->Children().empty()) {
+    _root->Children().back()->Destroy();
+    FinishDestroyed();
+  }
+  FinishDestroyed();
+}
+
+void Scene::OnRunningChanged(Component& component) {
+  Invalidate();
+  if (!component._running) return;
+  if (!std::exchange(component._listed, true)) _running.push_back(&component);
+  if (!component._started) _unstarted.emplace_back(component);
+}
+
+void Scene::StartNewComponents() {
+  while (!_unstarted.empty()) {
+    for (const auto& component : std::exchange(_unstarted, {})) {
+      if (!component || !component->_running || std::exchange(component->_started, true)) continue;
+      RunGuarded([&] { component->Start(); });
+    }
+  }
+}
+
+void Scene::ForEachRunning(void (Component::*hook)()) {
+  // By index: a hook may wake more components, which then wait for their `Start`.
+  for (std::size_t index = 0; index < _running.size(); ++index) {
+    auto* component = _running[index];
+    if (component->_started && component->IsActiveAndEnabled()) RunGuarded([&] { (component->*hook)(); });
+  }
+}
+
+void Scene::FinishDestroyed() {
+  while (!_destroyed.empty() || !_removed.empty()) {
+    for (const auto& component : std::exchange(_removed, {})) component->Finish();
+    for (const auto& node : std::exchange(_destroyed, {})) {
+      node->Finish();
+      node->Detach();
+      KeepUntilFrameEnd(node);
+    }
+  }
+  std::erase_if(_running, [](Component* component) { return !(component->_listed = component->_running); });
+}
+
+}  // namespace mornetta

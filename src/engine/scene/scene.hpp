@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ambient.hpp"
+#include "engine/scene/graphic.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/tasks/task.hpp"
+
+namespace mornetta {
+
+class Camera;
+
+enum class LoadSceneMode { Single, Additive };
+
+// The tree of everything that exists, and the calls that its components get each frame.
+class Scene {
+ public:
+  explicit Scene(Container& container);
+  ~Scene();
+
+  // What hangs here directly stays for the whole run.
+  Node& Root() const { return *_root; }
+  Container& GetContainer() const { return _container; }
+  Camera& MainCamera() const;
+  void SetBackground(Color color);
+
+  // Makes the template of that key under the root, on the next frame. `Single` destroys the scenes loaded before.
+  Task<Ref<Node>> LoadAsync(std::string key, LoadSceneMode mode, bool activate, CancellationToken token);
+  Event<> ActiveSceneChanged;
+
+  // The steps of a frame, in order.
+  void Update();
+  void LateUpdate();
+  void EndFrame();
+
+  // Grows with every change that might show.
+  std::uint64_t Revision() const { return _revision; }
+  void Invalidate() { ++_revision; }
+  DrawList Draw(const Camera& camera, Vec2Int size) const;
+  // The node of the topmost graphic that catches the pointer at this point of the world.
+  Node* Raycast(Vec2 point) const;
+
+  int NodeCount() const;
+  // Destroys everything, now.
+  void Clear();
+
+ private:
+  friend class Camera;
+  friend class Component;
+  friend class Node;
+
+  struct Visible {
+    const Graphic* graphic;
+    DrawState state;
+  };
+
+  void OnRunningChanged(Component& component);
+  void StartNewComponents();
+  void ForEachRunning(void (Component::*hook)());
+  void FinishDestroyed();
+  const std::vector<Visible>& InDrawingOrder() const;
+  void CollectGroup(const Node& root, const DrawState& inherited) const;
+
+  Ambient<Scene> _ambient{*this};
+  Container& _container;
+  std::shared_ptr<Node> _root = Node::Create("Scene");
+  std::vector<Camera*> _cameras;
+  std::vector<Ref<Node>> _loaded;
+  Color _background = Color::Black();
+
+  std::vector<Component*> _running;  // may still hold some that have stopped
+  std::vector<Ref<Component>> _unstarted;
+  std::vector<std::shared_ptr<Node>> _destroyed;
+  std::vector<std::shared_ptr<Component>> _removed;
+
+  std::uint64_t _revision = 1;
+  std::uint64_t _laidOut = 0;
+  mutable std::uint64_t _collected = 0;
+  mutable std::vector<Visible> _visible;
+};
+
+inline Scene& CurrentScene() { return Ambient<Scene>::Get(); }
+
+}  // namespace mornetta

@@ -1,0 +1,78 @@
+#include <algorithm>
+
+#include "engine/core/console.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace mornetta {
+
+DrawList Scene::Draw(const Camera& camera, Vec2Int size) const {
+  const Affine toScreen = camera.WorldToScreen(size);
+  DrawList list{.size = size, .pixelsPerUnit = toScreen.xAxis.x, .background = _background};
+  list.items.reserve(InDrawingOrder().size());
+  for (const auto& [graphic, state] : InDrawingOrder()) {
+    const Color color = graphic->GetColor() * Color{1, 1, 1, state.alpha};
+    if (color.a <= 0) continue;
+    const auto clip = state.clip ? std::optional(toScreen.Bounds(*state.clip)) : std::nullopt;
+    Painter painter(list, toScreen * graphic->GetNode().LocalToWorld(), color, clip);
+    RunGuarded([&] { graphic->Paint(painter); });
+  }
+  return list;
+}
+
+Node* Scene::Raycast(Vec2 point) const {
+  const auto& visible = InDrawingOrder();
+  const auto hit = std::find_if(visible.rbegin(), visible.rend(), [point](const Visible& entry) {
+    if (!entry.graphic->IsRaycastTarget() || !entry.state.blocksRaycasts) return false;
+    if (entry.state.clip && !entry.state.clip->Contains(point)) return false;
+    const Node& node = entry.graphic->GetNode();
+    return node.LocalToWorld().IsInvertible() && node.LocalRect().Contains(node.ToLocal(point));
+  });
+  return hit == visible.rend() ? nullptr : &hit->graphic->GetNode();
+}
+
+const std::vector<Scene::Visible>& Scene::InDrawingOrder() const {
+  if (std::exchange(_collected, _revision) != _revision) {
+    _visible.clear();
+    CollectGroup(*_root, {});
+  }
+  return _visible;
+}
+
+void Scene::CollectGroup(const Node& root, const DrawState& inherited) const {
+  struct Group {
+    const Node* node;
+    DrawState state;
+  };
+  std::vector<Visible> content;
+  std::vector<Group> groups;
+
+  const auto walk = [&](const auto& self, const Node& node, DrawState state) -> void {
+    for (const auto& component : node._components) {
+      if (component->IsActiveAndEnabled()) component->Affect(state);
+    }
+    if (state.clip && state.clip->IsEmpty()) return;
+    for (const auto& component : node._components) {
+      const Graphic* graphic = component->AsGraphic();
+      if (graphic && component->IsActiveAndEnabled()) content.push_back({graphic, state});
+    }
+    for (const auto& child : node._children) {
+      if (!child->IsActiveInHierarchy()) continue;
+      if (child->_sortingOrder) {
+        groups.push_back({child.get(), state});
+      } else {
+        self(self, *child, state);
+      }
+    }
+  };
+  walk(walk, root, inherited);
+
+  const auto orderOf = [](const Group& group) { return *group.node->_sortingOrder; };
+  std::ranges::stable_sort(groups, {}, orderOf);
+  const auto inFront = std::ranges::lower_bound(groups, 0, {}, orderOf);
+  for (auto group = groups.begin(); group != inFront; ++group) CollectGroup(*group->node, group->state);
+  _visible.insert(_visible.end(), content.begin(), content.end());
+  for (auto group = inFront; group != groups.end(); ++group) CollectGroup(*group->node, group->state);
+}
+
+}  // namespace mornetta
