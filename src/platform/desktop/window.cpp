@@ -9,7 +9,7 @@
 
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
-#include "platform/sdl/painter.hpp"
+#include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
 namespace {
@@ -70,8 +70,8 @@ Window::Window(const std::filesystem::path& assetsFolder) : SdlDisplay(assetsFol
   _window = Take(SDL_CreateWindow("Mornetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                  "open a window");
-  _renderer = Take(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
-  _painter = std::make_unique<Painter>(*_renderer, GetFonts());
+  _sdl = Take(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
+  _renderer = std::make_unique<Renderer>(*_sdl, GetFonts());
   SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
   RunGuarded([&] { SetIcon(assetsFolder / "art/brand/app_icon.svg"); });
 }
@@ -84,22 +84,22 @@ void Window::SetIcon(const std::filesystem::path& file) {
 
 Vec2Int Window::Size() const {
   Vec2Int size{1, 1};
-  SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+  SDL_GetRendererOutputSize(_sdl.get(), &size.x, &size.y);
   return size;
 }
 
 void Window::Present(const DrawList& list) {
   const bool isFirst = !std::exchange(_hasPresented, true);
   if (isFirst) SDL_ShowWindow(_window.get());
-  const bool sharp = _painter->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick);
-  SDL_RenderPresent(_renderer.get());
+  const bool sharp = _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick);
+  SDL_RenderPresent(_sdl.get());
   _blurred = sharp ? std::nullopt : std::optional(list);
 }
 
 void Window::Sharpen() {
   if (!_blurred) return;
-  _painter->Draw(*std::exchange(_blurred, std::nullopt), Sharpness::Exact);
-  SDL_RenderPresent(_renderer.get());
+  _renderer->Draw(*std::exchange(_blurred, std::nullopt), Sharpness::Exact);
+  SDL_RenderPresent(_sdl.get());
 }
 
 std::vector<InputEvent> Window::TakeInput() {
@@ -145,7 +145,7 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return Translate(event.window);
     case SDL_RENDER_DEVICE_RESET:
-      _painter = std::make_unique<Painter>(*_renderer, GetFonts());
+      _renderer = std::make_unique<Renderer>(*_sdl, GetFonts());
       return LifecycleInput::Exposed;
     case SDL_QUIT:
       return LifecycleInput::Quit;

@@ -15,7 +15,7 @@ struct SDL_WindowEvent;
 
 namespace mornetta {
 
-class Painter;
+class Renderer;
 
 // The game's window: its picture, and the mouse and keys as a phone's input. Throws when there is no display.
 class Window : public SdlDisplay {
@@ -48,8 +48,8 @@ class Window : public SdlDisplay {
 
   Video _video;
   SdlPtr<SDL_Window> _window;
-  SdlPtr<SDL_Renderer> _renderer;
-  std::unique_ptr<Painter> _painter;
+  SdlPtr<SDL_Renderer> _sdl;
+  std::unique_ptr<Renderer> _renderer;
   std::optional<DrawList> _blurred;
   std::optional<Vec2> _finger;  // while the button is down
   bool _hasPresented = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/painter.hpp"
+#include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
 
@@ -9,17 +9,17 @@ class SoftwareCanvas {
  public:
   SoftwareCanvas(Vec2Int size, Fonts& fonts);
 
-  // See `Painter::Draw`.
+  // See `Renderer::Draw`.
   bool Draw(const DrawList& list, Sharpness sharpness);
   Bitmap Read() const { return ToBitmap(*_pixels); }
 
   Vec2Int Size() const { return SizeOf(*_pixels); }
-  const RasterCache& Cache() const { return _painter.Cache(); }
+  const RasterCache& Cache() const { return _renderer.Cache(); }
 
  private:
   Surface _pixels;
-  SdlPtr<SDL_Renderer> _renderer;
-  Painter _painter;
+  SdlPtr<SDL_Renderer> _sdl;
+  Renderer _renderer;
 };
 
 }  // namespace mornetta

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSide = 200;
 
-class PainterTest : public testing::Test {
+class RendererTest : public testing::Test {
  protected:
   Sprite Svg(const std::string& name, const std::string& shapes, Insets slice = {}) {
     DiskFiles(_folder.Path()).Write(_folder / name, R"(<svg width="20" height="20">)" + shapes + "</svg>");
@@ -61,7 +61,7 @@ class PainterTest : public testing::Test {
   Bitmap _shot;
 };
 
-TEST_F(PainterTest, TurnsAndMirrorsPictures) {
+TEST_F(RendererTest, TurnsAndMirrorsPictures) {
   struct Case {
     float degrees;
     Vec2 scale;
@@ -79,7 +79,7 @@ TEST_F(PainterTest, TurnsAndMirrorsPictures) {
   }
 }
 
-TEST_F(PainterTest, TintsAndClipsEachItemAlone) {
+TEST_F(RendererTest, TintsAndClipsEachItemAlone) {
   const DrawPicture white{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 40, 40}};
   // The second time, the tint has a texture of its own.
   for (int frame = 0; frame < 2; ++frame) {
@@ -93,7 +93,7 @@ TEST_F(PainterTest, TintsAndClipsEachItemAlone) {
   }
 }
 
-TEST_F(PainterTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
+TEST_F(RendererTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
                                          <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
                          Insets::All(6));
@@ -111,7 +111,7 @@ TEST_F(PainterTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   }
 }
 
-TEST_F(PainterTest, StretchedAndTurnedEdgesHaveNoDarkFringe) {
+TEST_F(RendererTest, StretchedAndTurnedEdgesHaveNoDarkFringe) {
   const DrawPicture dot{Svg("dot.svg", R"(<circle cx="10" cy="10" r="7" fill="#fff"/>)"), {-20, -20, 40, 40}};
   Draw({{dot}});
   Draw({{dot, Affine::Of({50, 50}, 0, {1.25F, 1.25F})}, {dot, Affine::Of({120, 120}, 30, {1, 1})}}, Sharpness::Quick,
@@ -119,7 +119,7 @@ TEST_F(PainterTest, StretchedAndTurnedEdgesHaveNoDarkFringe) {
   EXPECT_GE(std::ranges::min(_shot.rgba), 248);
 }
 
-TEST_F(PainterTest, TextSitsOnItsBaselineAndIsAsWideAsMeasuredAtEverySize) {
+TEST_F(RendererTest, TextSitsOnItsBaselineAndIsAsWideAsMeasuredAtEverySize) {
   const std::string line = "HÍ AVATAR iiillH";
   EXPECT_LT(_fonts.Measure("AV", FontWeight::Bold),
             _fonts.Measure("A", FontWeight::Bold) + _fonts.Measure("V", FontWeight::Bold) - 0.01F);
@@ -131,7 +131,7 @@ TEST_F(PainterTest, TextSitsOnItsBaselineAndIsAsWideAsMeasuredAtEverySize) {
   }
 }
 
-TEST_F(PainterTest, AnAnimationReusesRastersAndEndsSharp) {
+TEST_F(RendererTest, AnAnimationReusesRastersAndEndsSharp) {
   const auto flag = Flag();
   const auto frameAt = [&](float scale) -> std::vector<DrawItem> {
     const auto transform = Affine::Of({100, 100}, 0, {scale, scale});
@@ -145,13 +145,13 @@ TEST_F(PainterTest, AnAnimationReusesRastersAndEndsSharp) {
   EXPECT_EQ(_canvas.Cache().Rasterisations(), 4);
 }
 
-TEST_F(PainterTest, TheCacheIsBounded) {
+TEST_F(RendererTest, TheCacheIsBounded) {
   const auto flag = Flag();
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});
   EXPECT_LT(_canvas.Cache().Bytes(), 10 << 20);
 }
 
-TEST_F(PainterTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
+TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   std::vector<std::string> log;
   const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
   const auto lost = std::make_shared<Picture>(Picture{.file = _folder / "lost.svg", .size = {20, 20}});

@@ -1,4 +1,4 @@
-#include "platform/sdl/painter.hpp"
+#include "platform/sdl/renderer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +46,7 @@ bool IsDrawable(Vec2 pixels) { return pixels.x >= 0.25F && pixels.y >= 0.25F && 
 }  // namespace
 
 // Where a raster goes, in screen pixels with y up.
-struct Painter::Placement {
+struct Renderer::Placement {
   Placement(const Rect& rect, const Affine& transform)
       : center(transform.Apply(rect.Center())), size(glm::abs(rect.Size()) * ScaleOf(transform)) {
     const Vec2 right = transform.xAxis * rect.width;
@@ -65,19 +65,19 @@ struct Painter::Placement {
   int flip = 0;
 };
 
-Painter::Painter(SDL_Renderer& renderer, Fonts& fonts) : _renderer(&renderer), _cache(fonts) {
+Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts) : _sdl(&renderer), _cache(fonts) {
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(_renderer, &info);
+  SDL_GetRendererInfo(_sdl, &info);
   _inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-bool Painter::Draw(const DrawList& list, Sharpness sharpness) {
+bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
   _cache.BeginFrame(list, sharpness);
   _screen = _visible = Rect::FromCorners({0, 0}, list.size);
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_RenderSetClipRect(_sdl, nullptr);
   const auto background = ToSdl(list.background);
-  SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
-  SDL_RenderClear(_renderer);
+  SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
+  SDL_RenderClear(_sdl);
 
   for (const auto& item : list.items) {
     if (ToSdl(item.color).a == 0) continue;
@@ -87,15 +87,15 @@ bool Painter::Draw(const DrawList& list, Sharpness sharpness) {
   return _cache.EndFrame();
 }
 
-void Painter::Clip(const std::optional<Rect>& clip) {
+void Renderer::Clip(const std::optional<Rect>& clip) {
   const Rect visible = clip ? clip->Intersection(_screen) : _screen;
   if (visible == _visible) return;
   const auto pixels = SnapEdges(visible, _screen.height);
   _visible = SDL_RectEmpty(&pixels) ? Rect() : visible;
-  SDL_RenderSetClipRect(_renderer, &pixels);
+  SDL_RenderSetClipRect(_sdl, &pixels);
 }
 
-void Painter::Draw(const DrawPicture& picture, const DrawItem& item) {
+void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
   const Placement placement(picture.rect, item.transform);
   if (!IsDrawable(placement.size) || item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
   if (picture.sprite) {
@@ -105,7 +105,7 @@ void Painter::Draw(const DrawPicture& picture, const DrawItem& item) {
   }
 }
 
-void Painter::Draw(const DrawText& text, const DrawItem& item) {
+void Renderer::Draw(const DrawText& text, const DrawItem& item) {
   const Vec2 scale = ScaleOf(item.transform);
   // No glyph is wider than this, so a line that is scrolled away need not be rasterised to be left out.
   const float reach = 1.5F * text.size;
@@ -124,16 +124,16 @@ void Painter::Draw(const DrawText& text, const DrawItem& item) {
   Copy(raster, Placement({text.origin.x, top - size.y, size.x, size.y}, item.transform), item.color);
 }
 
-void Painter::Fill(const Rect& rect, const DrawItem& item) {
+void Renderer::Fill(const Rect& rect, const DrawItem& item) {
   const auto color = ToSdl(item.color);
-  SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(_sdl, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (IsUpright(item.transform)) {
     auto pixels = SnapEdges(item.transform.Bounds(rect).Intersection(_screen), _screen.height);
     // A hairline stays visible.
     pixels.w = std::max(pixels.w, 1);
     pixels.h = std::max(pixels.h, 1);
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(_renderer, &pixels);
+    SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(_sdl, &pixels);
     return;
   }
   const auto corner = [&](float x, float y) {
@@ -142,10 +142,10 @@ void Painter::Fill(const Rect& rect, const DrawItem& item) {
   };
   const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(_renderer, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+  SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
 }
 
-void Painter::Copy(Raster& raster, const Placement& placement, Color color) {
+void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
   auto* const texture = TextureOf(raster, ToSdl(color));
   if (!texture) return;
 
@@ -159,14 +159,14 @@ void Painter::Copy(Raster& raster, const Placement& placement, Color color) {
 
   if (placement.clockwise == 0 && placement.flip == 0) {
     if (raster.opaque && color.a >= 1) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+    SDL_RenderCopyF(_sdl, texture, nullptr, &target);
   } else {
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, placement.clockwise, nullptr,
+    SDL_RenderCopyExF(_sdl, texture, nullptr, &target, placement.clockwise, nullptr,
                       static_cast<SDL_RendererFlip>(placement.flip));
   }
 }
 
-SDL_Texture* Painter::TextureOf(Raster& raster, SDL_Color color) {
+SDL_Texture* Renderer::TextureOf(Raster& raster, SDL_Color color) {
   if (!raster.texture && raster.pixels) {
     raster.texture = Upload(*raster.pixels);
     if (!_inSoftware || raster.size.x * raster.size.y > kLargestTintedArea) raster.pixels.reset();
@@ -182,7 +182,7 @@ SDL_Texture* Painter::TextureOf(Raster& raster, SDL_Color color) {
 }
 
 // In software, tinting while copying is several times slower than copying, so a tint seen twice gets its own texture.
-SDL_Texture* Painter::TintedTextureOf(Raster& raster, SDL_Color color) {
+SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   const auto rgba = std::bit_cast<std::uint32_t>(color);
   if (!raster.pixels || rgba == kWhite) return nullptr;
   const auto frame = _cache.Frame();
@@ -205,9 +205,9 @@ SDL_Texture* Painter::TintedTextureOf(Raster& raster, SDL_Color color) {
   return tint->texture.get();
 }
 
-SdlPtr<SDL_Texture> Painter::Upload(const SDL_Surface& pixels) {
+SdlPtr<SDL_Texture> Renderer::Upload(const SDL_Surface& pixels) {
   SdlPtr<SDL_Texture> texture(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+      SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

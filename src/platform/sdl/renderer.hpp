@@ -9,9 +9,9 @@ namespace mornetta {
 
 // Draws lists with an SDL renderer, be it a window's or one in software. Upright things land on whole pixels, so that
 // at rest they are sharp and cost a plain copy.
-class Painter {
+class Renderer {
  public:
-  Painter(SDL_Renderer& renderer, Fonts& fonts);
+  Renderer(SDL_Renderer& renderer, Fonts& fonts);
 
   // False when drawing the same list again would make it sharper.
   bool Draw(const DrawList& list, Sharpness sharpness);
@@ -30,7 +30,7 @@ class Painter {
   SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels);
   void Clip(const std::optional<Rect>& clip);
 
-  SDL_Renderer* _renderer;
+  SDL_Renderer* _sdl;
   bool _inSoftware = false;
   RasterCache _cache;
   Rect _screen;
