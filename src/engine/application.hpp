@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/ambient.hpp"
@@ -40,6 +42,15 @@ struct ApplicationState {
   void SetFocused(bool focused) {
     if (std::exchange(IsFocused, focused) != focused) FocusChanged.Raise(focused);
   }
+
+  // What would be a static, were there only ever one run in a process: a T made on first use, which ends with the run.
+  template <class T>
+  T& PerRun() {
+    auto& instance = PerRunInstances[TypeId::Of<T>()];
+    if (!instance) instance = std::make_shared<T>();
+    return *static_cast<T*>(instance.get());
+  }
+  std::map<TypeId, std::shared_ptr<void>> PerRunInstances;
 };
 
 inline ApplicationState& Application() { return Ambient<ApplicationState>::Get(); }

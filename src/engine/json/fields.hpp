@@ -99,7 +99,7 @@ class Fields {
 };
 
 template <class T>
-concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+concept Described = requires(std::remove_const_t<T>& record, Fields& fields) { record.Describe(fields); };
 
 // A value of any mapped type, for code that is not a template.
 class JsonSource {
