@@ -1,0 +1,241 @@
+#include "engine/scene/scene.hpp"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/container/container.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tasks/frame_loop.hpp"
+#include "engine/tween/shortcuts.hpp"
+#include "engine/ui/event_system.hpp"
+#include "support/test_engine.hpp"
+
+namespace mornetta {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Notes = std::vector<std::string>;
+
+class Noting : public Component {
+ public:
+  Noting() { Injects<Noting>(); }
+  void SetDependencies(Notes& notes) { _notes = notes; }
+
+ protected:
+  void Note(const std::string& what) const { _notes->push_back(what); }
+
+ private:
+  Injected<Notes> _notes;
+};
+
+class Life : public Noting {
+ public:
+  void SetDependencies(Container&) { Note("inject"); }
+
+  Task<> OutliveTheNode() {
+    const Ref<Node> part = GetNode().AddChild("Part");
+    co_await Delay(1s);
+    Note(part->Name());
+  }
+
+ private:
+  void Awake() override { Note("awake"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+};
+
+class Tile : public Noting, public IPointerClickHandler, public IDragHandler, public IDropHandler {
+  void Did(const std::string& what) const { Note(what + " " + GetNode().Name()); }
+  void OnPointerClick(const PointerEvent&) override { Did("click"); }
+  void OnBeginDrag(const PointerEvent&) override { Did("begin"); }
+  void OnEndDrag(const PointerEvent&) override { Did("end"); }
+  void OnDrop(const PointerEvent& event) override { Did("drop " + event.dragged->Name() + " on"); }
+};
+
+class Box : public Graphic {
+  void Paint(Painter& painter) const override { painter.Draw(DrawPicture{.rect = GetNode().LocalRect()}); }
+};
+
+class SceneTest : public testing::Test {
+ protected:
+  SceneTest() { engine.GetContainer().BindReference(notes); }
+  ~SceneTest() override { EXPECT_THAT(engine.Errors(), IsEmpty()); }
+
+  Node& AddTile(const std::string& name, Vec2 at) {
+    auto& node = canvas.AddChild(name).Place(Anchor::Center, at, {200, 200});
+    node.Add<HitBox>();
+    node.Add<Tile>();
+    return node;
+  }
+  Notes Take() { return std::exchange(notes, {}); }
+
+  Notes notes;
+  TestEngine engine;
+  Node& canvas = engine.NewCanvas();
+};
+
+TEST_F(SceneTest, AComponentGoesThroughItsLifeInOrder) {
+  auto& node =
+      Prototype<Life>("Life", [](Life& life) { life.GetNode().SetActive(false); }).Instantiate(canvas).GetNode();
+  EXPECT_THAT(Take(), ElementsAre("inject"));
+  node.SetActive(true);
+  engine.RunFrames(2);
+  canvas.SetActive(false).SetActive(true);
+  engine.RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("awake", "enable", "start", "disable", "enable"));
+
+  const Ref<Node> reference = node;
+  canvas.Destroy();
+  EXPECT_FALSE(reference);
+  EXPECT_THAT(Take(), IsEmpty());
+  engine.RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("disable", "destroy"));
+  EXPECT_THROW(reference->Name(), MissingReferenceException);
+}
+
+TEST_F(SceneTest, ARoutineOutlivesItsNodeAndStillFindsItsParts) {
+  const auto before = engine.Stats();
+  auto& parent = canvas.AddChild("Parent");
+  parent.AddChild("Child").Add<Life>().OutliveTheNode().Forget();
+  parent.Destroy();
+  engine.Run(1.1);
+  EXPECT_EQ(notes.back(), "Part");
+  EXPECT_EQ(engine.Stats().nodes, before.nodes);
+  EXPECT_EQ(engine.Stats().routines, before.routines);
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirAnchorsAndReparentingKeepsThePlace) {
+  auto& panel = canvas.AddChild("Panel").StretchTop(100, 400, 40);
+  auto& badge = panel.AddChild("Badge").Place(Anchor::BottomRight, {-10, 10}, {50, 50});
+  EXPECT_EQ(panel.WorldRect(), (Rect{-500, 460, 1000, 400}));
+  EXPECT_EQ(badge.WorldRect(), (Rect{440, 470, 50, 50}));
+  panel.SetHeight(500);
+  EXPECT_EQ(badge.WorldRect().y, 370);
+
+  const Vec2 place = badge.WorldPosition();
+  badge.SetParent(canvas.AddChild("Other").SetLocalPosition({30, 30}).SetScale(2));
+  EXPECT_EQ(badge.WorldPosition(), place);
+  EXPECT_THROW(canvas.SetParent(badge), InvalidOperationException);
+  EXPECT_THROW(badge.Child(0), ArgumentOutOfRangeException);
+}
+
+TEST_F(SceneTest, OnlyAVisibleChangeIsRedrawn) {
+  auto& box = canvas.AddChild("Box").Stretch().Add<Box>();
+  auto& hidden = canvas.AddChild("Hidden").Stretch().Add<Box>().SetAlpha(0);
+  engine.RunFrames();
+  const auto redraws = engine.Stats().redraws;
+  box.SetColor(Color::White());
+  hidden.GetNode().SetRotation(10);
+  engine.RunFrames(5);
+  EXPECT_EQ(engine.Stats().redraws, redraws);
+  box.SetColor(Color::Black());
+  engine.RunFrames(5);
+  EXPECT_EQ(engine.Stats().redraws, redraws + 1);
+}
+
+TEST_F(SceneTest, ThePointerReachesWhatIsDrawnOnTop) {
+  auto& first = AddTile("first", {0, 0});
+  auto& second = AddTile("second", {0, 0});
+  EXPECT_FALSE(Input().IsTappable(first));
+  engine.Tap(first);
+  first.SetSortingOrder(1);
+  engine.Tap(first);
+  first.Add<CanvasGroup>().SetBlocksRaycasts(false);
+  engine.Tap(first);
+  auto& window = canvas.AddChild("Window").Place(Anchor::Top, {0, 0}, {100, 100});
+  window.Add<Mask>();
+  second.SetParent(window);
+  engine.Tap(first);
+  EXPECT_THAT(notes, ElementsAre("click second", "click first", "click second"));
+}
+
+TEST_F(SceneTest, ADragDropsAndEndsButNeverClicks) {
+  auto& tile = AddTile("tile", {-300, 0});
+  auto& dock = AddTile("dock", {300, 0});
+  engine.Drag(tile, dock);
+  EXPECT_THAT(Take(), ElementsAre("begin tile", "drop tile on dock", "end tile"));
+
+  // Switching input off lets go of the tile, without a drop.
+  engine.Send(PointerInput{PointerInput::Phase::Down, engine.ScreenRect(tile).Center()});
+  engine.Send(PointerInput{PointerInput::Phase::Move, engine.ScreenRect(dock).Center()});
+  Input().SetEnabled(false);
+  engine.Send(PointerInput{PointerInput::Phase::Up, engine.ScreenRect(dock).Center()});
+  engine.Tap(dock);
+  EXPECT_THAT(Take(), ElementsAre("begin tile", "end tile"));
+
+  Input().SetModal(dock);
+  engine.Tap(tile);
+  engine.Tap(dock);
+  EXPECT_THAT(Take(), ElementsAre("click dock"));
+}
+
+TEST_F(SceneTest, ASequenceRunsItsPartsAtTheirTimes) {
+  auto& node = canvas.AddChild("Node");
+  const auto done = Sequence(node)
+                        .Append(TweenLocalPosition(node, {100, 0}, 0.5s).SetEase(Ease::Linear))
+                        .Join(TweenRotation(node, 90, 0.25s).SetLoops(2, LoopType::Yoyo))
+                        .AppendInterval(0.5s)
+                        .AppendCallback([&] { notes.emplace_back("callback"); })
+                        .Append(TweenLocalPosition(node, {100, 100}, 0.5s))
+                        .OnComplete([&] { node.Destroy(); })
+                        .Wait();
+  engine.RunFrames(15);
+  EXPECT_NEAR(node.LocalPosition().x, 50, 0.01);
+  EXPECT_NEAR(node.Rotation(), 90, 0.01);
+  engine.RunFrames(44);
+  EXPECT_EQ(node.Rotation(), 0);
+  EXPECT_THAT(notes, IsEmpty());
+  engine.RunFrames(16);
+  EXPECT_THAT(notes, ElementsAre("callback"));
+  EXPECT_EQ(node.LocalPosition().x, 100);
+  EXPECT_NEAR(node.LocalPosition().y, 75, 0.01);
+  engine.RunFrames(15);
+  EXPECT_EQ(done.Status(), TaskStatus::Succeeded);
+  EXPECT_EQ(engine.Stats().tweens, 0);
+}
+
+TEST_F(SceneTest, AKeptTweenPlaysBothWaysAndAPunchComesHome) {
+  auto& node = canvas.AddChild("Node");
+  const auto tween = Sequence(node).Append(TweenRotation(node, 90, 0.2s)).SetAutoKill(false).Pause();
+  PunchScale(node, Vec2(0.5F), 0.3s);
+  engine.RunFrames(3);
+  EXPECT_NEAR(node.Scale().x, 1.5, 0.01);
+  EXPECT_EQ(node.Rotation(), 0);
+  tween.PlayForward();
+  engine.Run(0.5);
+  EXPECT_EQ(node.Rotation(), 90);
+  EXPECT_EQ(node.Scale(), Vec2(1));
+  tween.PlayBackwards();
+  engine.Run(0.5);
+  EXPECT_EQ(node.Rotation(), 0);
+  EXPECT_FALSE(tween.IsPlaying());
+}
+
+TEST_F(SceneTest, AnEndedTweenCancelsItsWait) {
+  const CancellationTokenSource source;
+  const std::function<void(Node&)> endings[] = {
+      [](Node& node) { KillTweens(node); },
+      [](Node& node) { node.Destroy(); },
+      [&](Node&) { source.Cancel(); },
+  };
+  for (const auto& end : endings) {
+    auto& node = canvas.AddChild("Node");
+    const auto wait =
+        TweenRotation(node, 90, 1s).OnComplete([&] { notes.emplace_back("complete"); }).Wait(source.Token());
+    engine.RunFrames(5);
+    end(node);
+    engine.RunFrames();
+    EXPECT_EQ(wait.Status(), TaskStatus::Canceled);
+  }
+  engine.Run(2.0);
+  EXPECT_THAT(notes, IsEmpty());
+}
+
+}  // namespace
+}  // namespace mornetta
