@@ -1,0 +1,188 @@
+#include "foundation/storage/user_data.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/errors.hpp"
+#include "engine/json/fields.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "engine/storage/preference_store.hpp"
+#include "foundation/config/booster_config.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/signals/booster_signals.hpp"
+#include "foundation/signals/tutorial_signals.hpp"
+#include "foundation/storage/path_service.hpp"
+
+namespace mornetta {
+
+UserData::UserData(SignalBus& signalBus, const BoosterConfig& boosterConfig, const LevelsConfig& levelsConfig,
+                   const BasePathService& pathService)
+    : _signalBus(signalBus),
+      _boosterConfig(boosterConfig),
+      _levelsConfig(levelsConfig),
+      _persistenceHandler(pathService.GetUserDataPath()),
+      _levelsBeforeRareLevel(levelsConfig.RareLevelsStartLevel()) {}
+
+void UserData::Initialize() {
+  _persistenceHandler.TryLoadInto(*this);
+  _subscriptions += _signalBus.Subscribe<BoosterApplied>(this, &UserData::OnBoosterApplied);
+  _subscriptions += _signalBus.Subscribe<mornetta::TutorialCompleted>(this, &UserData::SetTutorialCompleted);
+}
+
+void UserData::Reset() {
+  BoosterCounts boosters = Boosters();
+  for (auto& [name, count] : boosters) count = _boosterConfig.GetBoosterInitialCount(name);
+
+  SetJsonPropertiesToDefaults(*this);
+  _levelsBeforeRareLevel = _levelsConfig.RareLevelsStartLevel();
+  Store(_boosters, std::move(boosters));
+}
+
+int UserData::GetCurrentLevelIndex(LevelType levelType) const {
+  if (levelType == LevelType::Standard) return _levelIndex;
+  if (levelType == LevelType::Rare) return _rareLevelIndex;
+  throw ArgumentOutOfRangeException("levelType", fmt::format("'levelType' is out of range: {}.", levelType));
+}
+
+int UserData::GetCumulativeLevelIndex() const {
+  return SaturatingAdd(_levelIndex, _levelsConfig.IsRareLevelsEnabled() ? _rareLevelIndex : 0);
+}
+
+void UserData::IncrementLevelIndex(LevelType levelType) {
+  if (levelType == LevelType::Standard) IncrementMainLevelIndex();
+  if (levelType == LevelType::Rare) IncrementRareLevelIndex();
+}
+
+void UserData::IncrementMainLevelIndex() {
+  _levelIndex = SaturatingAdd(_levelIndex, 1);
+  if (_levelsBeforeRareLevel > 0) --_levelsBeforeRareLevel;
+  SaveWithLevelPosition();
+}
+
+void UserData::IncrementRareLevelIndex() {
+  _rareLevelIndex = SaturatingAdd(_rareLevelIndex, 1);
+  PostponeRareLevel();
+}
+
+void UserData::SkipStandardLevels(int count) {
+  for (int skipped = 0; skipped < count; ++skipped) IncrementMainLevelIndex();
+}
+
+void UserData::DecrementLevelIndex() {
+  _levelIndex = SaturatingAdd(_levelIndex, -1);
+  SaveWithLevelPosition();
+}
+
+void UserData::DecrementRareLevelIndex() {
+  _rareLevelIndex = SaturatingAdd(_rareLevelIndex, -1);
+  SaveWithLevelPosition();
+}
+
+void UserData::PostponeRareLevel() { Store(_levelsBeforeRareLevel, _levelsConfig.RareLevelsInterval()); }
+
+int UserData::GetBoosterCount(BoosterName boosterName) {
+  const bool isNew = !Boosters().contains(boosterName);
+  const int count = CountOf(boosterName);
+  if (isNew) Save();
+  return count;
+}
+
+void UserData::GrantBoosters(BoosterName boosterName, int count) {
+  _signalBus.Fire(BoosterAmountChanged{boosterName, ChangeCount(boosterName, count)});
+  Save();
+}
+
+void UserData::ResetBoosters() {
+  _boosters.emplace();
+  for (const auto name : EnumValues<BoosterName>()) CountOf(name);
+  Save();
+}
+
+void UserData::UpdateBoostersVisibilityChanges() {
+  if (const bool enabled = _boosterConfig.EnableMultipleBoostersSystem(); enabled != _isMultipleBoostersSystemEnabled) {
+    ResetBoosters();
+    SetMultipleBoosterSystemEnabled(enabled);
+  }
+
+  const auto align = [this](BoosterName name, bool enabled, bool& applied) {
+    if (enabled == applied) return;
+    ResetBooster(name);
+    Store(applied, enabled);
+  };
+  align(BoosterName::show_random_syllable, _boosterConfig.EnableShowRandomSyllablesBooster(),
+        _isRandomSyllablesBoosterEnabled);
+  align(BoosterName::magnifier, _boosterConfig.EnableMagnifierBooster(), _isMagnifierBoosterEnabled);
+  align(BoosterName::fireworks, _boosterConfig.EnableFireworksBooster(), _isFireworksBoosterEnabled);
+}
+
+void UserData::AddChooseOnePackBoughtId(std::string id) {
+  if (!_chooseOnePackBoughtIds) _chooseOnePackBoughtIds.emplace();
+  _chooseOnePackBoughtIds->push_back(std::move(id));
+  Save();
+}
+
+void UserData::Describe(Fields& fields) {
+  fields("main_level_index", _levelIndex);
+  fields("rare_level_index", _rareLevelIndex);
+  fields("levels_before_rare", _levelsBeforeRareLevel);
+  fields("tutorial_completed", _tutorialCompleted);
+  fields("boosters", _boosters);
+  fields("is_multiple_boosters_system_enabled", _isMultipleBoostersSystemEnabled);
+  fields("is_random_syllables_booster_enabled", _isRandomSyllablesBoosterEnabled);
+  fields("is_magnifier_booster_enabled", _isMagnifierBoosterEnabled);
+  fields("is_fireworks_booster_enabled", _isFireworksBoosterEnabled);
+  fields("fireworks_booster_initial", _fireworksBoosterInitial);
+  fields("fireworks_booster_reward", _fireworksBoosterReward);
+  fields("is_rare_level_tutorial_shown", _isRareLevelTutorialShown);
+  fields("is_magnifier_booster_tutorial_shown", _isMagnifierBoosterTutorialShown);
+  fields("is_fireworks_booster_tutorial_shown", _isFireworksBoosterTutorialShown);
+  fields("locale", _locale);
+
+  fields.Property("is_rated", _isRated);
+  fields.Property("is_rateus_shown", _isRateUsShown);
+  fields.Property("non_shop_pack_indexes", _nonShopPackIndexes);
+  fields.Property("non_shop_pack_queue_index", _nonShopPackQueueIndex);
+  fields.Property("non_shop_pack_charges_count_left", _nonShopPackChargesCountLeft);
+  fields.Property("non_shop_pack_first_show_time", _nonShopPackFirstShowTime);
+  fields.Property("non_shop_pack_recharge_start_time", _nonShopPackRechargeStartTime);
+  fields.Property("one_plus_one_pack_bought", _isOnePlusOnePackBought);
+  fields.Property("choose_one_pack_bought_ids", _chooseOnePackBoughtIds);
+}
+
+void UserData::Save() { _persistenceHandler.Save(*this); }
+
+void UserData::SaveWithLevelPosition() {
+  Prefs().SetInt("last_level_pos", _levelIndex);
+  Save();
+}
+
+UserData::BoosterCounts& UserData::Boosters() { return _boosters ? *_boosters : _boosters.emplace(); }
+
+// Adds the entry when it is missing.
+int& UserData::CountOf(BoosterName boosterName) {
+  if (!Boosters().contains(boosterName)) Boosters()[boosterName] = _boosterConfig.GetBoosterInitialCount(boosterName);
+  return Boosters().at(boosterName);
+}
+
+int UserData::ChangeCount(BoosterName boosterName, int change) {
+  int& count = CountOf(boosterName);
+  count = SaturatingAdd(count, change);
+  return count;
+}
+
+void UserData::ResetBooster(BoosterName boosterName) {
+  if (Boosters().contains(boosterName)) {
+    CountOf(boosterName) = _boosterConfig.GetBoosterInitialCount(boosterName);
+  } else {
+    for (const auto name : EnumValues<BoosterName>()) CountOf(name);
+  }
+  Save();
+}
+
+void UserData::OnBoosterApplied(const BoosterApplied& signal) {
+  if (signal.IsFree) return;
+  const int count = ChangeCount(signal.BoosterName, -1);
+  Save();
+  _signalBus.Fire(BoosterAmountChanged{signal.BoosterName, count});
+}
+
+}  // namespace mornetta
