@@ -76,11 +76,13 @@ int DateTime::DayOfYear() const { return static_cast<int>((*this - DateTime(Year
 weekday DateTime::DayOfWeek() const { return DayOf(*this); }
 TimeSpan DateTime::TimeOfDay() const { return TimeSpan(_ticks) % days(1); }
 
+TimeSpan DateTime::ZoneOffset() const {
+  // The offset is known by UTC instant, which a local time does not give: a first guess gets near enough.
+  return ZoneOffsetAt(_kind == DateTimeKind::Utc ? *this : *this - ZoneOffsetAt(*this));
+}
+
 DateTime DateTime::ToUniversalTime() const {
-  if (_kind == DateTimeKind::Utc) return *this;
-  // The zone's offset is known by UTC instant, which is what is sought: a first guess gets near enough.
-  const DateTime guess = *this - ZoneOffsetAt(*this);
-  return (*this - ZoneOffsetAt(guess)).WithKind(DateTimeKind::Utc);
+  return _kind == DateTimeKind::Utc ? *this : (*this - ZoneOffset()).WithKind(DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {

@@ -53,6 +53,8 @@ class DateTime {
   // Each takes an unspecified value to be of the other kind.
   DateTime ToUniversalTime() const;
   DateTime ToLocalTime() const;
+  // How far the device's zone is ahead of UTC at this moment. An unspecified value counts as local.
+  TimeSpan ZoneOffset() const;
 
   // The day of the month is kept where the new month has it, and is otherwise the last.
   DateTime AddMonths(int months) const;

@@ -99,7 +99,7 @@ class DateReader {
       if (!_offset) return value;
       // In one step, so that a value at the end of the range survives a round trip.
       const DateTime utc = (value - *_offset).WithKind(DateTimeKind::Utc);
-      return value + (utc.ToLocalTime() - utc - *_offset);
+      return value + (utc.ZoneOffset() - *_offset);
     } catch (const ArgumentOutOfRangeException&) {
       return std::nullopt;
     }
@@ -195,7 +195,7 @@ std::string DateTime::ToIso8601() const {
   if (text.ends_with('.')) text.pop_back();
   if (_kind == DateTimeKind::Unspecified) return text;
   if (_kind == DateTimeKind::Utc) return text + 'Z';
-  const auto minutes = (*this - ToUniversalTime()) / 1min;
+  const auto minutes = ZoneOffset() / 1min;
   return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 

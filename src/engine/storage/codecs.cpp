@@ -81,7 +81,8 @@ std::string FromBase64(std::string_view text) {
   const bool wellPadded = padding <= 2 && (padding == 0 || digits.back() == '=');
   std::string bytes(digits.size() / 4 * 3 + 3, '\0');
   const int size = EVP_DecodeBlock(Bytes(bytes), Bytes(digits), static_cast<int>(digits.size()));
-  if (size < 0 || digits.size() % 4 != 0 || !wellPadded) throw FormatException("The text is not valid Base64.");
+  const bool allDecoded = size >= 0 && static_cast<std::size_t>(size) / 3 * 4 == digits.size();
+  if (!allDecoded || !wellPadded) throw FormatException("The text is not valid Base64.");
   bytes.resize(size - padding);
   return bytes;
 }

@@ -1,6 +1,5 @@
 #include "foundation/storage/prefs_data.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -17,15 +16,9 @@ constexpr std::int64_t kLocalBit = INT64_MIN;
 constexpr std::int64_t kTicksMask = kUtcBit - 1;
 constexpr std::int64_t kTicksPerDay = TimeSpan(std::chrono::days(1)).count();
 
-TimeSpan ZoneOffsetAt(const DateTime& utc) {
-  // Away from the ends of the range, where adding the offset would stop short.
-  const DateTime at = std::clamp(utc, DateTime::MinValue().AddDays(1), DateTime::MaxValue().AddDays(-1));
-  return at.ToLocalTime() - at;
-}
-
 std::int64_t ToBinary(const DateTime& date) {
   if (date.Kind() != DateTimeKind::Local) return date.Ticks() | (date.Kind() == DateTimeKind::Utc ? kUtcBit : 0);
-  return ((date.Ticks() - ZoneOffsetAt(date.ToUniversalTime()).count()) & kTicksMask) | kLocalBit;
+  return ((date.Ticks() - date.ZoneOffset().count()) & kTicksMask) | kLocalBit;
 }
 
 std::optional<DateTime> FromBinary(std::int64_t binary) {
@@ -33,7 +26,7 @@ std::optional<DateTime> FromBinary(std::int64_t binary) {
   auto kind = binary & kUtcBit ? DateTimeKind::Utc : DateTimeKind::Unspecified;
   if (binary & kLocalBit) {
     if (ticks > kTicksMask - kTicksPerDay) ticks -= kTicksMask + 1;
-    ticks += ZoneOffsetAt(DateTime::FromTicks(ticks, DateTimeKind::Utc)).count();
+    ticks += DateTime::FromTicks(ticks, DateTimeKind::Utc).ZoneOffset().count();
     kind = DateTimeKind::Local;
   }
   if (ticks > DateTime::MaxValue().Ticks()) return std::nullopt;

@@ -1,0 +1,167 @@
+#include "foundation/storage/persistence_handler.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/codecs.hpp"
+#include "engine/storage/preference_store.hpp"
+#include "foundation/storage/path_service.hpp"
+#include "support/console_lines.hpp"
+#include "support/failing_files.hpp"
+#include "support/test_engine.hpp"
+
+namespace mornetta {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Tally : IValidate {
+  explicit Tally(int start = 0) : count(start) {}
+
+  bool IsValid() const override { return count >= 0; }
+  void Describe(Fields& fields) {
+    fields("count", count);
+    fields("name", name);
+  }
+
+  int count;
+  std::optional<std::string> name;
+};
+
+class Persistence : public testing::Test {
+ protected:
+  // -1 when there is no record.
+  int Stored() { return FilePersistenceHandler("tally").TryLoad<Tally>().value_or(Tally(-1)).count; }
+
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& file : Files().List(folders.Data())) names.push_back(file.lexically_relative(folders.Data()));
+    return names;
+  }
+
+  TestFolders folders;
+  TestEngine engine{folders.Complete()};
+  ConsoleLines warnings{LogLevel::Warning};
+  FilePersistenceHandler store{"tally"};
+};
+
+TEST_F(Persistence, SavingLeavesOneFileAndClearingNone) {
+  Tally live(4);
+  EXPECT_FALSE(store.TryLoadInto(live));
+  store.Save(Tally(1));
+  store.Save(Tally(2));
+  EXPECT_THAT(FileNames(), ElementsAre("tally.sav"));
+  EXPECT_EQ(folders.ReadSaved("tally.sav"), "{\n  \"count\": 2,\n  \"name\": null\n}");
+  EXPECT_TRUE(store.TryLoadInto(live));
+  EXPECT_EQ(live.count, 2);
+
+  for (const char* name : {"tally.bak", "tally.tmp", "tally.bad"}) folders.WriteSaved(name, "{}");
+  store.Clear();
+  EXPECT_THAT(FileNames(), IsEmpty());
+  EXPECT_THAT(engine.Errors(), IsEmpty());
+  EXPECT_EQ(FilePersistenceHandler("a\\b").FilePath(), folders.Data() / "a" / "b.sav");
+  EXPECT_THROW(FilePersistenceHandler(""), ArgumentException);
+}
+
+TEST_F(Persistence, TheBackupStandsInForAMissingOrEmptyFile) {
+  folders.WriteSaved("tally.bak", "\xEF\xBB\xBF{\"count\":1}");
+  EXPECT_EQ(Stored(), 1);
+  folders.WriteSaved("tally.sav", "");
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_THAT(warnings.lines, ElementsAre("File '" + store.FilePath().string() + "' is empty."));
+  folders.WriteSaved("tally.sav", R"({"count":2})");
+  EXPECT_EQ(Stored(), 2);
+}
+
+TEST_F(Persistence, ASaveThatFailsAnywhereLeavesTheOldRecordOrTheNew) {
+  const char* old = R"({"count":1})";
+  const std::map<std::string, std::string> starts[]{{{"tally.sav", old}},
+                                                    {{"tally.bak", old}},
+                                                    {{"tally.sav", ""}, {"tally.bak", old}},
+                                                    {{"tally.sav", old}, {"tally.bak", R"({"count":0})"}}};
+  for (const auto& start : starts) {
+    for (int step = 1, failed = true; failed; ++step) {
+      SCOPED_TRACE(testing::PrintToString(start) + " at step " + std::to_string(step));
+      store.Clear();
+      for (const auto& [name, text] : start) folders.WriteSaved(name, text);
+      {
+        const FailingFiles files(step, true);
+        store.Save(Tally(2));
+        failed = files.HasFailed();
+      }
+      if (failed) EXPECT_THAT(engine.TakeErrors(), ElementsAre(StartsWith("Failed to write file '")));
+      EXPECT_THAT(Stored(), AnyOf(2, failed ? 1 : 2));
+      EXPECT_THAT(engine.TakeErrors(), IsEmpty());
+    }
+  }
+}
+
+TEST_F(Persistence, CompressedFilesAreBase64OfGzip) {
+  FilePersistenceHandler packed("tally", true, std::make_unique<FieldJsonSerializer>());
+  packed.Save(Tally(3));
+  EXPECT_EQ(Gunzip(FromBase64(folders.ReadSaved("tally.sav"))), R"({"count":3,"name":""})");
+  folders.WriteSaved("tally.sav", "H4sIAAAAAAACA3u/e3+1UnJ+aV6JkpW5jlJeYm6qkpVS4uGN+Uq1ABoRWsgcAAAA");
+  EXPECT_EQ(packed.TryLoad<Tally>().value().name, "año");
+}
+
+TEST_F(Persistence, UnreadableFilesCountAsAbsentAndOutliveTheNextSave) {
+  const ZipCompressor zip;
+  FilePersistenceHandler packed("tally", true);
+  for (const std::string& bytes :
+       {std::string(R"({"count":1})"), zip.Compress("{}").substr(0, 16), zip.Compress(R"({"count":)"),
+        zip.Compress("{\"name\":\"\xC0\"}"), zip.Compress(R"({"count":"1"})"), zip.Compress(std::string(1 << 20, '[')),
+        zip.Compress("{}" + std::string(kMaxInflatedSize, ' '))}) {
+    folders.WriteSaved("tally.sav", bytes);
+    EXPECT_FALSE(packed.TryLoad<Tally>());
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(StartsWith("Failed to deserialize 'Tally': ")));
+    packed.Save(Tally());
+    EXPECT_EQ(folders.ReadSaved("tally.bad"), bytes);
+  }
+  PersistentDataUtils::DeleteBadFiles();
+  EXPECT_THAT(FileNames(), ElementsAre("tally.sav"));
+}
+
+TEST_F(Persistence, AFileThatTheDiskWouldNotGiveIsNotOverwritten) {
+  folders.WriteSaved("tally.sav", R"({"count":7})");
+  {
+    const FailingFiles files(2);
+    EXPECT_FALSE(store.TryLoad<Tally>());
+  }
+  store.Save(Tally(1));
+  store.Save(Tally(2));
+  EXPECT_EQ(Stored(), 2);
+  EXPECT_EQ(folders.ReadSaved("tally.bad"), R"({"count":7})");
+}
+
+TEST_F(Persistence, PopulatingKeepsWhatCameBeforeTheDamage) {
+  folders.WriteSaved("tally.sav", R"({"count":5,"name":"cu)");
+  Tally live;
+  EXPECT_TRUE(store.TryLoadInto(live));
+  EXPECT_EQ(live.count, 5);
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("tally.sav")));
+  EXPECT_THAT(FileNames(), ElementsAre("tally.bad", "tally.sav"));
+}
+
+TEST_F(Persistence, AnInvalidRecordCountsAsAbsent) {
+  store.Save(Tally(-5));
+  EXPECT_FALSE(store.TryLoad<Tally>());
+  EXPECT_THAT(warnings.lines, ElementsAre("The deserialized object 'Tally' is invalid."));
+  EXPECT_FALSE(store.TryLoad<std::shared_ptr<Tally>>());
+}
+
+TEST_F(Persistence, APreferenceKeyServesAsAStore) {
+  PrefsPersistenceHandler key("tally");
+  key.Save(Tally(6));
+  EXPECT_EQ(key.TryLoad<Tally>().value().count, 6);
+  Prefs().SetString("tally", "");
+  EXPECT_FALSE(key.TryLoad<Tally>());
+  key.Clear();
+  EXPECT_FALSE(key.TryLoad<Tally>());
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("'tally' is empty")));
+}
+
+}  // namespace
+}  // namespace mornetta

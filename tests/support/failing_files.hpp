@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/errors.hpp"
+#include "engine/ports/files.hpp"
+
+namespace mornetta {
+
+// Stands in front of the current `Files()` for as long as it lives, and fails chosen operations, counted from 1.
+// A write that fails leaves half of its bytes behind.
+class FailingFiles : public IFiles {
+ public:
+  // With `staysBroken` every later operation fails too, as when the process is killed at that point.
+  explicit FailingFiles(int failAt, bool staysBroken = false) : _failAt(failAt), _staysBroken(staysBroken) {}
+
+  bool HasFailed() const { return _count >= _failAt; }
+
+  Path DataFolder() const override { return _real.DataFolder(); }
+  bool Exists(const Path& path) const override { return Step(path).Exists(path); }
+  std::string Read(const Path& path) const override { return Step(path).Read(path); }
+  std::vector<Path> List(const Path& folder) const override { return Step(folder).List(folder); }
+
+  void Write(const Path& path, std::string_view bytes) override {
+    if (_count + 1 == _failAt) _real.Write(path, bytes.substr(0, bytes.size() / 2));
+    Step(path).Write(path, bytes);
+  }
+  void Append(const Path& path, std::string_view bytes) override { Step(path).Append(path, bytes); }
+  void Move(const Path& from, const Path& to) override { Step(from).Move(from, to); }
+  void Delete(const Path& path) override { Step(path).Delete(path); }
+  void FlushFolder(const Path& folder) override { Step(folder).FlushFolder(folder); }
+
+ private:
+  IFiles& Step(const Path& path) const {
+    ++_count;
+    if (_staysBroken ? HasFailed() : _count == _failAt)
+      throw IoException("The disk failed at '" + path.string() + "'.");
+    return _real;
+  }
+
+  IFiles& _real = Files();
+  int _failAt;
+  bool _staysBroken;
+  mutable int _count = 0;
+  Ambient<IFiles> _ambient{*this};
+};
+
+}  // namespace mornetta
