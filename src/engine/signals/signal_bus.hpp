@@ -26,6 +26,12 @@ class SignalBus {
     Send(TypeId::Of<Signal>(), &signal);
   }
 
+  // Does nothing when the signal was not declared.
+  template <class Signal>
+  void TryFire(const Signal& signal = {}) {
+    if (_channels.contains(TypeId::Of<Signal>())) Fire(signal);
+  }
+
   template <class Signal, class Handler>
   Subscription Subscribe(Handler handler) {
     return Listen(TypeId::Of<Signal>(), [handler = std::move(handler)]([[maybe_unused]] const void* signal) mutable {
