@@ -5,13 +5,16 @@
 #include "engine/application.hpp"
 #include "engine/core/console.hpp"
 #include "engine/json/fields.hpp"
+#include "foundation/util/value_extensions.hpp"
 
 namespace mornetta {
 namespace {
 
 bool IsOnInEditor(bool isOn, std::string_view tag, std::string_view subject) {
   if (!isOn || !Application().IsEditor()) return false;
-  Console::Log(fmt::format("{}: {}", tag, subject));
+  constexpr Color kYellow{1, 0.92156863F, 0.015686275F, 1};
+  const auto line = StringExtensions::Bold(fmt::format("{}: {}", tag, subject), /*editorOnly=*/true);
+  Console::Log(StringExtensions::Color(line, kYellow, /*editorOnly=*/true));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/prefs_data.hpp"
 
 namespace mornetta {
 
@@ -151,7 +152,7 @@ void UserData::Describe(Fields& fields) {
 void UserData::Save() { _persistenceHandler.Save(*this); }
 
 void UserData::SaveWithLevelPosition() {
-  Prefs().SetInt("last_level_pos", _levelIndex);
+  Prefs().SetInt(CommonKeys::LAST_LEVEL_POS, _levelIndex);
   Save();
 }
 
