@@ -1,14 +1,36 @@
 #include "app/game.hpp"
 
+#include "app/bindings/installers.hpp"
+#include "app/bindings/templates.hpp"
 #include "engine/container/container.hpp"
 #include "engine/engine.hpp"
+#include "foundation/ui/ui_service.hpp"
+#include "foundation/util/log_manager.hpp"
+#include "foundation/util/module_installers.hpp"
 
 namespace mornetta {
 
-Game::Game(Engine& engine) : _container(engine.GetContainer()) { _container.Initialize(); }
+Game::Game(Engine& engine) : _container(engine.GetContainer()) {
+  RegisterObjectTemplates();
+
+  ScriptableLoggerInstaller::InstallBindings(_container);
+  ApplicationEventSystemInstaller::InstallBindings(_container);
+  SessionTrackerInstaller::InstallBindings(_container);
+
+  AudioInstaller::InstallBindings(_container);
+  ServiceInstaller::InstallBindings(_container);
+
+  _container.Initialize();
+}
 
 std::string Game::StateName() const { return {}; }
 
-std::vector<std::string> Game::ScreenNames() const { return {}; }
+std::vector<std::string> Game::ScreenNames() const {
+  std::vector<std::string> names;
+  for (const auto& [type, screen] : _container.Resolve<IUiService>().ShownScreens().Entries()) {
+    if (screen) names.emplace_back(type.Name());
+  }
+  return names;
+}
 
 }  // namespace mornetta

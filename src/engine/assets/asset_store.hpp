@@ -32,6 +32,8 @@ class AssetStore {
   // "ui/card" is art/ui/card.svg.
   bool HasSprite(std::string_view key) const;
   Sprite GetSprite(std::string_view key);
+  // Whoever still holds the sprite keeps it; the next `GetSprite` reads it anew.
+  void ReleaseSprite(const std::string& key) { _sprites.erase(key); }
   // "coins" is sounds/coins.wav.
   const std::filesystem::path& SoundFile(std::string_view key) const;
 

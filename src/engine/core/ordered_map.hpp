@@ -71,6 +71,7 @@ class OrderedMap {
     return 1;
   }
 
+  void reserve(std::size_t count) { _entries.reserve(count); }
   void clear() {
     _entries.clear();
     _positions.clear();

@@ -58,6 +58,8 @@ class EventSystem {
  public:
   // In canvas units. A finger, or a hand on a mouse, moves a little in every tap.
   static constexpr float kDragThreshold = 20;
+  // The only pointer there is.
+  static constexpr int kPrimaryPointer = -1;
 
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled) { _enabled = enabled; }
@@ -75,7 +77,9 @@ class EventSystem {
   bool WasPointerPressed() const { return _wentDown; }
   bool WasPointerReleased() const { return _wentUp; }
   bool WasKeyPressed(Key key) const { return _keys.contains(key); }
-  bool IsPointerOverGraphic() const { return HitAt(_position) != nullptr; }
+  bool IsPointerOverGraphic(int pointerId = kPrimaryPointer) const {
+    return pointerId == kPrimaryPointer && HitAt(_position) != nullptr;
+  }
   PointerEvent NewPointerEvent() const;
 
   Node* Selected() const { return _selected.Get(); }

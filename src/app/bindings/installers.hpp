@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/container/lifecycle.hpp"
+#include "foundation/services/audio_clips.hpp"
+
+namespace mornetta {
+
+class Container;
+
+// The game's own services. They are initialised in the order in which they are bound.
+struct ServiceInstaller {
+  static void InstallBindings(Container& container);
+};
+
+// Binds the audio service, and fills it with the packs in "config/audio/" when the container initialises.
+class AudioInstaller final : public IInitializable {
+ public:
+  static void InstallBindings(Container& container);
+
+  explicit AudioInstaller(Container& container);
+  void Initialize() override;
+
+ private:
+  Container& _container;
+  std::vector<AudioClipPack> _audioClipPacks;
+};
+
+}  // namespace mornetta

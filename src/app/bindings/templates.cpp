@@ -1,0 +1,48 @@
+#include "app/bindings/templates.hpp"
+
+#include "engine/scene/templates.hpp"
+
+namespace mornetta {
+namespace {
+
+// One line a screen: `Prototype<PauseDialog>("Pause Dialog", BuildPauseDialog),`.
+std::vector<ObjectTemplate> ScreenTemplates() {
+  return {
+      // Start-up
+
+      // Menu and settings
+
+      // In a level
+
+      // Results
+
+      // Shop and offers
+
+      // Events and daily challenges
+  };
+}
+
+std::vector<ObjectTemplate> ObjectTemplates() {
+  return {
+      // Scenes
+
+      // Objects
+  };
+}
+
+}  // namespace
+
+std::vector<std::string> RegisterScreenTemplates() {
+  std::vector<std::string> keys;
+  for (const auto& screen : ScreenTemplates()) {
+    Templates().Add(screen);
+    keys.push_back(screen.Name());
+  }
+  return keys;
+}
+
+void RegisterObjectTemplates() {
+  for (const auto& object : ObjectTemplates()) Templates().Add(object);
+}
+
+}  // namespace mornetta

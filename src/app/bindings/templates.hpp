@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mornetta {
+
+// Puts the template of every screen and dialog into the catalogue, and returns their keys.
+std::vector<std::string> RegisterScreenTemplates();
+
+// The same for the scenes, and for the other objects that are made by name.
+void RegisterObjectTemplates();
+
+}  // namespace mornetta

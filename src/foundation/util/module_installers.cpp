@@ -1,0 +1,18 @@
+#include "foundation/util/module_installers.hpp"
+
+#include "foundation/util/application_events.hpp"
+#include "foundation/util/factories.hpp"
+#include "foundation/util/session_service.hpp"
+
+namespace mornetta {
+
+void ApplicationEventSystemInstaller::InstallBindings(Container& container) {
+  BindNewObject(container, Prototype<ObjectEventsListener>("Object Events Listener")).As<IObjectEventsListener>();
+  container.Bind<ApplicationEventsInvoker>().As<IApplicationEventsListenerCollector>().Driven();
+}
+
+void SessionTrackerInstaller::InstallBindings(Container& container) {
+  container.Bind<SessionService>().As<ISessionsTracker, IFocusSessionTracker>();
+}
+
+}  // namespace mornetta
