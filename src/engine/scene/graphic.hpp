@@ -27,6 +27,8 @@ class Painter {
   void Draw(std::variant<DrawPicture, DrawText> shape, Color tint = {}, const Affine& placement = {});
   // A painter that draws only within the rectangle.
   Painter ClippedTo(const Rect& rect) const;
+  // A painter with this colour in place of the graphic's own, and faded as much.
+  Painter InColor(Color color) const { return {_list, _toScreen, color.WithAlpha(color.a * _color.a), _clip}; }
 
  private:
   DrawList& _list;

@@ -15,6 +15,8 @@ constexpr bool FitsHeight(Fit fit) { return fit == Fit::Height || fit == Fit::Bo
 // A component that may size its own node. A layout asks before it reads the size, so any nesting settles in one pass.
 struct ISelfSizing {
   virtual ~ISelfSizing() = default;
+  // No layout imposes a size on these sides.
+  virtual Fit GetFit() const = 0;
   virtual void FitToContent() = 0;
 };
 
@@ -42,6 +44,7 @@ class LayoutGroup : public Component, public ISelfSizing {
   // One of the `Anchor` points.
   Vec2 Alignment() const { return _alignment; }
   LayoutGroup& SetAlignment(Vec2 alignment);
+  Fit GetFit() const final { return _fit; }
   LayoutGroup& SetFit(Fit fit);
 
   // The room that the children took when last laid out, with the padding.
@@ -54,7 +57,6 @@ class LayoutGroup : public Component, public ISelfSizing {
   // Places the children, and returns the room that they take without the padding.
   virtual Vec2 Arrange(const std::vector<Node*>& children) = 0;
 
-  Fit GetFit() const { return _fit; }
   // The node's size less the padding.
   Vec2 InnerSize() const;
   // Where the alignment puts a block of this size: rightwards and downwards from the node's top left corner.

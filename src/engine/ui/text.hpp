@@ -41,6 +41,7 @@ class Text : public Graphic, public ISelfSizing {
   Vec2 FittedSize() const { return Fitted().extent; }
   bool IsClipped() const { return Fitted().clipped; }
 
+  Fit GetFit() const override { return _fit; }
   void FitToContent() override;
   void Paint(Painter& painter) const override;
 
