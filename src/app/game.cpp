@@ -2,6 +2,7 @@
 
 #include "app/bindings/installers.hpp"
 #include "app/bindings/templates.hpp"
+#include "app/title_card.hpp"
 #include "engine/container/container.hpp"
 #include "engine/engine.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -21,6 +22,7 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   ServiceInstaller::InstallBindings(_container);
 
   _container.Initialize();
+  ShowTitleCard();
 }
 
 std::string Game::StateName() const { return {}; }

@@ -32,6 +32,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       })) {
   display.size = options.size;
   clock.Set(options.now);
+  clock.utcOffset = options.utcOffset;
   device.language = options.locale;
 }
 

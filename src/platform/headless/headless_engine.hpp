@@ -24,6 +24,7 @@ struct HeadlessOptions {
   Vec2Int size{540, 960};
   std::string locale = "en";
   IClock::Instant now = SimulatedClock::kDefaultStart;
+  std::chrono::seconds utcOffset{0};
   // In place of the disk; it must outlive the engine.
   IFiles* files = nullptr;
 };

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.hpp"
+#include "engine/container/container.hpp"
+#include "support/test_folders.hpp"
+
+namespace mornetta {
+
+// The base of whole-game scenarios. A step that cannot be taken throws, with what was on the screen, and so ends the
+// test. Any logged error that the test did not allow fails it.
+//
+//   folders.PatchAsset("config/energy.json", R"({"enabled": true})");
+//   Start();
+//   Press("StartNewGame");
+//   WaitForScreen("GameplayUi");
+//   Kill();
+//   Start();
+class PlayTest : public testing::Test {
+ protected:
+  static constexpr Seconds kPatience = 30s;
+
+  PlayTest() { QuietConsole(); }
+  void TearDown() override;
+
+  // Launches the game on the test's data folder. The clock goes on from where the last run left it.
+  void Start();
+  // As a closed window does.
+  void Quit();
+  // As a killed process does: only what is on the disk now is left.
+  void Kill();
+  void Restart();
+
+  void Wait(Seconds duration) { GetEngine().Run(duration); }
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
+                 Seconds longest = kPatience);
+  // Until the screen is shown and input is on.
+  void WaitForScreen(std::string_view screen);
+  void WaitForNoScreen(std::string_view screen);
+  void WaitForState(std::string_view state);
+
+  // Waits until something with that name or text can be tapped and has stopped moving, then taps it.
+  void Press(std::string_view nameOrText);
+  void Tap(const NodeView& view) { GetEngine().Tap(*view.node); }
+  void Drag(const NodeView& from, const NodeView& to) { GetEngine().Drag(*from.node, *to.node); }
+  void Back() { GetEngine().PressKey(Key::Escape); }
+  // Any of the driver's commands, which must succeed: `Do("network off")`.
+  Json Do(std::string_view command);
+
+  ScreenView Look() { return GetDriver().Look(); }
+  bool Shows(std::string_view screen);
+  bool CanPress(std::string_view nameOrText) { return Look().FindTappable(nameOrText) != nullptr; }
+  void Shot(const std::filesystem::path& file) { GetEngine().Shot(file); }
+
+  template <class Service>
+  Service& Resolve() {
+    return GetEngine().GetContainer().Resolve<Service>();
+  }
+  Driver& GetDriver();
+  HeadlessEngine& GetEngine() { return GetDriver().GetEngine(); }
+
+  // Errors that hold this text may be logged; with `ExpectError` at least one must be.
+  void AllowError(std::string text) { _allowed.push_back({std::move(text), false}); }
+  void ExpectError(std::string text) { _allowed.push_back({std::move(text), true}); }
+
+  // These count from the next `Start`.
+  TestFolders folders;
+  HeadlessOptions options;
+  std::function<void(HeadlessEngine&)> beforeGame;
+
+ private:
+  struct AllowedError {
+    std::string text;
+    bool required = false;
+  };
+
+  void Stop();
+
+  std::unique_ptr<Driver> _driver;
+  std::vector<AllowedError> _allowed;
+  std::vector<std::string> _errors;
+};
+
+}  // namespace mornetta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drive/screen_view.hpp"
+#include "engine/json/json.hpp"
+#include "platform/headless/headless_engine.hpp"
+
+namespace mornetta {
+
+class Game;
+
+// The whole game on the headless platform, played from outside.
+class Driver {
+ public:
+  // `prepare` runs when the platform is ready and before the game is composed.
+  explicit Driver(const HeadlessOptions& options, const std::function<void(HeadlessEngine&)>& prepare = {});
+  ~Driver();
+
+  // Runs one line of docs/driver.md and gives its answer.
+  Json Execute(std::string_view line);
+
+  ScreenView Look() const;
+  // Taps what `ScreenView::FindTappable` finds; throws when it finds nothing.
+  void Press(std::string_view nameOrText);
+  // As a closed window does.
+  void Quit();
+  bool HasQuit() const { return !_game; }
+
+  HeadlessEngine& GetEngine() { return _engine; }
+  const Game& GetGame() const;
+
+  // The name of the system's sheet that lies over the game, if one does.
+  std::function<std::optional<std::string>()> shownSheet;
+
+ private:
+  void Shutdown();
+
+  DataFolderLock _lock;
+  HeadlessEngine _engine;
+  std::unique_ptr<Game> _game;
+};
+
+}  // namespace mornetta
