@@ -154,10 +154,11 @@ const Text::Block& Text::Fitted() const {
   return *_fitted;
 }
 
+// Not on waking: a text that is still hidden must follow the locale too.
+LocalizedText::LocalizedText() { Own(Localization().LocaleChanged.Subscribe(this, &LocalizedText::Refresh)); }
+
 void LocalizedText::Refresh() {
   if (!_key.empty()) GetNode().Require<Text>().SetText(_localize(_key));
 }
-
-void LocalizedText::Awake() { Own(Localization().LocaleChanged.Subscribe(this, &LocalizedText::Refresh)); }
 
 }  // namespace mornetta

@@ -88,6 +88,8 @@ class Text : public Graphic, public ISelfSizing {
 // Fills the `Text` of its node from the localisation table, and again whenever the locale changes.
 class LocalizedText : public Component {
  public:
+  LocalizedText();
+
   const std::string& Key() const { return _key; }
 
   template <class... Args>
@@ -106,8 +108,6 @@ class LocalizedText : public Component {
   void Refresh();
 
  private:
-  void Awake() override;
-
   std::string _key;
   std::function<std::string(const std::string&)> _localize;
 };
