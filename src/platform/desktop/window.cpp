@@ -17,7 +17,7 @@ namespace {
 constexpr Vec2 kOpeningSize = kReferenceSize / 2.0F;
 constexpr Vec2Int kSmallestSize{180, 240};
 // Of the display's height and width; the rest is for the title bar and panels.
-constexpr float kGreatestShare = 0.92F;
+constexpr float kGreatestShare = 0.95F;
 
 bool IsSet(const char* variable) {
   const char* const value = std::getenv(variable);
