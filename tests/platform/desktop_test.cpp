@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.hpp"
+#include "engine/net/web_address.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/folders.hpp"
-#include "platform/web_address.hpp"
 
 namespace mornetta {
 namespace {

@@ -22,8 +22,10 @@ class LogSinks {
     }
   }
 
+  bool IsEnabled(LogLevel level) const { return level >= _options.minimumLevel; }
+
   void Write(LogLevel level, const std::string& text) {
-    if (level < _options.minimumLevel) return;
+    if (!IsEnabled(level)) return;
     if (const std::scoped_lock lock(_mutex); _file) _file->info(text);
     if (_options.console) Console::Write(level, text);
   }
@@ -51,8 +53,13 @@ class LogSinks {
   std::shared_ptr<spdlog::logger> _file;
 };
 
+Logger::Logger(const Logger& logger, std::function<bool()> isOn) : Logger(logger) { _isOn = std::move(isOn); }
+
+bool Logger::IsEnabled(LogLevel level) const { return !_sinks || _sinks->IsEnabled(level); }
+
 void Logger::Write(LogLevel level, const std::exception* failure, std::string_view message,
                    fmt::format_args arguments) const {
+  if (_isOn && !_isOn()) return;
   std::string text;
   try {
     text = arguments.get(0) ? FormatWith(message, arguments) : std::string(message);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +21,12 @@ class Logger {
  public:
   // Writes to the console alone.
   Logger() = default;
+  // The same logger, but silent while `isOn` says so.
+  Logger(const Logger& logger, std::function<bool()> isOn);
 
   const std::string& Category() const { return _category; }
+  // Whether the sinks take entries of that level.
+  bool IsEnabled(LogLevel level) const;
 
   template <class... Args>
   void Log(LogLevel level, std::string_view message, const Args&... args) const {
@@ -52,6 +57,7 @@ class Logger {
 
   std::string _category;
   std::shared_ptr<LogSinks> _sinks;
+  std::function<bool()> _isOn;
 };
 
 struct LoggerOptions {

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "engine/core/time.hpp"
+#include "engine/net/web_address.hpp"
 #include "platform/desktop/window.hpp"
-#include "platform/web_address.hpp"
 
 namespace mornetta {
 namespace {

@@ -4,9 +4,11 @@
 #include <thread>
 
 #include "engine/core/console.hpp"
+#include "engine/ports/http.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/desktop/folders.hpp"
+#include "platform/net/curl_http.hpp"
 #include "platform/sdl/surfaces.hpp"
 
 namespace mornetta {
@@ -38,11 +40,14 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
 
 HeadlessEngine::HeadlessEngine(const HeadlessOptions& options)
     : HeadlessPlatform(options),
-      Engine({display, audio, clock, options.files ? *options.files : files, device}, ForEngine(options)) {}
+      Engine({display, audio, clock, options.files ? *options.files : files, device}, ForEngine(options)) {
+  InstallHttp(GetContainer());
+}
 
 void HeadlessEngine::RunFrames(std::int64_t count) {
   for (; count > 0; --count) {
-    if (isWaitingOnNetwork && isWaitingOnNetwork()) std::this_thread::sleep_for(kFrame);
+    // Frames take their real time while a request is under way, so that a server can answer before the time-out.
+    if (Http().IsBusy()) std::this_thread::sleep_for(kFrame);
     clock.Advance(kFrame);
     RunFrame(kFrame);
     Draw();

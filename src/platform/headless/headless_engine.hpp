@@ -73,9 +73,6 @@ class HeadlessEngine : public HeadlessPlatform, public Engine {
   Rect ScreenRect(const Node& node) const;
   // Writes a PNG.
   void Shot(const std::filesystem::path& file);
-
-  // While this holds, frames take their real time, so that a server can answer before a time-out.
-  std::function<bool()> isWaitingOnNetwork;
 };
 
 }  // namespace mornetta

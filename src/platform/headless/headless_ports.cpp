@@ -1,7 +1,7 @@
 #include "platform/headless/headless_ports.hpp"
 
+#include "engine/net/web_address.hpp"
 #include "platform/sdl/wave_length.hpp"
-#include "platform/web_address.hpp"
 
 namespace mornetta {
 

@@ -7,7 +7,7 @@
 
 namespace mornetta {
 
-// Whether `IDevice::OpenUrl` may hand this to a browser.
+// Whether this may be requested, or handed to a browser: http and https only.
 inline bool IsWebAddress(std::string_view url) {
   std::string scheme(url.substr(0, url.find("://")));
   std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -1,0 +1,242 @@
+#include "platform/net/curl_http.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "engine/container/container.hpp"
+#include "engine/locale/text.hpp"
+#include "engine/net/web_address.hpp"
+#include "engine/ports/http.hpp"
+#include "engine/tasks/frame_loop.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr long kMostRedirects = 8;
+constexpr const char* kProtocols = "http,https";
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+// What may stand as a method or a header's name.
+bool IsHttpToken(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) {
+    return (c < 128 && std::isalnum(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  });
+}
+
+// The messages quote nothing that may be a credential.
+void Validate(const WebRequest& request) {
+  if (!IsWebAddress(request.url)) throw ArgumentException("The address is not an http or https one.", "url");
+  if (!IsHttpToken(request.method)) throw ArgumentException("The method is not a valid one.", "method");
+  for (const auto& [name, value] : request.headers) {
+    if (!IsHttpToken(name)) throw ArgumentException("A header's name is not a valid one.", "headers");
+    if (std::ranges::any_of(value, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 127; })) {
+      throw ArgumentException(fmt::format("The header '{}' holds a control character.", name), "headers");
+    }
+  }
+}
+
+// The environment's exceptions from its proxy, and this device itself, which no proxy can reach.
+std::string DirectHosts() {
+  const char* listed = std::getenv("no_proxy");
+  if (!listed) listed = std::getenv("NO_PROXY");
+  const std::string_view hosts = listed ? listed : "";
+  return hosts == "*" ? "*" : fmt::format("localhost,127.0.0.1,::1,{}", hosts);
+}
+
+// The library, with the connections that the transfers share.
+class Session {
+ public:
+  Session() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw IoException("The HTTP library could not start.");
+    _multi = curl_multi_init();
+  }
+  ~Session() {
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  CURLM* Multi() const { return _multi; }
+
+ private:
+  CURLM* _multi;
+};
+
+// One request. It is stopped when this goes.
+class Transfer {
+ public:
+  explicit Transfer(const WebRequest& request) : _easy(curl_easy_init()) {
+    if (!_easy) throw IoException("The request could not be prepared.");
+    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_NOPROXY, DirectHosts().c_str());
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_ACCEPT_ENCODING, "gzip");
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);  // or stopping would wait for a name lookup that hangs
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    SetMethodAndBody(request);
+    SetHeaders(request);
+  }
+  ~Transfer() {
+    if (_multi) curl_multi_remove_handle(_multi, _easy.get());
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  void Start(CURLM* multi) {
+    if (const auto code = curl_multi_add_handle(multi, _easy.get())) throw IoException(curl_multi_strerror(code));
+    _multi = multi;
+  }
+  void RunToEnd(Seconds timeout) {
+    if (timeout > 0s) Set(CURLOPT_TIMEOUT_MS, long{std::chrono::ceil<std::chrono::milliseconds>(timeout).count()});
+    End(curl_easy_perform(_easy.get()));
+  }
+  void End(CURLcode code) { _outcome = code; }
+  bool HasEnded() const { return _outcome.has_value(); }
+
+  WebResult TakeResult() {
+    long status = 0;
+    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    WebResult result{.status = static_cast<int>(status)};
+    if (_outcome == CURLE_OK) {
+      result.body = std::move(_body);
+      if (status >= kFirstErrorStatus) result.error = fmt::format("HTTP status {}", status);
+    } else {
+      result.error = _oversized ? "The answer is too large" : curl_easy_strerror(_outcome.value());
+    }
+    return result;
+  }
+
+ private:
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
+    auto& self = *static_cast<Transfer*>(context);
+    self._oversized = self._oversized || count > IHttp::kMaxBodySize - self._body.size();
+    if (self._oversized) return CURL_WRITEFUNC_ERROR;
+    self._body.append(bytes, count);
+    return count;
+  }
+
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    if (const auto code = curl_easy_setopt(_easy.get(), option, value)) throw IoException(curl_easy_strerror(code));
+  }
+
+  void SetMethodAndBody(const WebRequest& request) {
+    if (request.method != "GET" || !request.body.empty()) {
+      Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+    } else if (request.headers.empty()) {
+      // Only a request that carries nothing is redirected, so that no token travels to a host of the server's choosing.
+      Set(CURLOPT_FOLLOWLOCATION, 1L);
+      Set(CURLOPT_MAXREDIRS, kMostRedirects);
+      Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(request.url).starts_with("https:") ? "https" : kProtocols);
+    }
+  }
+
+  // To libcurl "Name;" is a header with an empty value, and "Name:" leaves one of its own headers out.
+  void SetHeaders(const WebRequest& request) {
+    bool typed = false;
+    for (const auto& [name, value] : request.headers) {
+      AddHeaderLine(IsBlank(value) ? name + ";" : name + ": " + value);
+      typed = typed || ToLower(name) == "content-type";
+    }
+    if (!typed) AddHeaderLine(request.body.empty() ? "Content-Type:" : "Content-Type: application/json");
+    AddHeaderLine("Expect:");
+    Set(CURLOPT_HTTPHEADER, _headers.get());
+  }
+
+  void AddHeaderLine(const std::string& line) {
+    auto* list = curl_slist_append(_headers.get(), line.c_str());
+    if (!list) throw IoException("The request could not be prepared.");
+    if (!_headers) _headers.reset(list);
+  }
+
+  Owned<curl_slist, &curl_slist_free_all> _headers;
+  Owned<CURL, &curl_easy_cleanup> _easy;
+  CURLM* _multi = nullptr;
+  std::string _body;
+  bool _oversized = false;
+  std::optional<CURLcode> _outcome;
+};
+
+class CurlHttp final : public IHttp {
+ public:
+  Task<WebResult> Send(WebRequest request, CancellationToken token) override {
+    Validate(request);
+    token.ThrowIfCancellationRequested();
+    StartSession();
+    const auto transfer = std::make_shared<Transfer>(request);
+    transfer->Start(_session->Multi());
+    std::erase_if(_transfers, [](const auto& other) { return other.expired(); });
+    _transfers.push_back(transfer);
+
+    // In the frames' time, so that a game that stood still does not give up on an answer that has long arrived.
+    const Seconds deadline = request.timeout > 0s ? Frames().UnscaledTime() + request.timeout : Seconds::max();
+    while (!transfer->HasEnded()) {
+      co_await NextFrame(token);
+      PollOncePerFrame();
+      if (!transfer->HasEnded() && Frames().UnscaledTime() >= deadline) transfer->End(CURLE_OPERATION_TIMEDOUT);
+    }
+    co_return transfer->TakeResult();
+  }
+
+  WebResult SendBlocking(const WebRequest& request) override {
+    Validate(request);
+    StartSession();
+    Transfer transfer(request);
+    transfer.RunToEnd(request.timeout);
+    return transfer.TakeResult();
+  }
+
+  bool IsBusy() const override {
+    return std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer.expired(); });
+  }
+
+ private:
+  void StartSession() {
+    if (!_session) _session.emplace();
+  }
+
+  void PollOncePerFrame() {
+    if (std::exchange(_polledFrame, Frames().FrameCount()) == Frames().FrameCount()) return;
+    int count = 0;
+    curl_multi_perform(_session->Multi(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(_session->Multi(), &count)) {
+      void* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->End(message->data.result);
+    }
+  }
+
+  std::optional<Session> _session;
+  std::vector<std::weak_ptr<Transfer>> _transfers;  // each is owned by the routine that waits for it
+  std::int64_t _polledFrame = -1;
+  Ambient<IHttp> _ambient{*this};
+};
+
+}  // namespace
+
+void InstallHttp(Container& container) { container.BindInstance<IHttp>(std::make_shared<CurlHttp>()); }
+
+}  // namespace mornetta
