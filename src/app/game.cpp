@@ -18,6 +18,8 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   ApplicationEventSystemInstaller::InstallBindings(_container);
   SessionTrackerInstaller::InstallBindings(_container);
 
+  SignalBusInstaller::InstallBindings(_container);
+  ConfigInstaller::InstallBindings(_container);
   AudioInstaller::InstallBindings(_container);
   ServiceInstaller::InstallBindings(_container);
 

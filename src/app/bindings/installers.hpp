@@ -14,6 +14,16 @@ struct ServiceInstaller {
   static void InstallBindings(Container& container);
 };
 
+// The signal bus, with every signal declared.
+struct SignalBusInstaller {
+  static void InstallBindings(Container& container);
+};
+
+// Every configuration record, by its own class and as one of the list of `Config`.
+struct ConfigInstaller {
+  static void InstallBindings(Container& container);
+};
+
 // Binds the audio service, and fills it with the packs in "config/audio/" when the container initialises.
 class AudioInstaller final : public IInitializable {
  public:

@@ -1,7 +1,19 @@
 #include "app/bindings/installers.hpp"
+#include "app/bindings/pending.hpp"
 #include "app/bindings/templates.hpp"
+#include "foundation/services/app_services.hpp"
+#include "foundation/services/app_status_monitor.hpp"
+#include "foundation/services/currency_service.hpp"
+#include "foundation/services/localization_service.hpp"
+#include "foundation/services/rate_us_service.hpp"
+#include "foundation/storage/device_data.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/notification.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/preferences.hpp"
+#include "foundation/storage/reward_persistent_data.hpp"
+#include "foundation/storage/user_data.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/back_button_handler.hpp"
@@ -28,13 +40,22 @@ void InstallGenericFactories(Container& container) {
 
 void InstallPreferences(Container& container) { container.Bind<Preferences>(); }
 
-void InstallPersistentDataFacade(Container&) {}
+void InstallPersistentDataFacade(Container& container) {
+  container.Bind<NoDailyChallengesProgress>().As<IDailyChallengesProgress>();
+  container.Bind<NoPeriodicEventsProgress>().As<IPeriodicEventsProgress>();
+  container.Bind<PersistentDataFacade>().Eager();
+}
 
-void InstallUserData(Container&) {}
+void InstallUserData(Container& container) {
+  container.Bind<UserData>().Driven().Eager();
+  container.Bind<DeviceData>().Driven();
+}
 
-void InstallAppStatusMonitor(Container&) {}
+void InstallAppStatusMonitor(Container& container) {
+  BindNewObject(container, Prototype<AppStatusMonitor>("App Status Monitor")).Eager();
+}
 
-void InstallNotification(Container&) {}
+void InstallNotification(Container& container) { container.Bind<Notification>(); }
 
 void InstallInputHandler(Container& container) {
   BindNewObject(container, Prototype<InputHandler>("Input Handler")).Eager();
@@ -50,7 +71,9 @@ void InstallUiService(Container& container) {
 
 void InstallUAService(Container&) {}
 
-void InstallPlayerProfileService(Container&) {}
+void InstallPlayerProfileService(Container& container) {
+  container.Bind<PlayerProfileService>().As<IPlayerProfileService>().Driven().Eager();
+}
 
 void InstallBoosterService(Container&) {}
 
@@ -60,17 +83,20 @@ void InstallNotifications(Container&) {}
 
 void InstallNotificationTimer(Container&) {}
 
-void InstallRateUs(Container&) {}
+void InstallRateUs(Container& container) {
+  if (!container.Has<IReviewPrompt>()) container.Bind<NoReviewPrompt>().As<IReviewPrompt>();
+  container.Bind<RateUsService>().As<IRateUsService>();
+}
 
 void InstallLevelLoader(Container&) {}
 
-void InstallLevelProgressRepository(Container&) {}
+void InstallLevelProgressRepository(Container& container) { container.Bind<LevelProgressFactory>(); }
 
 void InstallLevelLibrary(Container&) {}
 
 void InstallLevelProvider(Container&) {}
 
-void InstallRewardService(Container&) {}
+void InstallRewardService(Container& container) { container.Bind<RewardPersistentData>().Eager(); }
 
 void InstallAnalytics(Container&) {}
 
@@ -78,19 +104,21 @@ void InstallUiControlsService(Container&) {}
 
 void InstallCheatsService(Container&) {}
 
-void InstallCustomSessionService(Container&) {}
+void InstallCustomSessionService(Container& container) { container.Bind<CustomSessionService>(); }
 
-void InitializeCurrencyService(Container&) {}
+void InitializeCurrencyService(Container& container) { container.Bind<CurrencyService>(); }
 
 void InstalEnergyService(Container&) {}
 
-void InstallNetworkConnectionService(Container&) {}
+void InstallNetworkConnectionService(Container& container) { container.Bind<NetworkConnectionService>(); }
 
 void InstallEnvironmentTypeProvider(Container&) {}
 
 void InstallPathService(Container& container) { container.Bind<PathService>().As<BasePathService>(); }
 
-void InstallLocalizationService(Container&) {}
+void InstallLocalizationService(Container& container) {
+  container.Bind<LocalizationService>().As<ILocalizationService>().Eager();
+}
 
 void InstallSpecialOffersService(Container&) {}
 

@@ -1,0 +1,41 @@
+#include <memory>
+
+#include "app/bindings/installers.hpp"
+#include "engine/container/container.hpp"
+#include "foundation/config/ads_config.hpp"
+#include "foundation/config/app_configs.hpp"
+#include "foundation/config/booster_config.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/config/notification_config.hpp"
+
+namespace mornetta {
+namespace {
+
+template <class Record>
+void BindConfig(Container& container, std::shared_ptr<Record> record = LoadConfig<Record>()) {
+  container.BindInstance(record).template AlsoAs<Config>();
+}
+
+}  // namespace
+
+void ConfigInstaller::InstallBindings(Container& container) {
+  BindConfig<AppConfig>(container);
+  BindConfig<BootstrapConfig>(container);
+  BindConfig<DevelopmentConfig>(container);
+  BindConfig<GdprLinks>(container);
+  BindConfig<LocalizationConfig>(container);
+  BindConfig<RateUsConfig>(container);
+
+  BindConfig<BoosterConfig>(container);
+  BindConfig<CurrencyConfig>(container);
+  BindConfig<EnergyConfig>(container);
+  BindConfig<GameplayConfig>(container);
+  BindConfig<LevelsConfig>(container);
+  BindConfig<LivesConfig>(container);
+
+  BindConfig<AdsConfig>(container);
+  BindConfig<NotificationConfig>(container);
+  BindConfig(container, std::make_shared<EmojiGroupConfig>());
+}
+
+}  // namespace mornetta

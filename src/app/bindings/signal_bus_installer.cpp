@@ -1,0 +1,16 @@
+#include <memory>
+
+#include "app/bindings/installers.hpp"
+#include "engine/container/container.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "foundation/signals/declarations.hpp"
+
+namespace mornetta {
+
+void SignalBusInstaller::InstallBindings(Container& container) {
+  const auto bus = std::make_shared<SignalBus>();
+  container.BindInstance(bus);
+  DeclareSignals(*bus);
+}
+
+}  // namespace mornetta
