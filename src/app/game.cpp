@@ -20,6 +20,7 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
 
   SignalBusInstaller::InstallBindings(_container);
   ConfigInstaller::InstallBindings(_container);
+  LevelsInstaller::InstallBindings(_container);
   AudioInstaller::InstallBindings(_container);
   ServiceInstaller::InstallBindings(_container);
 

@@ -24,6 +24,11 @@ struct ConfigInstaller {
   static void InstallBindings(Container& container);
 };
 
+// The three level sequences, each also as a `Config`. Ask for them as `std::vector<std::shared_ptr<LevelSequence>>`.
+struct LevelsInstaller {
+  static void InstallBindings(Container& container);
+};
+
 // Binds the audio service, and fills it with the packs in "config/audio/" when the container initialises.
 class AudioInstaller final : public IInitializable {
  public:

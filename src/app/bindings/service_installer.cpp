@@ -19,6 +19,10 @@
 #include "foundation/util/back_button_handler.hpp"
 #include "foundation/util/factories.hpp"
 #include "foundation/util/timers.hpp"
+#include "gameplay/levels/level_database.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_provider.hpp"
 
 namespace mornetta {
 namespace {
@@ -88,13 +92,16 @@ void InstallRateUs(Container& container) {
   container.Bind<RateUsService>().As<IRateUsService>();
 }
 
-void InstallLevelLoader(Container&) {}
+void InstallLevelLoader(Container& container) { container.Bind<LevelLoader>().Driven(); }
 
-void InstallLevelProgressRepository(Container& container) { container.Bind<LevelProgressFactory>(); }
+void InstallLevelProgressRepository(Container& container) {
+  container.Bind<LevelProgressFactory>();
+  container.Bind<LevelProgressStorage>().Eager();
+}
 
-void InstallLevelLibrary(Container&) {}
+void InstallLevelLibrary(Container& container) { container.Bind<LevelDatabase>().Eager(); }
 
-void InstallLevelProvider(Container&) {}
+void InstallLevelProvider(Container& container) { container.Bind<LevelProvider>().Eager(); }
 
 void InstallRewardService(Container& container) { container.Bind<RewardPersistentData>().Eager(); }
 

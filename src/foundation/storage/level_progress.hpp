@@ -48,6 +48,7 @@ class LevelProgress final : public IValidate {
 
   const std::string& StorageKey() const { return _storageKey; }
   const std::string& LevelId() const { return _levelId; }
+  int LevelSize() const { return _levelSize; }
   // None until the board and the dock have written theirs.
   const std::optional<std::vector<CellRawData>>& Cells() const { return _cellsRawDatas; }
   const std::optional<std::vector<WordRawData>>& Words() const { return _wordsRawDatas; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/log/logger.hpp"
+#include "gameplay/levels/level_info.hpp"
+
+namespace mornetta {
+
+class ILocalizationService;
+class LevelsConfig;
+
+// Every playable level of the selected language, by id.
+class LevelDatabase {
+ public:
+  // "{0}" is the locale's code in upper case.
+  static constexpr std::string_view LevelDatabaseAssetKey = "Level Database {0}.json";
+  static constexpr std::string_view RareLevelDatabaseAssetKey = "Rare Level Database {0}.json";
+  static constexpr std::string_view kAssetFolder = "levels/";
+
+  LevelDatabase(const LevelsConfig& levelsConfig, const ILocalizationService& localizationService);
+
+  // Forgets all levels and reads those of the locale that is selected now.
+  void Initialize();
+  // Adds one document's levels. A missing or broken document is an error that names it.
+  void LoadLevels(std::string_view addressableAssetKey);
+
+  bool Contains(std::string_view levelId) const { return _levelInfoById.contains(levelId); }
+  // A copy, which outlives the next `Initialize`.
+  std::optional<LevelInfo> TryGetLevelInfo(std::string_view levelId) const;
+
+ private:
+  void Add(LevelInfo level);
+
+  const LevelsConfig& _levelsConfig;
+  const ILocalizationService& _localizationService;
+  Logger _logger;
+  std::map<std::string, LevelInfo, std::less<>> _levelInfoById;
+};
+
+}  // namespace mornetta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gameplay/levels/level_info.hpp"
+
+namespace mornetta {
+
+class Json;
+
+// Reads one element of a level database:
+//
+//   {"id": "first", "syllables": [["ti-ger-on", ...], ...], "words": [{"syllables": "ti-ger", "clue": "..."}, ...]}
+//
+// A member of the wrong type is a `FormatException`.
+namespace LevelInfoFactory {
+
+// None, with the reason in the log, for a level that lacks a member or cannot be played.
+std::optional<LevelInfo> TryCreate(const Json& token);
+
+// These give none when the member is missing.
+std::optional<std::string> TryGetLevelId(const Json& token);
+std::optional<std::vector<LevelInfo::Layer>> TryGetSyllables(const Json& token);
+std::optional<std::vector<Word>> TryGetWords(const Json& token);
+
+}  // namespace LevelInfoFactory
+
+}  // namespace mornetta

@@ -1,0 +1,105 @@
+#include "gameplay/levels/level_loader.hpp"
+
+#include <utility>
+
+#include "engine/core/errors.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "engine/tasks/frame_loop.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/services/app_status_monitor.hpp"
+#include "foundation/signals/booster_signals.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
+#include "foundation/signals/ui_signals.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+
+namespace mornetta {
+
+LevelLoader::LevelLoader(SignalBus& signalBus, LevelProgressStorage& levelProgressStorage,
+                         AppStatusMonitor& appStatusMonitor, const LivesConfig& livesConfig)
+    : _signalBus(signalBus),
+      _levelProgressStorage(levelProgressStorage),
+      _appStatusMonitor(appStatusMonitor),
+      _livesConfig(livesConfig) {}
+
+void LevelLoader::Initialize() {
+  _subscriptions += _appStatusMonitor.AppStatusChanged.Subscribe(this, &LevelLoader::OnAppStatusChanged);
+  _subscriptions += _signalBus.Subscribe<TurnProcessingFinished>(this, &LevelLoader::OnTurnProcessingFinished);
+  _subscriptions += _signalBus.Subscribe<SwapCellsFinished>(this, &LevelLoader::RequestStoring);
+  _subscriptions += _signalBus.Subscribe<BoosterApplied>(this, &LevelLoader::OnBoosterApplied);
+  _subscriptions += _signalBus.Subscribe<GrantLives>(this, &LevelLoader::OnGrantLives);
+  _subscriptions += _signalBus.Subscribe<PauseDialogShown>(this, &LevelLoader::StopTimeTracking);
+  _subscriptions += _signalBus.Subscribe<PauseDialogClosed>(this, &LevelLoader::StartTimeTracking);
+}
+
+void LevelLoader::Tick() {
+  if (_levelProgress) _levelProgress->IncrementTime(static_cast<float>(Frames().DeltaTime().count()));
+}
+
+void LevelLoader::LoadLevel(std::shared_ptr<mornetta::LoadedLevelInfo> info) {
+  if (!info) throw ArgumentNullException("info");
+  _loadedLevelInfo = std::move(info);
+  LevelLoaded.Raise(_loadedLevelInfo);
+  StartTimeTracking();
+}
+
+void LevelLoader::UnloadLevel() {
+  StopTimeTracking();
+  _loadedLevelInfo.reset();
+  LevelUnloaded.Raise();
+}
+
+std::shared_ptr<LevelProgress> LevelLoader::Progress() const {
+  return _loadedLevelInfo ? _loadedLevelInfo->LevelProgress() : nullptr;
+}
+
+void LevelLoader::RequestStoring() {
+  if (const auto progress = Progress()) _signalBus.Fire(StoreLevelProgressRequest{progress});
+}
+
+void LevelLoader::OnAppStatusChanged(AppStatus status) {
+  if (!_loadedLevelInfo) return;
+  switch (status) {
+    case AppStatus::Paused:
+    case AppStatus::Unfocused:
+    case AppStatus::Quit:
+      if (const auto progress = Progress()) _levelProgressStorage.Stash(*progress);
+      return StopTimeTracking();
+    case AppStatus::Unpaused:
+    case AppStatus::Focussed:
+      return StartTimeTracking();
+  }
+  throw ArgumentOutOfRangeException("status");
+}
+
+void LevelLoader::OnTurnProcessingFinished(const TurnProcessingFinished& signal) {
+  const auto progress = Progress();
+  if (!progress) return;
+  if (signal.NoTurnsLeft) progress->IncrementShuffles();
+  if (signal.Result.IsFailure()) progress->IncrementMistakes();
+  if (signal.Result.IsFailure() && _livesConfig.UseLivesSystem()) {
+    progress->DecrementLives();
+    _signalBus.Fire(LivesAmountChanged{-1});
+    if (progress->Lives() <= 0) {
+      _levelProgressStorage.Dump({progress->StorageKey()});
+      _signalBus.Fire<NoLivesLeft>();
+      return;
+    }
+  }
+  RequestStoring();
+}
+
+void LevelLoader::OnBoosterApplied(const BoosterApplied& signal) {
+  if (const auto progress = Progress()) progress->IncrementBoosterUsageCount(signal.BoosterName);
+  RequestStoring();
+}
+
+void LevelLoader::OnGrantLives(const GrantLives& signal) {
+  const auto progress = Progress();
+  if (!progress) return;
+  progress->AddLives(signal.Count);
+  _signalBus.Fire(LivesAmountChanged{signal.Count});
+}
+
+}  // namespace mornetta

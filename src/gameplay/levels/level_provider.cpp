@@ -1,0 +1,81 @@
+#include "gameplay/levels/level_provider.hpp"
+
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/console.hpp"
+#include "engine/core/errors.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "gameplay/levels/level_database.hpp"
+#include "gameplay/levels/level_sequence.hpp"
+
+namespace mornetta {
+
+namespace {
+
+std::string NoSequence(LevelType levelType) {
+  return fmt::format("Sequence for level type '{0}' not found", levelType);
+}
+
+}  // namespace
+
+LevelProvider::LevelProvider(const UserData& userData, const LevelsConfig& levelsConfig, LevelDatabase& levelDatabase,
+                             const std::vector<std::shared_ptr<LevelSequence>>& levelSequences)
+    : _userData(userData), _levelsConfig(levelsConfig), _levelDatabase(levelDatabase) {
+  for (const auto& sequence : levelSequences) _sequencesByLevelType.emplace(sequence->LevelType(), sequence);
+}
+
+void LevelProvider::InitializeLevelDatabase() { _levelDatabase.Initialize(); }
+
+LevelInfo LevelProvider::GetLevelAt(int index, LevelType levelType) const {
+  if (!_sequencesByLevelType.contains(levelType)) throw ArgumentException(NoSequence(levelType), "levelType");
+  const auto& sequence = GetLevelSequence(levelType);
+  const int position = sequence.PositionOf(index);
+  for (int skipped = 0; skipped < sequence.Count(); ++skipped) {
+    const auto levelId = sequence.GetLevelId((position + skipped) % sequence.Count());
+    if (auto level = _levelDatabase.TryGetLevelInfo(levelId)) return std::move(*level);
+    Console::LogError(
+        fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'.", sequence.RemoteKey(), levelId));
+  }
+  throw KeyNotFoundException(fmt::format("The database has no level of the sequence '{}'.", sequence.RemoteKey()));
+}
+
+LevelInfo LevelProvider::GetLevelById(std::string_view levelId) const {
+  if (auto level = _levelDatabase.TryGetLevelInfo(levelId)) return std::move(*level);
+  throw KeyNotFoundException(fmt::format("The database has no level '{}'.", levelId));
+}
+
+bool LevelProvider::HasLevel(std::string_view levelId) const { return _levelDatabase.Contains(levelId); }
+
+LevelInfo LevelProvider::GetCurrentLevel(LevelType levelType) const {
+  return GetLevelAt(_userData.GetCurrentLevelIndex(levelType), levelType);
+}
+
+LevelType LevelProvider::GetCurrentLevelType() const {
+  const bool isRare = _levelsConfig.IsRareLevelsEnabled() && IsRareLevelExpected(_userData.LevelIndex());
+  return isRare ? LevelType::Rare : LevelType::Standard;
+}
+
+bool LevelProvider::IsRareLevelExpected(int levelIndex) const {
+  return levelIndex >= _levelsConfig.RareLevelsStartLevel() && _userData.LevelsBeforeRareLevel() == 0;
+}
+
+bool LevelProvider::IsHardLevel(int levelIndex, LevelType levelType) const {
+  return _levelsConfig.IsHardLevelsEnabled() && GetLevelSequence(levelType).IsHardLevel(levelIndex);
+}
+
+const LevelSequence& LevelProvider::GetLevelSequence(LevelType levelType) const {
+  const auto found = _sequencesByLevelType.find(levelType);
+  if (found == _sequencesByLevelType.end()) throw KeyNotFoundException(NoSequence(levelType));
+  return *found->second;
+}
+
+bool LevelProvider::IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const {
+  const int index = levelType == LevelType::Rare ? rareLevelIndex : levelIndex;
+  return _sequencesByLevelType.contains(levelType) && index >= GetLevelSequence(levelType).Count();
+}
+
+}  // namespace mornetta

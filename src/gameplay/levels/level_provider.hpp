@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "foundation/util/game_enums.hpp"
+#include "gameplay/levels/level_info.hpp"
+
+namespace mornetta {
+
+class LevelDatabase;
+class LevelSequence;
+class LevelsConfig;
+class UserData;
+
+// Which level is played next, and of which kind.
+class LevelProvider {
+ public:
+  LevelProvider(const UserData& userData, const LevelsConfig& levelsConfig, LevelDatabase& levelDatabase,
+                const std::vector<std::shared_ptr<LevelSequence>>& levelSequences);
+
+  // After a change of language.
+  void InitializeLevelDatabase();
+
+  // An entry that the database lacks is logged, and the next one that it has is played instead.
+  LevelInfo GetLevelAt(int index, LevelType levelType) const;
+  // An unknown id is a `KeyNotFoundException`.
+  LevelInfo GetLevelById(std::string_view levelId) const;
+  bool HasLevel(std::string_view levelId) const;
+  LevelInfo GetCurrentLevel(LevelType levelType) const;
+
+  // Rare when one is due, else Standard.
+  LevelType GetCurrentLevelType() const;
+  // Whether a rare level would be due at that main index, were rare levels switched on.
+  bool IsRareLevelExpected(int levelIndex) const;
+  bool IsHardLevel(int levelIndex, LevelType levelType) const;
+
+  const LevelSequence& GetLevelSequence(LevelType levelType) const;
+  // Whether the player has run past the end of the sequence, so that its levels come round again.
+  bool IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const;
+
+ private:
+  const UserData& _userData;
+  const LevelsConfig& _levelsConfig;
+  LevelDatabase& _levelDatabase;
+  std::map<LevelType, std::shared_ptr<LevelSequence>> _sequencesByLevelType;
+};
+
+}  // namespace mornetta

@@ -1,0 +1,43 @@
+#include "gameplay/levels/word.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/console.hpp"
+#include "engine/locale/culture.hpp"
+#include "engine/locale/text.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/util/exceptions.hpp"
+
+namespace mornetta {
+
+Syllable::Syllable(std::string text) : _value(std::move(text)) {
+  if (_value.empty()) throw InvalidSyllableInputException(_value);
+  // Nearly every syllable is in lower case already, and a database has too many to ask the culture about each.
+  if (std::ranges::all_of(_value, [](char letter) { return letter >= 'a' && letter <= 'z'; })) return;
+  _value = Culture::Current().ToLower(_value);
+}
+
+std::vector<Syllable> SplitSyllables(std::string_view text) {
+  auto pieces = Split(text, kSyllableSeparator);
+  return {std::move_iterator(pieces.begin()), std::move_iterator(pieces.end())};
+}
+
+Word::Word(std::vector<Syllable> syllables, std::string clue, int hintOrder)
+    : _syllables(std::move(syllables)), _clue(std::move(clue)), _hintOrder(hintOrder) {
+  if (_syllables.empty()) Console::LogError("syllables.Length == 0");
+}
+
+Word::Word(const WordRawData& saved) : Word(FromString(saved.Syllables, saved.Clue, saved.HintOrder)) {}
+
+Word Word::FromString(std::string_view word, std::string clue, int hintOrder) {
+  return {SplitSyllables(word), std::move(clue), hintOrder};
+}
+
+std::vector<std::string> Word::GetSyllableStrings() const { return {_syllables.begin(), _syllables.end()}; }
+
+std::string Word::GetSyllablesWord() const { return Join(_syllables, kSyllableSeparator); }
+
+std::string Word::ToString() const { return GetSyllablesWord() + ": " + _clue; }
+
+}  // namespace mornetta

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace mornetta {
+
+struct WordRawData;
+
+// Joins the syllables of a word, and the tiles of a board row, wherever they are written as one text.
+inline constexpr std::string_view kSyllableSeparator = "-";
+
+// The text of one tile, in lower case.
+class Syllable {
+ public:
+  Syllable() = default;
+  // Empty text is an `InvalidSyllableInputException`.
+  Syllable(std::string text);
+  Syllable(const char* text) : Syllable(std::string(text)) {}
+
+  const std::string& ToString() const { return _value; }
+  operator const std::string&() const { return _value; }
+
+  friend auto operator<=>(const Syllable&, const Syllable&) = default;
+
+ private:
+  std::string _value;
+};
+
+// "ba-na-na" is three syllables.
+std::vector<Syllable> SplitSyllables(std::string_view text);
+
+// One answer of a level. It has no equality: two words of a level may read the same and still be two words.
+class Word {
+ public:
+  Word() = default;
+  Word(std::vector<Syllable> syllables, std::string clue, int hintOrder = 0);
+  explicit Word(const WordRawData& saved);
+  static Word FromString(std::string_view word, std::string clue, int hintOrder = 0);
+
+  const std::vector<Syllable>& Syllables() const { return _syllables; }
+  const std::string& Clue() const { return _clue; }
+  // 0 while the word is not hinted, else its hint colour.
+  int HintOrder() const { return _hintOrder; }
+  void SetHintOrder(int hintOrder) { _hintOrder = hintOrder; }
+
+  std::vector<std::string> GetSyllableStrings() const;
+  // "ca-sa"
+  std::string GetSyllablesWord() const;
+  // "ca-sa: a house"
+  std::string ToString() const;
+
+ private:
+  std::vector<Syllable> _syllables;
+  std::string _clue;
+  int _hintOrder = 0;
+};
+
+}  // namespace mornetta
+
+template <>
+struct fmt::formatter<mornetta::Syllable> : fmt::formatter<std::string_view> {
+  auto format(const mornetta::Syllable& syllable, auto& context) const {
+    return fmt::formatter<std::string_view>::format(syllable.ToString(), context);
+  }
+};

@@ -1,0 +1,300 @@
+#include <gmock/gmock.h>
+
+#include "engine/container/container.hpp"
+#include "engine/locale/text.hpp"
+#include "engine/scene/graphic.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "foundation/config/app_configs.hpp"
+#include "foundation/config/booster_config.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/services/app_status_monitor.hpp"
+#include "foundation/services/localization_service.hpp"
+#include "foundation/signals/booster_signals.hpp"
+#include "foundation/signals/declarations.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
+#include "foundation/signals/ui_signals.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/path_service.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "gameplay/levels/gameplay_canvas.hpp"
+#include "gameplay/levels/level_database.hpp"
+#include "gameplay/levels/level_finished_result.hpp"
+#include "gameplay/levels/level_info_factory.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_provider.hpp"
+#include "gameplay/levels/level_sequence.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "support/test_engine.hpp"
+#include "support/test_levels.hpp"
+
+namespace mornetta {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::optional<LevelInfo> Read(std::string_view text) { return LevelInfoFactory::TryCreate(Json::Parse(text)); }
+
+TEST(LevelInfoFactory, ReadsTheShapeOfABoardAndLowersItsCase) {
+  TestEngine engine;
+  const auto flat = Read(ReplaceAll(TestLevels::kFlat, "ti-ger", "TÍ-Ger")).value();
+  EXPECT_EQ(flat.Syllables().at(0).at(1), "tí");
+  EXPECT_EQ(flat.Words().at(0).ToString(), "tí-ger: Big striped cat");
+
+  const auto shape = [](const LevelInfo& it) { return std::tuple(it.Size(), it.LayersCount(), it.SmoothLevel()); };
+  EXPECT_EQ(shape(flat), std::tuple(3, 1, false));
+  EXPECT_EQ(shape(Read(TestLevels::kStacked).value()), std::tuple(3, 2, false));
+  EXPECT_EQ(shape(Read(TestLevels::kSmooth).value()), std::tuple(4, 2, true));
+}
+
+TEST(LevelInfoFactory, SkipsALevelThatCannotBePlayedAndSaysWhy) {
+  TestEngine engine;
+  const auto flatWith = [](const char* from, const char* to) { return ReplaceAll(TestLevels::kFlat, from, to); };
+  const std::pair<std::string, const char*> cases[] = {
+      {flatWith(R"("id")", R"("name")"), "Can't get Level ID from JToken"},
+      {R"({"id": "a", "words": []})", "Can't get syllables from JToken"},
+      {flatWith(R"("words")", R"("answers")"), "Can't get words from JToken"},
+      {flatWith(R"(ger", "on-)", R"(ger-on", ")"), "'flat' cannot be played: its rows"},
+      {flatWith("on-cum-cu", "on--cu"), "'flat' cannot be played: it has an empty syllable"},
+      {flatWith("on-cum-cu", "on-cu-cu"), "not exactly the syllables"},
+      {flatWith("cu-cum-ber", "a-b-c-d-e-f-g"), "does not fit the dock"},
+      {flatWith("[[", R"([["a"], [)"), "no smooth board of side 3"},
+      {ReplaceAll(TestLevels::kSmooth, "[[", R"([["a"], [)"), "layers do not fit"},
+      {R"({"id": "a", "syllables": [["a-b", "c-d"]], "words": [{"syllables": "a-b-c-d"}]})", "no board of side 2"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_FALSE(Read(text)) << text;
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr(message)));
+  }
+}
+
+class Levels : public testing::Test {
+ protected:
+  Levels() { TestLevels::Write(folders); }
+
+  // Starts the game's level services, or starts them again on what they have saved.
+  void Start() {
+    engine.reset();
+    auto& container = engine.emplace(folders.Complete()).GetContainer();
+    if (!container.Has<SignalBus>()) container.Bind<SignalBus>();
+    container.BindInstance(LoadConfig<LevelsConfig>());
+    container.BindInstance(LoadConfig<LivesConfig>());
+    container.BindInstance(LoadConfig<BoosterConfig>());
+    container.BindInstance(LoadConfig<LocalizationConfig>());
+    container.BindInstance(LevelSequence::LoadShipped(LevelSequence::kMainKey, LevelType::Standard));
+    container.BindReference(engine->NewCanvas().Add<AppStatusMonitor>());
+    container.Bind<PathService>().As<BasePathService>();
+    container.Bind<UserData>();
+    container.Bind<LocalizationService>().As<ILocalizationService>();
+    container.Bind<LevelProgressFactory>();
+    container.Bind<LevelProgressStorage>().Eager();
+    container.Bind<LevelDatabase>();
+    container.Bind<LevelProvider>();
+    container.Bind<LevelLoader>().Driven();
+    DeclareSignals(Get<SignalBus>());
+    container.Initialize();
+    Get<LevelDatabase>().Initialize();
+  }
+
+  template <class T>
+  T& Get() {
+    return engine->GetContainer().Resolve<T>();
+  }
+  LevelProvider& Provider() { return Get<LevelProvider>(); }
+  LevelProgressStorage& Storage() { return Get<LevelProgressStorage>(); }
+
+  // The flat level after its first word, "ti-ger".
+  std::shared_ptr<LevelProgress> OneWordFound() {
+    const auto level = Provider().GetLevelById("flat");
+    std::vector<CellRawData> cells;
+    for (const auto& tile : level.Syllables().front()) cells.push_back({tile, tile == "ti" || tile == "ger"});
+    auto progress = Storage().PullNew("flat");
+    progress->SetLevelSize(3);
+    progress->SetCells(cells);
+    progress->SetWords({{"lem-on", "?"}, {"pen-cil", "?"}, {"cu-cum-ber", "?"}});
+    return progress;
+  }
+
+  std::shared_ptr<LoadedLevelInfo> Play(std::shared_ptr<LevelProgress> progress) {
+    auto level = LoadedLevelInfo::StandardLevel(0, Provider().GetLevelById("flat"), std::move(progress), false);
+    Get<LevelLoader>().LoadLevel(level);
+    return level;
+  }
+
+  TestFolders folders;
+  std::optional<TestEngine> engine;
+};
+
+TEST_F(Levels, TheDatabaseKeepsTheLaterOfTwoLevelsAndNamesABrokenDocument) {
+  folders.WriteAsset("levels/Rare Level Database EN.json",
+                     fmt::format("[{{}}, {}]", ReplaceAll(TestLevels::kSmooth, "smooth", "flat")));
+  folders.WriteAsset("levels/broken.json", R"([{"id": "a", "syllables": 3}])");
+  Start();
+  EXPECT_EQ(Provider().GetLevelById("flat").Size(), 4);
+  EXPECT_THAT(engine->TakeErrors(),
+              ElementsAre(HasSubstr("Level ID"), HasSubstr("Current key already added, potential bug: flat")));
+  EXPECT_THAT([&] { Get<LevelDatabase>().LoadLevels("broken.json"); },
+              ThrowsMessage<FormatException>(HasSubstr("broken.json[0]")));
+
+  Get<LevelsConfig>().UpdateData({.IsRareLevelsEnabled = false});
+  Provider().InitializeLevelDatabase();
+  EXPECT_EQ(Provider().GetLevelById("flat").Size(), 3);
+
+  Localization().Select("es");
+  Provider().InitializeLevelDatabase();
+  EXPECT_EQ(Provider().GetLevelAt(0, LevelType::Standard).Id(), Get<LevelSequence>().GetLevelId(0));
+  EXPECT_THAT(engine->TakeErrors(), IsEmpty());
+}
+
+TEST_F(Levels, ASequenceComesRoundAgainAndPassesOverUnknownLevels) {
+  Start();
+  auto& sequence = Get<LevelSequence>();
+  sequence.UpdateData({{{"flat"}, {"stacked", true}, {"gone"}}});
+  EXPECT_EQ(Provider().GetLevelAt(7, LevelType::Standard).Id(), "stacked");
+  EXPECT_TRUE(Provider().IsHardLevel(7, LevelType::Standard));
+  EXPECT_FALSE(Provider().IsRoundRobin(2, 9, LevelType::Standard));
+  EXPECT_TRUE(Provider().IsRoundRobin(3, 0, LevelType::Standard));
+  EXPECT_EQ(sequence.GetRandomLevelId({"flat", "gone"}), "stacked");
+  EXPECT_TRUE(sequence.Contains(sequence.GetRandomLevelId({"flat", "gone", "stacked"})));
+
+  EXPECT_EQ(Provider().GetLevelAt(2, LevelType::Standard).Id(), "flat");
+  EXPECT_THAT(engine->TakeErrors(), ElementsAre(HasSubstr("'gone'")));
+  EXPECT_THROW(Provider().GetLevelAt(0, LevelType::Rare), ArgumentException);
+  sequence.UpdateData({{{"gone"}}});
+  EXPECT_THROW(Provider().GetLevelAt(0, LevelType::Standard), KeyNotFoundException);
+  sequence.UpdateData({});
+  EXPECT_THROW(Provider().GetLevelAt(0, LevelType::Standard), InvalidOperationException);
+}
+
+TEST_F(Levels, ARareLevelIsDueFromItsStartLevelOnceTheCountdownHasRunOut) {
+  Start();
+  Get<LevelsConfig>().UpdateData({.IsRareLevelsEnabled = true, .RareLevelsStartLevel = 5, .RareLevelsInterval = 2});
+  auto& user = Get<UserData>();
+  user.ResetRareLevelPostponement();
+  user.SetLevelIndex(4);
+  EXPECT_EQ(Provider().GetCurrentLevelType(), LevelType::Standard);
+  user.SetLevelIndex(5);
+  EXPECT_EQ(Provider().GetCurrentLevelType(), LevelType::Rare);
+  user.PostponeRareLevel();
+  EXPECT_EQ(Provider().GetCurrentLevelType(), LevelType::Standard);
+
+  user.ResetRareLevelPostponement();
+  Get<LevelsConfig>().UpdateData({.IsRareLevelsEnabled = false, .RareLevelsStartLevel = 5});
+  EXPECT_EQ(Provider().GetCurrentLevelType(), LevelType::Standard);
+  EXPECT_TRUE(Provider().IsRareLevelExpected(5));
+}
+
+TEST_F(Levels, ALevelInPlayIsStashedOnPauseAndContinuedAtTheNextStart) {
+  Start();
+  Play(OneWordFound());
+  Application().SetPaused(true);
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(folders.Data() / "level_progress_stash.sav"));
+  Start();
+  EXPECT_EQ(Storage().HasProgress("flat"), 0.25F);
+  EXPECT_EQ(Storage().Pull("flat")->Cells(), OneWordFound()->Cells());
+  EXPECT_FALSE(Storage().Pull("flat", "banana")->Cells());
+}
+
+TEST_F(Levels, ADroppedLevelDoesNotComeBackFromTheStash) {
+  const auto comesBackAfter = [&](const std::function<void()>& drop) {
+    Start();
+    Storage().Stash(*OneWordFound());
+    drop();
+    Start();
+    return Storage().HasProgress("flat").has_value();
+  };
+  EXPECT_TRUE(comesBackAfter([&] { Storage().Dump({"banana"}); }));
+  EXPECT_FALSE(comesBackAfter([&] { Storage().Dump({"banana", "flat"}); }));
+  EXPECT_FALSE(comesBackAfter([&] { Storage().DumpAll(); }));
+}
+
+TEST_F(Levels, ARecordThatCannotBeContinuedCountsAsNoProgress) {
+  Start();
+  const auto changeCells = [](auto change) {
+    return [=](LevelProgress& it) {
+      auto cells = *it.Cells();
+      change(cells);
+      it.SetCells(cells);
+    };
+  };
+  const std::function<void(LevelProgress&)> damages[] = {
+      [](auto& it) { it.SetWords({}); },
+      [](auto& it) { it.SetWords({{"lem-on", "?"}}); },
+      [](auto& it) { it.SetLevelSize(4); },
+      [](auto& it) { it.AddLives(-3); },
+      [](auto& it) { PopulateJson(R"({"level_id": "gone"})", it); },
+      changeCells([](auto& cells) { cells.erase(cells.begin() + 1); }),
+      changeCells([](auto& cells) { cells[1].Syllable.clear(); }),
+      changeCells([](auto& cells) { cells[0].HintOrder = 4; }),
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(&damage - damages);
+    const auto progress = OneWordFound();
+    Storage().Push(progress);
+    ASSERT_EQ(Storage().Pull("flat"), progress);
+    damage(*progress);
+    EXPECT_FALSE(Storage().HasProgress("flat"));
+    EXPECT_NE(Storage().Pull("flat"), progress);
+    if (progress->LevelId() == "flat") EXPECT_FALSE(Play(progress)->TryGetLevelProgress(true));
+  }
+}
+
+TEST_F(Levels, TheLoaderCountsTurnsAndDropsTheRecordWithTheLastLife) {
+  Start();
+  Get<LivesConfig>().UpdateData({.UseLivesSystem = true});
+  auto& bus = Get<SignalBus>();
+  std::string heard;
+  Subscriptions listening;
+  listening += bus.Subscribe<StoreLevelProgressRequest>([&] { heard += "store "; });
+  listening += bus.Subscribe<LivesAmountChanged>([&](const auto& it) { heard += fmt::format("{} ", it.Delta); });
+  listening += bus.Subscribe<NoLivesLeft>([&] { heard += "lost"; });
+  const auto level = Play(OneWordFound());
+  Storage().Push(level->LevelProgress());
+
+  bus.Fire(TurnProcessingFinished{TurnProcessingResult::Success(), true});
+  bus.Fire(BoosterApplied{BoosterName::magnifier});
+  bus.Fire(GrantLives{1});
+  for (int turn = 0; turn < 4; ++turn) bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
+  EXPECT_EQ(heard, "store store 1 -1 store -1 store -1 store -1 lost");
+
+  const auto result = LevelFinishedResult::Of(*level);
+  EXPECT_EQ(std::tuple(result.Mistakes, result.Shuffles, result.WordsCollected, result.Progress),
+            std::tuple(4, 1, 1, 25));
+  EXPECT_EQ(result.GetBoostersUsed(BoosterName::magnifier), 1);
+  Start();
+  EXPECT_FALSE(Storage().HasProgress("flat"));
+}
+
+TEST_F(Levels, TimeCountsOnlyWhileTheLevelIsPlayed) {
+  Start();
+  const auto progress = Play(OneWordFound())->LevelProgress();
+  engine->Run(1.25s);
+  Get<SignalBus>().Fire<PauseDialogShown>();
+  engine->Run(10s);
+  Get<SignalBus>().Fire<PauseDialogClosed>();
+  engine->Run(1.25s);
+  Get<LevelLoader>().UnloadLevel();
+  engine->Run(10s);
+  EXPECT_EQ(progress->TimeSpent(), 3);
+}
+
+TEST_F(Levels, TheCanvasFollowsTheLevelEvenInTheMiddleOfAFade) {
+  Start();
+  const auto& group = engine->NewCanvas().Add<GameplayCanvas>().GetNode().Require<CanvasGroup>();
+  EXPECT_EQ(group.Alpha(), 0);
+  Play(nullptr);
+  engine->Run(0.1s);
+  Get<LevelLoader>().UnloadLevel();
+  engine->Run(0.3s);
+  EXPECT_EQ(group.Alpha(), 0);
+  Play(nullptr);
+  engine->Run(0.3s);
+  EXPECT_EQ(group.Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace mornetta
