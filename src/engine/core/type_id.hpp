@@ -49,6 +49,14 @@ std::string_view NameOf() {
   return TypeId::Of<T>().Name();
 }
 
+// "&mornetta::AudioService::OnSoundChanged"
+template <auto Method>
+constexpr std::string_view MethodName() {
+  std::string_view signature = __PRETTY_FUNCTION__;
+  signature.remove_prefix(signature.find("Method = "));
+  return signature.substr(0, signature.find_first_of(";]"));
+}
+
 [[noreturn]] void ThrowMissing(TypeId type);
 
 }  // namespace mornetta

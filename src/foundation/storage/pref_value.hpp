@@ -11,6 +11,7 @@
 #include "engine/core/enum.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/type_id.hpp"
 #include "engine/storage/preference_store.hpp"
 
 namespace mornetta {
@@ -64,14 +65,6 @@ class PrefValue : public IPrefValue {
   const std::string& Key() const { return _key; }
 
  private:
-  // "&mornetta::AudioService::OnSoundChanged"
-  template <auto Method>
-  static constexpr std::string_view MethodName() {
-    std::string_view signature = __PRETTY_FUNCTION__;
-    signature.remove_prefix(signature.find("Method = "));
-    return signature.substr(0, signature.find_first_of(";]"));
-  }
-
   std::function<T()> _defaultValueGetter;
   std::string _key;
   std::map<std::pair<const void*, std::string_view>, Subscription> _listeners;

@@ -1,10 +1,15 @@
 #include "foundation/util/module_installers.hpp"
 
 #include "foundation/util/application_events.hpp"
+#include "foundation/util/event_system_handler.hpp"
 #include "foundation/util/factories.hpp"
 #include "foundation/util/session_service.hpp"
 
 namespace mornetta {
+
+void InputCoreInstaller::InstallBindings(Container& container) const {
+  BindNewObject(container, Prototype<EventSystemHandler>("Event System Handler")).As<IEventSystemHandler>().Eager();
+}
 
 void ApplicationEventSystemInstaller::InstallBindings(Container& container) {
   BindNewObject(container, Prototype<ObjectEventsListener>("Object Events Listener")).As<IObjectEventsListener>();
