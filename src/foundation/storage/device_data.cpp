@@ -25,7 +25,7 @@ void DeviceData::Initialize() {
 void DeviceData::OnConfigUpdated() {
   Initialize();
   _signalBus.TryFire<EarnEnergy>();  // nothing earned, but the energy panel refreshes
-  if (DateTime::UtcNow().Date() != _lastEnterDateTime.Date()) _adsAtemptToday = _energyConfig.RestoreByAdsTries();
+  RenewAdsAtemptOnAnotherDay();
 }
 
 void DeviceData::Reset() {
@@ -57,6 +57,12 @@ bool DeviceData::TrySpendEnergy(int count) {
 void DeviceData::ReduceAdsAtempt() {
   _adsAtemptToday = SaturatingAdd(_adsAtemptToday, -1);
   Save();
+}
+
+void DeviceData::RenewAdsAtempt() { _adsAtemptToday = _energyConfig.RestoreByAdsTries(); }
+
+void DeviceData::RenewAdsAtemptOnAnotherDay() {
+  if (DateTime::UtcNow().Date() != _lastEnterDateTime.Date()) RenewAdsAtempt();
 }
 
 void DeviceData::SetLastEnterDate(std::int64_t fileTimeUtc) {

@@ -36,6 +36,9 @@ class DeviceData final : public IInitializable {
   // Video refills left today.
   int AdsAtempt() const { return _adsAtemptToday; }
   void ReduceAdsAtempt();
+  // Neither is saved until the next change that is.
+  void RenewAdsAtempt();
+  void RenewAdsAtemptOnAnotherDay();
 
   // In UTC, as of the last load.
   DateTime LastEnterDate() const { return _lastEnterDateTime; }

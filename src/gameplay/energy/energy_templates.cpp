@@ -1,0 +1,44 @@
+#include "foundation/ui/kit/dialog_card.hpp"
+#include "foundation/ui/kit/kit.hpp"
+#include "gameplay/energy/energy_panel_view.hpp"
+#include "gameplay/energy/no_energy_left_dialog.hpp"
+
+namespace mornetta {
+
+Box EnergyPanel() {
+  const CounterPill pill("icons/energy", 330);
+  const Box panel("Energy Panel", pill.GetNode().Size());
+  auto& view = panel.GetNode().Add<EnergyPanelView>();
+  const Box timer = panel.Add(Box("Timer", {170, 56}).At(Anchor::Bottom, {6, -46}).Hidden());
+  timer.Add(Plate("ui/pill", Theme::kDarkTeal).Stretched());
+  view._timerHolder = timer;
+  view._energyTimer = timer.Add(CaptionLabel().WithFontSize(Theme::kSmallestTextSize).Stretched({.top = 6}));
+  view._energyCount = panel.Add(pill).Amount();
+  pill.AddPlusButton("GoToShop").OnClick(view, &EnergyPanelView::GoToShop);
+  return panel;
+}
+
+void BuildNoEnergyLeftDialog(NoEnergyLeftDialog& dialog) {
+  constexpr Vec2 kOfferButton{310, 140};
+  auto card = DialogCard(dialog, "energy_title");
+  card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel);
+  card.Add(Illustration("icons/energy", 220));
+  card.Add(BodyLabel("energy_text"));
+
+  const Box full = card.Add(Panel(PanelStyle::Inset)).Add(WideRow());
+  full.Add(HeadingLabel("energy_full_refill").WithFontSize(50).Aligned(Anchor::Left).Flexible());
+  const auto buy = full.Add(PriceButton("RefillForCoins").Sized(kOfferButton));
+  dialog._purchaseButton = buy.OnClick(dialog, &NoEnergyLeftDialog::RefillForCoins);
+  dialog._fullRefilPrice = buy.Price();
+
+  const Box video = card.Add(Panel(PanelStyle::Inset)).Add(WideRow());
+  const Box about = video.Add(Column(4).Flexible());
+  const Box amount = about.Add(WideRow(4).Aligned(Anchor::Left));
+  amount.Add(Illustration("icons/energy", 76));
+  dialog._adrefillAmount = amount.Add(HeadingLabel().Named("Amount"));
+  dialog._adrefillChances = about.Add(CaptionLabel("energy_chances").Aligned(Anchor::Left));
+  dialog._adsWatchedButton = video.Add(VideoButton("RefillForVideo", "energy_free").Sized(kOfferButton))
+                                 .OnClick(dialog, &NoEnergyLeftDialog::RefillForVideo);
+}
+
+}  // namespace mornetta
