@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/ports/review_prompt.hpp"
+#include "foundation/services/app_services.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
+#include "gameplay/ports/features.hpp"
 
 // Do-nothing classes, bound in place of features that the game does not have yet.
 
@@ -24,6 +26,32 @@ class NoReviewPrompt final : public IReviewPrompt {
  public:
   Task<Request> RequestReviewFlow() override { return TaskFromResult(Request()); }
   Task<ErrorCode> LaunchReviewFlow(std::string) override { return TaskFromResult(ErrorCode()); }
+};
+
+class NoShop final : public IShopController {
+ public:
+  Task<> Run(StaticShopControllerRequest) override { return CompletedTask(); }
+};
+
+class NoSpecialOffers final : public ISpecialOffersService {
+ public:
+  void Initialize() override {}
+  Task<bool> TryShowSpecialOffers() override { return TaskFromResult(false); }
+  Task<bool> TryShowBeginnerOffer() override { return TaskFromResult(false); }
+  Task<bool> TryShowInGameSpecialOffer() override { return TaskFromResult(false); }
+  bool IsStartSpecialOfferFlowCompleted() const override { return true; }
+  const SpecialOfferPackConfig* GetActiveNonShopSpecialOfferPackConfig() const override { return nullptr; }
+  void ShowCurrentSpecialOfferPopup() override {}
+};
+
+class NoEventTitle final : public ICurrentEventTitle {
+ public:
+  std::string GetCurrentEventTitle() const override { return {}; }
+};
+
+class SilentConnectionNotice final : public IConnectionNotice {
+ public:
+  bool RequireConnection() override { return NetworkConnectionService().IsInternetReachable(); }
 };
 
 }  // namespace mornetta

@@ -19,6 +19,9 @@
 #include "foundation/util/back_button_handler.hpp"
 #include "foundation/util/factories.hpp"
 #include "foundation/util/timers.hpp"
+#include "gameplay/boosters/booster_service.hpp"
+#include "gameplay/energy/energy_system.hpp"
+#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
@@ -47,6 +50,7 @@ void InstallPreferences(Container& container) { container.Bind<Preferences>(); }
 void InstallPersistentDataFacade(Container& container) {
   container.Bind<NoDailyChallengesProgress>().As<IDailyChallengesProgress>();
   container.Bind<NoPeriodicEventsProgress>().As<IPeriodicEventsProgress>();
+  container.Bind<NoEventTitle>().As<ICurrentEventTitle>();
   container.Bind<PersistentDataFacade>().Eager();
 }
 
@@ -79,7 +83,7 @@ void InstallPlayerProfileService(Container& container) {
   container.Bind<PlayerProfileService>().As<IPlayerProfileService>().Driven().Eager();
 }
 
-void InstallBoosterService(Container&) {}
+void InstallBoosterService(Container& container) { container.Bind<BoosterService>(); }
 
 void InstallAppCore(Container&) {}
 
@@ -107,7 +111,7 @@ void InstallRewardService(Container& container) { container.Bind<RewardPersisten
 
 void InstallAnalytics(Container&) {}
 
-void InstallUiControlsService(Container&) {}
+void InstallUiControlsService(Container& container) { container.Bind<UiControlsService>().Driven().Eager(); }
 
 void InstallCheatsService(Container&) {}
 
@@ -115,9 +119,12 @@ void InstallCustomSessionService(Container& container) { container.Bind<CustomSe
 
 void InitializeCurrencyService(Container& container) { container.Bind<CurrencyService>(); }
 
-void InstalEnergyService(Container&) {}
+void InstalEnergyService(Container& container) { container.Bind<EnergySystem>(); }
 
-void InstallNetworkConnectionService(Container& container) { container.Bind<NetworkConnectionService>(); }
+void InstallNetworkConnectionService(Container& container) {
+  container.Bind<NetworkConnectionService>();
+  container.Bind<SilentConnectionNotice>().As<IConnectionNotice>();
+}
 
 void InstallEnvironmentTypeProvider(Container&) {}
 
@@ -127,7 +134,10 @@ void InstallLocalizationService(Container& container) {
   container.Bind<LocalizationService>().As<ILocalizationService>().Eager();
 }
 
-void InstallSpecialOffersService(Container&) {}
+void InstallSpecialOffersService(Container& container) {
+  container.Bind<NoSpecialOffers>().As<ISpecialOffersService>().Eager();
+  container.Bind<NoShop>().As<IShopController>();
+}
 
 }  // namespace
 

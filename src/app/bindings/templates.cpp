@@ -1,6 +1,7 @@
 #include "app/bindings/templates.hpp"
 
 #include "engine/scene/templates.hpp"
+#include "gameplay/energy/no_energy_left_dialog.hpp"
 
 namespace mornetta {
 namespace {
@@ -13,6 +14,7 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       // Menu and settings
 
       // In a level
+      Prototype<NoEnergyLeftDialog>("No Energy Left Dialog", BuildNoEnergyLeftDialog),
 
       // Results
 
