@@ -8,6 +8,7 @@
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
+#include "services/backend/backend_installer.hpp"
 
 namespace mornetta {
 
@@ -17,6 +18,7 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   ScriptableLoggerInstaller::InstallBindings(_container);
   ApplicationEventSystemInstaller::InstallBindings(_container);
   SessionTrackerInstaller::InstallBindings(_container);
+  BackendInstaller::InstallBindings(_container);
 
   SignalBusInstaller::InstallBindings(_container);
   ConfigInstaller::InstallBindings(_container);

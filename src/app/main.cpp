@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "platform/command_line.hpp"
 #include "platform/desktop/desktop_platform.hpp"
+#include "platform/net/curl_http.hpp"
 
 namespace mornetta {
 namespace {
@@ -24,6 +25,7 @@ void Play(const FolderOptions& folders) {
 
   DesktopPlatform platform(folders.DataFolder());
   Engine engine(platform.GetPorts(), options);
+  InstallHttp(engine.GetContainer());
   const Game game(engine);
   platform.Run(engine);
   engine.Shutdown();

@@ -12,12 +12,14 @@
 #include "engine/locale/text.hpp"
 #include "engine/net/web_address.hpp"
 #include "engine/ports/files.hpp"
+#include "foundation/config/app_configs.hpp"
 
 namespace mornetta {
 namespace {
 
 void RequireAddress(std::string_view field, std::string_view address) {
-  if (!IsWebAddress(address)) throw FormatException(fmt::format("{}: Expected an http or https address.", field));
+  if (!IsWebAddress(address))
+    throw FormatException(fmt::format("Field '{}': Expected an http or https address.", field));
 }
 
 void Validate(const DeploymentSettings& settings) {
@@ -26,7 +28,7 @@ void Validate(const DeploymentSettings& settings) {
     if (entry.environment == Environment::Production) {
       RequireAddress(field + ".serverUrl", entry.serverUrl);
     } else if (entry.environment != Environment::Development) {
-      throw FormatException(field + ".environment: Expected Development or Production.");
+      throw FormatException(fmt::format("Field '{}.environment': Expected Development or Production.", field));
     }
   }
   const auto allowAddress = [](std::string_view field, std::string_view address) {
@@ -82,6 +84,11 @@ DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
   } catch (const FormatException& error) {
     throw FormatException(fmt::format("The settings file '{}' is broken. {}", file.string(), error.what()));
   }
+}
+
+void DeploymentSettings::ApplyTo(GdprLinks& links) const {
+  if (!termsOfServiceUrl.empty()) links.SetTermsOfServiceUrl(termsOfServiceUrl);
+  if (!privacyPolicyUrl.empty()) links.SetPrivacyPolicyUrl(privacyPolicyUrl);
 }
 
 void DeploymentSettingsInstaller::InstallBindings(Container& container) {

@@ -10,6 +10,7 @@ namespace mornetta {
 
 class Container;
 class Fields;
+class GdprLinks;
 
 enum class Environment { Development, Production };
 
@@ -64,6 +65,8 @@ struct DeploymentSettings {
 
   // No file gives empty settings. A broken one is an exception that names it and the field, but quotes no secret.
   static DeploymentSettings Load(const std::filesystem::path& file);
+  // Replaces those of the shipped addresses that the deployment gives.
+  void ApplyTo(GdprLinks& links) const;
   void Describe(Fields& fields);
 };
 

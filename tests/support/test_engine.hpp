@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/node.hpp"
+#include "engine/tasks/task.hpp"
 #include "platform/headless/headless_engine.hpp"
 #include "support/test_folders.hpp"
 
@@ -27,6 +28,13 @@ class TestEngine : private detail::WithTestFolders, public HeadlessEngine {
   explicit TestEngine(const HeadlessOptions& options);
   // Prints the logged errors when the test has failed.
   ~TestEngine();
+
+  // Runs frames until the task ends, and gives its result or throws its failure.
+  template <class T>
+  T Await(const Task<T>& task, Seconds longest = 30s) {
+    RunUntil([&task] { return task.IsCompleted(); }, longest);
+    return task.Result();
+  }
 
   // A new node that covers the screen.
   Node& NewCanvas();

@@ -7,6 +7,7 @@
 #include "foundation/config/booster_config.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/config/notification_config.hpp"
+#include "services/deployment_settings.hpp"
 
 namespace mornetta {
 namespace {
@@ -23,6 +24,7 @@ void ConfigInstaller::InstallBindings(Container& container) {
   BindConfig<BootstrapConfig>(container);
   BindConfig<DevelopmentConfig>(container);
   BindConfig<GdprLinks>(container);
+  container.Resolve<DeploymentSettings>().ApplyTo(container.Resolve<GdprLinks>());
   BindConfig<LocalizationConfig>(container);
   BindConfig<RateUsConfig>(container);
 

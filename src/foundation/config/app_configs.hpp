@@ -77,6 +77,8 @@ class GdprLinks final : public Config {
 
   const std::string& TermsOfServiceUrl() const { return _termsOfServiceUrl; }
   const std::string& PrivacyPolicyUrl() const { return _privacyPolicyUrl; }
+  void SetTermsOfServiceUrl(const std::string& url) { _termsOfServiceUrl = url; }
+  void SetPrivacyPolicyUrl(const std::string& url) { _privacyPolicyUrl = url; }
 
   void Describe(Fields& fields) override;
 
