@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/time.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tasks/task.hpp"
+#include "gameplay/board/board_model.hpp"
+
+namespace mornetta {
+
+class CanvasGroup;
+class GameplayConfig;
+class Grid;
+class IAudioService;
+class InputHandler;
+class LevelLoader;
+class SignalBus;
+
+// Shows the tiles of the loaded level, and animates what happens to them. It lives across levels.
+class Board : public Component {
+ public:
+  void SetDependencies(LevelLoader& levelLoader, const GameplayConfig& gameplayConfig, SignalBus& signalBus,
+                       InputHandler& inputHandler, IAudioService& audioService);
+
+  // Empty while no level is loaded.
+  const BoardModel& Model() const { return _model; }
+  const CellList& Cells() const { return _model.Cells(); }
+  // The record that the board was restored from; null for a fresh board.
+  const LevelProgress* RestoredFrom() const { return _restoredFrom.get(); }
+  bool IsShuffling() const { return !_shuffle.IsCompleted(); }
+
+  // Takes the tile off the board for good.
+  void UseCell(const CellPtr& cell);
+  void UpdateCellsLockStatus();
+
+  // Any free tile with that syllable that lies on the board, rather than in the dock; null when there is none.
+  CellView* TryGetCellViewBySyllable(const Syllable& syllable) const;
+  // Null for a used tile.
+  CellView* TryGetCellViewByCell(const CellPtr& cell) const;
+
+  // A level's board is complete.
+  Event<> Assembled;
+
+ private:
+  friend void BuildBoard(Board& board);
+
+  void Awake() override;
+  void OnDestroy() override { Clear(); }
+  void OnLevelLoaded();
+  void Clear();
+  void CreateLayers();
+  CellView& SpawnCellView(const CellPtr& cell);
+  Vec2 LocalPositionOf(const Cell& cell) const;
+  int SortingOrderOf(const Cell& cell) const;
+
+  void DrawCellShadow(const CellPtr& cell) const;
+  void SetCellShadows() const;
+  void SetShadowsToSelectedCellNeighbours(const CellPtr& cell, bool visible) const;
+
+  Task<> ShuffleAsync(SwapCellsRequested plan, CancellationToken token);
+  Task<> SwapCellsWithAnimation(CancellationToken token);
+
+  Ref<Node> _boardBackground;
+  Ref<CanvasGroup> _canvasGroup;
+  Prototype<Grid> _layerGridPrototype;
+  Prototype<CellView> _cellViewPrototype;
+  Vec2 _offsetPerLayer{10, 10};
+  Seconds _shuffleAnimationDelay = 0.25s;
+  Seconds _shuffleAnimationDuration = 0.5s;
+
+  Injected<LevelLoader> _levelLoader;
+  Injected<const GameplayConfig> _gameplayConfig;
+  Injected<SignalBus> _signalBus;
+  Injected<InputHandler> _inputHandler;
+  Injected<IAudioService> _audioService;
+
+  BoardModel _model;
+  std::shared_ptr<const LevelProgress> _restoredFrom;
+  std::vector<Ref<Grid>> _layers;
+  std::map<CellPtr, Ref<CellView>> _cellViews;
+  int _cellSize = 0;
+  Task<> _shuffle = CompletedTask();
+  // Both end with the level.
+  CancellationTokenSource _level;
+  Subscription _storing;
+};
+
+void BuildBoard(Board& board);
+
+}  // namespace mornetta

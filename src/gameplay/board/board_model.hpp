@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/board/cell.hpp"
+#include "gameplay/board/level_layers_config.hpp"
+
+namespace mornetta {
+
+class LevelInfo;
+
+// How many layers higher the stacks to a tile's left, upper left and top stand.
+using ShadowLevels = std::array<int, 3>;
+
+// The tiles of one level and the rules of where they lie, without any picture.
+class BoardModel {
+ public:
+  // No tiles.
+  BoardModel() = default;
+  // `saved`, when given, must be a record that the level can continue from.
+  explicit BoardModel(const LevelInfo& level, const LevelProgress* saved = nullptr);
+
+  void Store(LevelProgress& progress) const;
+
+  int Size() const { return _sides.empty() ? 0 : _sides.front(); }
+  int LayersCount() const { return static_cast<int>(_sides.size()); }
+  bool IsSmooth() const { return _layout.has_value(); }
+  // Null unless the level is smooth.
+  const LayerConfig* LayoutOf(int layer) const { return _layout ? _layout->Find(layer) : nullptr; }
+
+  // Used ones too: the top layer first, row by row. A slot of this list always stands for the same place.
+  const CellList& Cells() const { return _cells; }
+  // Null where the board has no such place.
+  CellPtr At(Coords coords, int layer) const;
+  CellList GetNonBlockedCells() const;
+  CellList GetBlockedCells() const;
+  std::vector<Syllable> GetNonBlockedSyllables() const;
+
+  // The lock rule: a tile is locked when it is covered, or hemmed in on all four sides.
+  bool IsCellSurrounded(const Cell& cell) const;
+  bool IsCovered(const Cell& cell) const;
+  bool IsBlockedByNeighbours(const Cell& cell) const;
+  // Returns the tiles that it set free.
+  CellList UpdateCellsLockStatus();
+
+  // The bottom tile of the first emptied position that lies open and is not excluded; null when there is none.
+  CellPtr GetUsedCell(const CellList& excludeCells) const;
+  // Only the tiles that trade places change their lock, until the next word is found.
+  void Shuffle(const SwapCellsRequested& plan);
+
+  ShadowLevels GetCellNeighbourShadowLevels(const Cell& cell) const;
+  // The highest tile at that position that the player can see; null when there is none.
+  CellPtr TopVisibleCell(Coords coords) const;
+
+ private:
+  std::size_t SlotOf(Coords coords, int layer) const;
+  bool Holds(Coords coords, int layer) const;
+  // The tiles at one position, bottom first.
+  CellList ColumnAt(Coords coords) const;
+  void Put(const CellPtr& cell, Coords coords, int layer);
+  void Stack(const CellList& column, Coords coords);
+  void SwapCells(const CellPairs& pairs);
+  void ReorderColumnWithSwapCell(Coords coords);
+  int GetShadowLevelForCell(const Cell& current, Coords neighbour) const;
+
+  CellList _cells;
+  std::vector<int> _sides;  // by layer
+  std::optional<LevelLayersConfig> _layout;
+};
+
+}  // namespace mornetta

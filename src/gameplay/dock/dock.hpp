@@ -1,0 +1,151 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/ordered_map.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/tasks/task.hpp"
+#include "foundation/signals/booster_signals.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/dock/word_rack.hpp"
+
+namespace mornetta {
+
+class AddClueConfig;
+class AddCluePresenter;
+class Board;
+class BoosterConfig;
+class CluePresenter;
+class CurrencyService;
+class DockSlot;
+class DragContainer;
+class DropReceiver;
+class EnergyConfig;
+class EnergySystem;
+class IAudioService;
+class IGamePlayAnalytics;
+class InputHandler;
+class IShopOpener;
+class LevelLoader;
+class PersistentDataFacade;
+class SignalBus;
+
+// The rack under the board: it holds the docked tiles, shows the clues, judges submitted words and applies boosters.
+class Dock : public Component {
+ public:
+  using CluePresenterMap = OrderedMap<WordPtr, Ref<CluePresenter>>;
+
+  void SetDependencies(SignalBus& signalBus, IGamePlayAnalytics& analytics, LevelLoader& levelLoader,
+                       InputHandler& inputHandler, const BoosterConfig& boosterConfig,
+                       const AddClueConfig& addClueConfig, CurrencyService& currencyService, IShopOpener& shop,
+                       const EnergyConfig& energyConfig, EnergySystem& energySystem,
+                       PersistentDataFacade& persistentData, IAudioService& audioService);
+
+  // Words and clues.
+  const WordRack& Words() const;
+  const WordList& IssuedWords() const { return Words().IssuedWords(); }
+  int IssuedWordsMaxCount() const { return Words().IssuedWordsMaxCount(); }
+  const CluePresenterMap& CluePresenters() const { return _cluePresenters; }
+  // The parent of the clue rows.
+  Node& CluesContainer() const { return *_cluesContainer; }
+  LevelType CurrentLevelType() const;
+
+  // Slots.
+  int SlotCount() const { return static_cast<int>(_dockSlots.size()); }
+  bool HasOccupiedSlots() const { return !DockedTiles().empty(); }
+  bool HasFreeSlots() const { return std::ssize(DockedTiles()) < SlotCount(); }
+  // In slot order.
+  std::vector<CellDragView*> DockedTiles() const;
+  // Null when there is none.
+  DockSlot* TryGetVacantFreeSlot() const;
+  DragContainer& GetDragContainer() const { return *_dragContainer; }
+  // Input is off meanwhile. It is cancelled when the level is unloaded.
+  Task<> SendCellsBackToBoardAsync(bool blinkRed);
+
+  // From a submission until its `TurnProcessingFinished`; another one is refused meanwhile.
+  bool IsTurnInProgress() const { return _isTurnInProgress; }
+
+  // For the booster buttons.
+  bool HasAvailableWordsForHint() const { return Words().HasAvailableWordsForHint(); }
+  bool IsHintedCellsDocked() const { return _isHintedCellsDocked && !Words().HasAvailableCellsForHint(); }
+
+ private:
+  friend void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,
+                        DragContainer& dragContainer);
+
+  // The level and its clues: dock.cpp.
+  void Awake() override;
+  void OnDestroy() override { _level.Cancel(); }
+  void OnBoardAssembled();
+  void Clear();
+  bool IsClueCountReduced() const;
+  void SpawnCluePresenters();
+  Ref<CluePresenter> TakeCluePresenter(const WordPtr& word);
+  void UpdateAddCluePresenter();
+  void OnTryAddClue();
+
+  // dock_slots.cpp.
+  void OnDrop();
+  void TryToDock(CellDragView* tile);
+  std::vector<DockSlot*> OpenSlots() const;
+  void Reseat(const std::vector<CellDragView*>& tiles);
+  void SortSlots();
+  void OnDockSlotReleased(DockSlot& slot);
+  void OnDockSlotDragReleased(DockSlot& slot);
+  void AnnounceDockedTiles(CellDragView* tile);
+  void ClearDockSlots();
+
+  // dock_turn.cpp.
+  void OnSubmitRequested();
+  Task<> OnSubmitRequestedAsync(CancellationToken token);
+  Task<> ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token);
+  Task<> WithdrawCluesAsync(CancellationToken token);
+  void FinishTurn(TurnProcessingFinished outcome);
+  void RequestSwapCells();
+  void OnSwapCellsFinished();
+
+  // dock_boosters.cpp.
+  void OnBoosterApplicationApproved(const BoosterApplicationApproved& signal);
+  void OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& signal);
+  void OnBoosterApplied(BoosterName boosterName, bool isFree);
+  void ShowClueHint(const WordPtr& word);
+  Task<> ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token);
+
+  Ref<Board> _board;
+  Prototype<AddCluePresenter> _addCluePresenterPrototype;
+  Prototype<CluePresenter> _cluePresenterPrototype;
+  Ref<Node> _cluesContainer;
+  Ref<DropReceiver> _dropReceiver;
+  Ref<DragContainer> _dragContainer;
+
+  Injected<SignalBus> _signalBus;
+  Injected<IGamePlayAnalytics> _analytics;
+  Injected<LevelLoader> _levelLoader;
+  Injected<InputHandler> _inputHandler;
+  Injected<const BoosterConfig> _boosterConfig;
+  Injected<const AddClueConfig> _addClueConfig;
+  Injected<CurrencyService> _currencyService;
+  Injected<IShopOpener> _shop;
+  Injected<const EnergyConfig> _energyConfig;
+  Injected<EnergySystem> _energySystem;
+  Injected<PersistentDataFacade> _persistentData;
+  Injected<IAudioService> _audioService;
+
+  std::optional<WordRack> _words;
+  CluePresenterMap _cluePresenters;
+  Ref<AddCluePresenter> _addCluePresenter;
+  std::vector<DockSlot*> _dockSlots;  // its own children, from the left
+  bool _issuedWordsShuffleEnabled = true;
+  bool _isHintedCellsDocked = false;
+  bool _clueSelectable = false;
+  bool _isTurnInProgress = false;
+  // Both end with the level.
+  CancellationTokenSource _level;
+  Subscription _storing;
+};
+
+void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,
+               DragContainer& dragContainer);
+
+}  // namespace mornetta

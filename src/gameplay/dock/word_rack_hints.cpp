@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/random.hpp"
+#include "gameplay/board/board_model.hpp"
+#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/levels/level_info.hpp"
+
+namespace mornetta {
+namespace {
+
+template <class T>
+T AnyOf(const std::vector<T>& items) {
+  return items[SharedRandom().Range(0, static_cast<int>(items.size()))];
+}
+
+}  // namespace
+
+bool WordRack::TryHighlightWordCells() {
+  const auto word = std::ranges::find_if(_issuedWords, [this](const WordPtr& issued) { return !IsHinted(issued); });
+  if (word == _issuedWords.end()) return false;
+  ApplyHint(*word, GetWordAvailableCellsForHint(**word));
+  return true;
+}
+
+bool WordRack::TryHighlightRandomCell() {
+  const WordList words = HintCandidates();
+  return !words.empty() && TryHighlightCellOf(AnyOf(words));
+}
+
+bool WordRack::TryHighlightCellOf(const WordPtr& word) {
+  const CellList cells = GetWordAvailableCellsForHint(*word);
+  if (cells.empty()) return false;
+  ApplyHint(word, {AnyOf(cells)});
+  return true;
+}
+
+bool WordRack::TryHighlightBatchCells(int cellsCount) {
+  const WordList words = HintCandidates();
+  if (words.empty()) return false;
+  const WordPtr word = AnyOf(words);
+  const CellList cells = GetWordAvailableCellsForHint(*word);
+  ApplyHint(word, cells);
+  for (auto hinted = std::ssize(cells); hinted < cellsCount && TryHighlightRandomCell();) ++hinted;
+  return true;
+}
+
+bool WordRack::HasAvailableWordsForHint() const {
+  return !std::ranges::all_of(_issuedWords, [this](const WordPtr& word) { return IsHinted(word); });
+}
+
+CellList WordRack::GetHintedWordCells(const Word& word) const {
+  if (!FindHintedWord(word)) return {};
+  // A tile that two clues share carries only one of their colours.
+  CellList cells = FreeHintedCellsOf(word);
+  for (const auto& cell : _board.GetNonBlockedCells()) {
+    if (std::ranges::count(cells, cell) == 0) cells.push_back(cell);
+  }
+  return TakeCells(cells, word.Syllables());
+}
+
+bool WordRack::IsHinted(const WordPtr& word) const {
+  return std::ranges::count(_hintedWords, word, &HintedWord::word) > 0;
+}
+
+const WordRack::HintedWord* WordRack::FindHintedWord(const Word& word) const {
+  const auto found =
+      std::ranges::find_if(_hintedWords, [&](const HintedWord& hinted) { return hinted.word.get() == &word; });
+  return found == _hintedWords.end() ? nullptr : &*found;
+}
+
+// Another word may have used a hinted tile since, or a shuffle may have buried it.
+CellList WordRack::FreeHintedCellsOf(const Word& word) const {
+  CellList cells;
+  if (const auto* hinted = FindHintedWord(word)) {
+    std::ranges::copy_if(hinted->cells, std::back_inserter(cells), &Cell::IsFree);
+  }
+  return cells;
+}
+
+// One tile for each syllable that has no hint yet.
+CellList WordRack::GetWordAvailableCellsForHint(const Word& word) const {
+  CellList hinted = FreeHintedCellsOf(word);
+  CellList available = _board.GetNonBlockedCells();
+  std::erase_if(available,
+                [&](const CellPtr& cell) { return cell->IsHighlighted() || std::ranges::count(hinted, cell) > 0; });
+  std::vector<Syllable> wanted;
+  for (const auto& syllable : word.Syllables()) {
+    if (!TakeCell(hinted, syllable)) wanted.push_back(syllable);
+  }
+  return TakeCells(available, wanted);
+}
+
+// The offered words with a tile left to colour: those without a hint, while there are any.
+WordList WordRack::HintCandidates() const {
+  WordList hinted;
+  WordList notHinted;
+  for (const auto& word : _issuedWords) {
+    if (!GetWordAvailableCellsForHint(*word).empty()) (word->HintOrder() > 0 ? hinted : notHinted).push_back(word);
+  }
+  return notHinted.empty() ? hinted : notHinted;
+}
+
+// 0 when free tiles carry every colour.
+int WordRack::GetNextHintColorOrder() const {
+  const CellList free = _board.GetNonBlockedCells();
+  for (int order = 1; order <= LevelLimits::kMaxHintOrder; ++order) {
+    if (std::ranges::count(free, order, &Cell::HighlightOrder) == 0) return order;
+  }
+  return 0;
+}
+
+void WordRack::ApplyHint(const WordPtr& word, const CellList& cells) {
+  if (word->HintOrder() <= 0) word->SetHintOrder(GetNextHintColorOrder());
+  if (!IsHinted(word)) _hintedWords.push_back({word, {}});
+  auto& hinted = *std::ranges::find(_hintedWords, word, &HintedWord::word);
+  for (const auto& cell : cells) {
+    cell->SetHighlightOrder(word->HintOrder());
+    hinted.cells.push_back(cell);
+  }
+  WordHinted.Raise(word);
+}
+
+void WordRack::RestoreHintedWords() {
+  CellList remaining = _board.GetNonBlockedCells();
+  std::ranges::copy(_board.GetBlockedCells(), std::back_inserter(remaining));
+  for (const auto& word : _levelWords) {
+    if (word->HintOrder() <= 0) continue;
+    CellList coloured = remaining;
+    std::erase_if(coloured, [&](const CellPtr& cell) { return cell->HighlightOrder() != word->HintOrder(); });
+    _hintedWords.push_back({word, TakeCells(coloured, word->Syllables())});
+  }
+}
+
+void WordRack::ForgetHints(const WordPtr& found) {
+  const auto hinted = std::ranges::find(_hintedWords, found, &HintedWord::word);
+  if (hinted == _hintedWords.end()) return;
+  for (const auto& cell : hinted->cells) {
+    if (!cell->IsUsed()) cell->SetHighlightOrder(0);
+  }
+  _hintedWords.erase(hinted);
+}
+
+}  // namespace mornetta

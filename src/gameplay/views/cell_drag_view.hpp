@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ports/display.hpp"
+#include "engine/tween/tween.hpp"
+#include "gameplay/views/tile_view.hpp"
+
+namespace mornetta {
+
+class CanvasGroup;
+class CellView;
+class DockSlot;
+class DragContainer;
+class IAudioService;
+
+// A tile that is off the board: in the hand, in flight or in a slot of the dock.
+class CellDragView : public TileView {
+ public:
+  enum class Variant { Dragged, Docked };
+
+  void SetDependencies(SignalBus& signalBus, IAudioService& audioService);
+
+  // Takes the place and the look of the board's tile. Its parent at this moment is where it stays when out of a slot.
+  CellDragView& WithCellView(CellView& view);
+  // Null once its word is found.
+  CellView* GetCellView() const;
+  // Null when it is in none.
+  DockSlot* OccupiedDockSlot() const;
+
+  CellDragView& ShowViewVariant(Variant variant, bool needSfx);
+  void PlayPickUpSfx() const;
+
+  // Flies into the slot.
+  void Dock(DockSlot& slot);
+  // Belongs to the slot from now on, and stays where it is.
+  void DockWithoutMovement(DockSlot& slot);
+  // Slides over its own slot (0), or over the next one (1) to make room.
+  void SlideTo(int slotOffset, Seconds duration);
+  // Flies home, where the board's tile takes over.
+  void MoveToBoard();
+
+  // Its word was found; it is destroyed at the end.
+  Tween Vanish();
+  Tween BlinkRed();
+
+  bool AcceptsClick() const override { return _isClickAllowed && CanBeTaken(); }
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+ private:
+  friend void BuildCellDragView(CellDragView& view);
+
+  void OnHighlightOrderChanged() override;
+  bool CanBeTaken() const { return OccupiedDockSlot() && !_cell->IsUsed(); }
+  void BlockRaycasts(bool block);
+  void EnterSlot(DockSlot& slot);
+  DockSlot* LeaveSlot();
+  Tween MoveTo(Vec2 localPosition, float scale);
+  float DockedScale() const;
+  void RefreshDockedSprite();
+  void ShowShapeOf(int slotPosition);
+
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<Node> _draggedLook;
+  Ref<Node> _dockedLook;
+  Ref<Image> _draggedBackdropPresenter;
+  Ref<Image> _dockedBackdropPresenter;
+  Ref<Text> _draggedSyllablePresenter;
+  Ref<Text> _dockedSyllablePresenter;
+  Ref<Image> _guessedBackdropPresenter;
+  Ref<Image> _mistakenBackdropPresenter;
+  // For the left end of the dock, the middle and the right end.
+  Sprite _dockedBackdropE;
+  Sprite _dockedBackdropWE;
+  Sprite _dockedBackdropW;
+  Seconds _moveDuration = 0.25s;
+  std::string _pickupSfx;
+  std::string _putBackSfx;
+  std::string _placeSfx;
+
+  Injected<IAudioService> _audioService;
+  Ref<CellView> _cellView;
+  Ref<DragContainer> _dragContainer;
+  Ref<DockSlot> _occupiedDockSlot;
+  Subscription _slotIndex;
+  Tween _flight;
+  Tween _slide;
+  bool _isReturning = false;
+};
+
+void BuildCellDragView(CellDragView& view);
+
+}  // namespace mornetta

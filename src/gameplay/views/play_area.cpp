@@ -1,0 +1,22 @@
+#include "gameplay/views/play_area.hpp"
+
+#include "engine/ui/layout.hpp"
+
+namespace mornetta::PlayArea {
+
+Node& AddColumn(Node& screen) {
+  Node& safeArea = screen.AddChild("Safe Area").Stretch();
+  safeArea.Add<SafeArea>();
+  return safeArea.AddChild("Column").SetAnchors(Anchor::Bottom, Anchor::Top).SetSizeDelta({kWidth, 0});
+}
+
+Node& Place(Node& node, Band band, float margin) {
+  const Vec2 anchor{0.5F, 1 - band.drift};
+  const float middle = band.top + band.height / 2;
+  return node.SetAnchors(anchor, anchor)
+      .SetPivot(Anchor::Center)
+      .SetAnchoredPosition({0, band.drift * kReferenceSize.y - middle})
+      .SetSizeDelta({kWidth - 2 * margin, band.height});
+}
+
+}  // namespace mornetta::PlayArea
