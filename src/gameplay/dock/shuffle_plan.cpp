@@ -27,8 +27,8 @@ WordToSwap Assess(const Word& word, const std::vector<Syllable>& free) {
   std::vector<Syllable> available;
   std::vector<Syllable> missing;
   CheckWordSyllablesForAvailability(word, free, available, missing);
-  const auto spare =
-      std::ranges::count_if(free, [&](const Syllable& syllable) { return std::ranges::count(available, syllable) == 0; });
+  const auto spare = std::ranges::count_if(
+      free, [&](const Syllable& syllable) { return std::ranges::count(available, syllable) == 0; });
   const auto firstSwapped = missing.end() - std::min(spare, std::ssize(missing));
   return {.swapPosSyllables = {firstSwapped, missing.end()},
           .newPosSyllables = {missing.begin(), firstSwapped},
