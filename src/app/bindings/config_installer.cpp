@@ -7,6 +7,7 @@
 #include "foundation/config/booster_config.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/config/notification_config.hpp"
+#include "gameplay/dock/add_clue_config.hpp"
 #include "services/deployment_settings.hpp"
 
 namespace mornetta {
@@ -28,6 +29,7 @@ void ConfigInstaller::InstallBindings(Container& container) {
   BindConfig<LocalizationConfig>(container);
   BindConfig<RateUsConfig>(container);
 
+  BindConfig<AddClueConfig>(container);
   BindConfig<BoosterConfig>(container);
   BindConfig<CurrencyConfig>(container);
   BindConfig<EnergyConfig>(container);

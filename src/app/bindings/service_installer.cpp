@@ -26,6 +26,7 @@
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
+#include "gameplay/views/game_scene.hpp"
 
 namespace mornetta {
 namespace {
@@ -164,6 +165,7 @@ void ServiceInstaller::InstallBindings(Container& container) {
   InstallNotificationTimer(container);
   InstallRateUs(container);
   InstallLevelLoader(container);
+  BindGameScene(container);
   InstallLevelProgressRepository(container);
   InstallLevelLibrary(container);
   InstallLevelProvider(container);

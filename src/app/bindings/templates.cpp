@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
+#include "gameplay/views/game_scene.hpp"
 
 namespace mornetta {
 namespace {
@@ -27,6 +28,7 @@ std::vector<ObjectTemplate> ScreenTemplates() {
 std::vector<ObjectTemplate> ObjectTemplates() {
   return {
       // Scenes
+      ObjectTemplate("Game", BuildGameScene),
 
       // Objects
   };

@@ -18,6 +18,11 @@ inline constexpr std::string_view kToggle = "toggle";
 inline constexpr std::string_view kTilePickup = "tile_pickup";
 inline constexpr std::string_view kTilePlace = "tile_place";
 inline constexpr std::string_view kTilePutBack = "tile_put_back";
+inline constexpr std::string_view kWordCorrect = "word_correct";
+inline constexpr std::string_view kWordWrong = "word_wrong";
+inline constexpr std::string_view kShuffle = "shuffle";
+inline constexpr std::string_view kBooster = "booster";
+inline constexpr std::string_view kFireworks = "fireworks";
 inline constexpr std::string_view kLifeLost = "life_lost";
 inline constexpr std::string_view kLevelWin = "level_win";
 }  // namespace Sounds

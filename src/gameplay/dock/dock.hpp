@@ -6,6 +6,7 @@
 #include "engine/core/ordered_map.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/tasks/task.hpp"
+#include "engine/tween/tween.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/dock/word_rack.hpp"
@@ -26,7 +27,7 @@ class EnergySystem;
 class IAudioService;
 class IGamePlayAnalytics;
 class InputHandler;
-class IShopOpener;
+class IShopController;
 class LevelLoader;
 class PersistentDataFacade;
 class SignalBus;
@@ -38,7 +39,7 @@ class Dock : public Component {
 
   void SetDependencies(SignalBus& signalBus, IGamePlayAnalytics& analytics, LevelLoader& levelLoader,
                        InputHandler& inputHandler, const BoosterConfig& boosterConfig,
-                       const AddClueConfig& addClueConfig, CurrencyService& currencyService, IShopOpener& shop,
+                       const AddClueConfig& addClueConfig, CurrencyService& currencyService, IShopController& shop,
                        const EnergyConfig& energyConfig, EnergySystem& energySystem,
                        PersistentDataFacade& persistentData, IAudioService& audioService);
 
@@ -74,8 +75,12 @@ class Dock : public Component {
   friend void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,
                         DragContainer& dragContainer);
 
+  // The slots overlap by as much, so one that has closed to this width takes no room.
+  static constexpr float kCollapsedSlotWidth = 14;
+
   // The level and its clues: dock.cpp.
   void Awake() override;
+  void Start() override;
   void OnDestroy() override { _level.Cancel(); }
   void OnBoardAssembled();
   void Clear();
@@ -86,7 +91,7 @@ class Dock : public Component {
   void OnTryAddClue();
 
   // dock_slots.cpp.
-  void OnDrop();
+  void OnDockedCellViewClicked(const DockedCellViewClicked& signal);
   void TryToDock(CellDragView* tile);
   std::vector<DockSlot*> OpenSlots() const;
   void Reseat(const std::vector<CellDragView*>& tiles);
@@ -126,7 +131,7 @@ class Dock : public Component {
   Injected<const BoosterConfig> _boosterConfig;
   Injected<const AddClueConfig> _addClueConfig;
   Injected<CurrencyService> _currencyService;
-  Injected<IShopOpener> _shop;
+  Injected<IShopController> _shop;
   Injected<const EnergyConfig> _energyConfig;
   Injected<EnergySystem> _energySystem;
   Injected<PersistentDataFacade> _persistentData;
@@ -136,6 +141,7 @@ class Dock : public Component {
   CluePresenterMap _cluePresenters;
   Ref<AddCluePresenter> _addCluePresenter;
   std::vector<DockSlot*> _dockSlots;  // its own children, from the left
+  std::vector<Tween> _collapses;
   bool _issuedWordsShuffleEnabled = true;
   bool _isHintedCellsDocked = false;
   bool _clueSelectable = false;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ports/display.hpp"
 #include "engine/tween/tween.hpp"
+#include "foundation/services/audio_clips.hpp"
 #include "gameplay/views/tile_view.hpp"
 
 namespace mornetta {
@@ -11,7 +10,6 @@ namespace mornetta {
 class CanvasGroup;
 class CellView;
 class DockSlot;
-class DragContainer;
 class IAudioService;
 
 // A tile that is off the board: in the hand, in flight or in a slot of the dock.
@@ -29,12 +27,15 @@ class CellDragView : public TileView {
   DockSlot* OccupiedDockSlot() const;
 
   CellDragView& ShowViewVariant(Variant variant, bool needSfx);
-  void PlayPickUpSfx() const;
+  // Into the hand, at the size at which it is carried.
+  void PickUp();
 
   // Flies into the slot.
   void Dock(DockSlot& slot);
   // Belongs to the slot from now on, and stays where it is.
   void DockWithoutMovement(DockSlot& slot);
+  // Jumps to the middle of its slot.
+  void SnapToSlot();
   // Slides over its own slot (0), or over the next one (1) to make room.
   void SlideTo(int slotOffset, Seconds duration);
   // Flies home, where the board's tile takes over.
@@ -58,6 +59,7 @@ class CellDragView : public TileView {
   void EnterSlot(DockSlot& slot);
   DockSlot* LeaveSlot();
   Tween MoveTo(Vec2 localPosition, float scale);
+  void StopMoving();
   float DockedScale() const;
   void RefreshDockedSprite();
   void ShowShapeOf(int slotPosition);
@@ -76,17 +78,18 @@ class CellDragView : public TileView {
   Sprite _dockedBackdropWE;
   Sprite _dockedBackdropW;
   Seconds _moveDuration = 0.25s;
-  std::string _pickupSfx;
-  std::string _putBackSfx;
-  std::string _placeSfx;
+  AudioClipReference _pickupSfx;
+  AudioClipReference _putBackSfx;
+  AudioClipReference _placeSfx;
 
   Injected<IAudioService> _audioService;
   Ref<CellView> _cellView;
-  Ref<DragContainer> _dragContainer;
+  Ref<Node> _dragContainer;
   Ref<DockSlot> _occupiedDockSlot;
   Subscription _slotIndex;
   Tween _flight;
   Tween _slide;
+  bool _isInHand = false;
   bool _isReturning = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/scene/graphic.hpp"
 #include "gameplay/board/board_model.hpp"
@@ -9,6 +11,10 @@
 namespace mornetta {
 
 class GameplayConfig;
+struct SizeConfig;
+
+// The entry for boards of that side; without one, an `ArgumentOutOfRangeException` with that message.
+int SizeForLevel(const std::vector<SizeConfig>& sizes, int levelSize, const std::string& message);
 
 // The shade that higher stacks to the left and above throw on a tile.
 class CellShadow : public Graphic {
@@ -63,7 +69,6 @@ class CellView : public TileView {
   void SetOnBoardBackdropSprite();
   void FadeBackdropToItsColor();
 
-  Vec2 _bottomRightMargin{0};
   Ref<Node> _cellContainer;
   Ref<CellShadow> _cellShadow;
   Ref<Image> _backdropPresenter;

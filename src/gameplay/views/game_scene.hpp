@@ -3,8 +3,12 @@
 namespace mornetta {
 
 class Container;
+class Node;
 
-// Adds the "Game" scene to the templates, and binds `Board` and `Dock`, which can be injected once it is loaded.
-void InstallGameScene(Container& container);
+// The "Game" scene. It is loaded once, and shows only while a level is.
+void BuildGameScene(Node& scene);
+
+// Lets `Board` and `Dock` be injected once that scene is loaded.
+void BindGameScene(Container& container);
 
 }  // namespace mornetta

@@ -1,14 +1,10 @@
 #include "gameplay/views/play_area.hpp"
 
-#include "engine/ui/layout.hpp"
+#include "foundation/ui/kit/screen_frame.hpp"
 
 namespace mornetta::PlayArea {
 
-Node& AddColumn(Node& screen) {
-  Node& safeArea = screen.AddChild("Safe Area").Stretch();
-  safeArea.Add<SafeArea>();
-  return safeArea.AddChild("Column").SetAnchors(Anchor::Bottom, Anchor::Top).SetSizeDelta({kWidth, 0});
-}
+Node& AddColumn(Node& screen) { return ScreenFrame(screen.AddChild("Play Area"), FrameBackdrop::None).Content(); }
 
 Node& Place(Node& node, Band band, float margin) {
   const Vec2 anchor{0.5F, 1 - band.drift};

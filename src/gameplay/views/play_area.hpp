@@ -10,6 +10,7 @@ inline constexpr float kWidth = 1080;
 // From the column's sides to the clue rows and the dock.
 inline constexpr float kMargin = 30;
 inline constexpr float kClueRowHeight = 116;
+inline constexpr Vec2 kDockedTileSize{164, 148};
 
 struct Band {
   float top;  // below the top edge, in a column 1920 high

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "engine/core/random.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "engine/tasks/frame_loop.hpp"
+#include "foundation/config/booster_config.hpp"
+#include "foundation/services/audio_service.hpp"
+#include "foundation/ui/input_handler.hpp"
+#include "gameplay/board/board.hpp"
+#include "gameplay/dock/clue_presenters.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/ports/analytics.hpp"
+#include "gameplay/views/cell_view.hpp"
+#include "gameplay/views/drag_and_drop.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr Seconds kForcedTapInterval = 0.15s;
+
+}  // namespace
+
+void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal) {
+  // With no clue on offer the booster would be spent on nothing.
+  if (IssuedWords().empty()) return;
+  bool hinted = true;
+  switch (signal.BoosterName) {
+    case BoosterName::show_syllables:
+      _words->TryHighlightWordCells();
+      break;
+    case BoosterName::show_random_syllable:
+      hinted = _words->TryHighlightRandomCell();
+      break;
+    case BoosterName::fireworks:
+      hinted = _words->TryHighlightBatchCells(_boosterConfig->FireworksBoosterCellsCount());
+      break;
+    case BoosterName::magnifier:
+      _clueSelectable = true;
+      return _signalBus->Fire<OpenCluesChoiceArea>();
+    default:
+      return;
+  }
+  if (!hinted) {
+    const WordPtr word = IssuedWords()[SharedRandom().Range(0, static_cast<int>(IssuedWords().size()))];
+    ForceSubmitRandomHintedWord(word, _level.Token()).Forget();
+  }
+  OnBoosterApplied(signal.BoosterName, signal.IsFree);
+}
+
+void Dock::OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& signal) {
+  const auto found = std::ranges::find(IssuedWords(), signal.Clue, &Word::Clue);
+  // The rows stay selectable while the choice fades out; a second tap must not spend a second magnifier.
+  if (found == IssuedWords().end() || !std::exchange(_clueSelectable, false)) return;
+  if (!_words->TryHighlightCellOf(*found)) ForceSubmitRandomHintedWord(*found, _level.Token()).Forget();
+  OnBoosterApplied(BoosterName::magnifier, false);
+}
+
+void Dock::OnBoosterApplied(BoosterName boosterName, bool isFree) {
+  const auto level = _levelLoader->LoadedLevelInfo();
+  _audioService->PlaySfx(boosterName == BoosterName::fireworks ? Sounds::kFireworks : Sounds::kBooster);
+  _signalBus->Fire(BoosterApplied{boosterName, isFree});
+  _analytics->SendBoosterUsed({boosterName, level->LevelType(), level->Id(), level->LevelIndex()});
+}
+
+void Dock::ShowClueHint(const WordPtr& word) { _cluePresenters.at(word)->SetHintOrder(word->HintOrder()); }
+
+// Docks the word; submitting it is left to the player.
+Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token) {
+  _isHintedCellsDocked = true;
+  _signalBus->Fire<ForceCorrectWordSubmitted>();
+  co_await SendCellsBackToBoardAsync(false);
+
+  const auto suspended = _inputHandler->InputSuspended();
+  // The last tile to go back may not have landed yet.
+  co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
+  const CellList cells = _words->GetHintedWordCells(*word);
+  for (const auto& cell : cells) {
+    if (auto* view = _board->TryGetCellViewByCell(cell)) Input().Click(view->GetNode());
+    co_await Delay(kForcedTapInterval, token);
+  }
+}
+
+}  // namespace mornetta

@@ -1,0 +1,81 @@
+#include "engine/ui/layout.hpp"
+#include "foundation/ui/kit/kit.hpp"
+#include "gameplay/board/board.hpp"
+#include "gameplay/dock/clue_presenters.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/levels/level_info.hpp"
+#include "gameplay/views/dock_slot.hpp"
+#include "gameplay/views/drag_and_drop.hpp"
+#include "gameplay/views/play_area.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr Vec2 kRowSize{PlayArea::kWidth - 2 * PlayArea::kMargin, PlayArea::kClueRowHeight};
+
+Node& PrepareRow(ClueRow& row) {
+  row.GetNode().Add<CanvasGroup>();
+  return row.GetNode().SetSize(kRowSize);
+}
+
+Image& AddPlate(Node& card, std::string name, std::string_view sprite, Color color, float outset = 0) {
+  return card.AddChild(std::move(name)).Stretch(Insets::All(-outset)).Add<Image>(sprite, color);
+}
+
+}  // namespace
+
+void BuildCluePresenter(CluePresenter& presenter) {
+  Node& root = PrepareRow(presenter);
+  root.Add<HitBox>();
+  Node& card = root.AddChild("Card").SetSize(kRowSize - Vec2(0, 10));
+
+  AddPlate(card, "Paper", "ui/rounded", Color::Rgb(0xF3FAF6));
+  presenter._hintBackdrop = AddPlate(card, "Hint Backdrop", "ui/rounded", Color::White().WithAlpha(0));
+  presenter._hintBackdrop->GetNode().SetActive(false);
+  presenter._hintSelectBackdrop =
+      AddPlate(card, "Select Frame", "ui/rounded_outline", Theme::kGold, 4).GetNode().SetActive(false);
+
+  presenter._textComponent = card.AddChild("Clue Text")
+                                 .Stretch({.left = 76, .right = 76, .top = 2, .bottom = 4})
+                                 .Add<Text>("", 44, Color::Rgb(0x082A31))
+                                 .SetMinFontSize(Theme::kSmallestTextSize);
+  presenter._guessedColor = Theme::kGreen;
+  Node& checkmark = card.AddChild("Checkmark").Place(Anchor::Right, {-12, 0}, {68, 68}).SetActive(false);
+  presenter._checkmark = checkmark.Add<Image>("icons/check", Theme::kGreen);
+
+  presenter._boosterTutorialHand = PointingHand().In(card).At(Anchor::Center, {330, -10}).Hidden();
+  presenter._boosterTutorialHand->SetSortingOrder(2);
+}
+
+void BuildAddCluePresenter(AddCluePresenter& presenter) {
+  auto button = PriceButton("OnTryAddClue", "add_clue").Sized({680, 120}).In(PrepareRow(presenter));
+  button.WithIcon("icons/clue_add", 68).OnClick([&presenter] { presenter.OnAddClueClick.Raise(); });
+  presenter._price = button.Price();
+}
+
+void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,
+               DragContainer& dragContainer) {
+  dock._board = board;
+  dock._cluesContainer = cluesContainer;
+  dock._dropReceiver = dropReceiver;
+  dock._dragContainer = dragContainer;
+  dock._cluePresenterPrototype = Prototype<CluePresenter>("Clue", BuildCluePresenter);
+  dock._addCluePresenterPrototype = Prototype<AddCluePresenter>("Add Clue", BuildAddCluePresenter);
+
+  // The sockets belong to the tray, so they stand still while the slots close up and change places.
+  Node& root = dock.GetNode();
+  Node& tray = root.AddChild("Tray").Stretch();
+  tray.Add<LayoutElement>().SetIgnored();
+  tray.Add<Image>("tiles/tray");
+  tray.Add<RowLayout>();
+
+  const Vec2 slotSize = PlayArea::kDockedTileSize + Vec2(Dock::kCollapsedSlotWidth, 0);
+  const float rowWidth = PlayArea::kDockedTileSize.x * LevelLimits::kDockSlots + Dock::kCollapsedSlotWidth;
+  root.Add<RowLayout>(-Dock::kCollapsedSlotWidth, Anchor::Left).SetPadding({.left = (kRowSize.x - rowWidth) / 2});
+  for (int slot = 0; slot < LevelLimits::kDockSlots; ++slot) {
+    tray.AddChild("Socket").SetSize(PlayArea::kDockedTileSize).Add<Image>("tiles/socket");
+    root.AddChild("Slot").SetSize(slotSize).Add<DockSlot>();
+  }
+}
+
+}  // namespace mornetta

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <iterator>
+
+#include "engine/signals/signal_bus.hpp"
+#include "engine/tasks/frame_loop.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/services/audio_service.hpp"
+#include "foundation/ui/input_handler.hpp"
+#include "gameplay/board/board.hpp"
+#include "gameplay/dock/clue_presenters.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/shuffle_plan.hpp"
+#include "gameplay/energy/energy_system.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
+#include "gameplay/views/dock_slot.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr Seconds kReturnInterval = 0.15s;
+constexpr Seconds kReturnFlight = 0.25s;
+constexpr Seconds kPause = 0.5s;
+
+}  // namespace
+
+void Dock::OnSubmitRequested() {
+  if (_isTurnInProgress || IssuedWords().empty()) return;
+  if (_energyConfig->IsEnabled() && !_energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) return;
+  OnSubmitRequestedAsync(_level.Token()).Forget();
+}
+
+Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
+  _isTurnInProgress = true;
+  _isHintedCellsDocked = false;
+  CellList cells;
+  std::ranges::transform(DockedTiles(), std::back_inserter(cells), &CellDragView::GetCell);
+
+  const WordPtr word = _words->TryCollect(cells);
+  _audioService->PlaySfx(word ? Sounds::kWordCorrect : Sounds::kWordWrong);
+  if (!word) {
+    co_await SendCellsBackToBoardAsync(true);
+    co_return FinishTurn({TurnProcessingResult::Failure()});
+  }
+
+  for (const auto& cell : cells) _board->UseCell(cell);
+  // Input stays off until the clues are settled: a tile taken before then could be locked or shuffled in the hand.
+  auto suspended = _inputHandler->InputSuspended();
+  co_await ClearGuessedAsync(TakeCluePresenter(word), token);
+  if (_words->LevelWords().empty()) {
+    suspended.Dispose();
+    const auto level = _levelLoader->LoadedLevelInfo();
+    FinishTurn({TurnProcessingResult::Success()});
+    co_return _signalBus->Fire(LevelCompleted{level});
+  }
+
+  _board->UpdateCellsLockStatus();
+  co_await WithdrawCluesAsync(token);
+  suspended.Dispose();
+  _signalBus->Fire<CorrectWordSubmitted>();
+  token.ThrowIfCancellationRequested();
+  _energySystem->TryScheduleNotification();
+
+  _words->TryIssueWords(_issuedWordsShuffleEnabled);
+  if (_words->IsStalled()) {
+    RequestSwapCells();
+    co_return FinishTurn({TurnProcessingResult::Success(), true});
+  }
+  SpawnCluePresenters();
+  co_await Delay(kPause, token);
+  FinishTurn({TurnProcessingResult::Success()});
+}
+
+void Dock::FinishTurn(TurnProcessingFinished outcome) {
+  _isTurnInProgress = false;
+  _signalBus->Fire(outcome);
+}
+
+Task<> Dock::ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token) {
+  const Sequence sequence(*this);
+  sequence.Append(row->Vanish(true));
+  std::vector<DockSlot*> slots;
+  for (auto* tile : DockedTiles()) {
+    slots.push_back(tile->OccupiedDockSlot());
+    sequence.Join(tile->Vanish());
+  }
+  co_await sequence.Wait(token);
+  for (DockSlot* slot : slots) {
+    if (slot->IsVacant()) slot->Release();
+  }
+  co_await Delay(kPause, token);
+}
+
+Task<> Dock::WithdrawCluesAsync(CancellationToken token) {
+  const WordList withdrawn = _words->FilterOutNonConstructableIssuedWords();
+  if (withdrawn.empty()) co_return;
+  const Sequence sequence(*this);
+  for (const auto& word : withdrawn) sequence.Append(TakeCluePresenter(word)->Vanish(false));
+  co_await sequence.Wait(token);
+}
+
+Task<> Dock::SendCellsBackToBoardAsync(bool blinkRed) {
+  const auto token = _level.Token();
+  const auto suspended = _inputHandler->InputSuspended();
+  const auto tiles = DockedTiles();
+  const Sequence sequence(*this);
+  if (blinkRed) {
+    for (auto* tile : tiles) sequence.Join(tile->BlinkRed());
+  }
+  for (const Ref<CellDragView> tile : tiles) {
+    sequence.AppendInterval(kReturnInterval).AppendCallback([tile] {
+      if (tile) tile->MoveToBoard();
+    });
+  }
+  co_await sequence.Wait(token);
+  co_await Delay(kReturnFlight, token);
+}
+
+void Dock::RequestSwapCells() {
+  ClearDockSlots();
+  UpdateAddCluePresenter();
+  _signalBus->Fire(PlanShuffle(_board->Model(), _words->LevelWords()));
+}
+
+void Dock::OnSwapCellsFinished() {
+  _words->TryIssueWords(false);
+  SpawnCluePresenters();
+}
+
+}  // namespace mornetta

@@ -1,0 +1,192 @@
+#include "gameplay/views/cell_drag_view.hpp"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/signals/signal_bus.hpp"
+#include "engine/tween/shortcuts.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "foundation/services/audio_service.hpp"
+#include "gameplay/views/cell_view.hpp"
+#include "gameplay/views/dock_slot.hpp"
+
+namespace mornetta {
+namespace {
+
+// A carried tile is a little larger than a docked one, whatever its size on the board.
+constexpr float kCarriedScale = 1.2F;
+constexpr Seconds kLiftDuration = 0.1s;
+
+}  // namespace
+
+void CellDragView::SetDependencies(SignalBus& signalBus, IAudioService& audioService) {
+  _signalBus = signalBus;
+  _audioService = audioService;
+}
+
+CellDragView& CellDragView::WithCellView(CellView& view) {
+  _cellView = view;
+  _dragContainer = GetNode().Parent();
+  SetCell(view.GetCell());
+  GetNode().SetName(fmt::format("Tile [{0}]", Syllable())).SetWorldPosition(view.GetNode().WorldPosition());
+  _draggedLook->SetSize(view.GetNode().Size());
+  _draggedSyllablePresenter->SetText(Syllable()).SetFontSize(view.FontSize());
+  _dockedSyllablePresenter->SetText(Syllable());
+  OnHighlightOrderChanged();
+  BlockRaycasts(false);
+  return ShowViewVariant(Variant::Dragged, false);
+}
+
+CellView* CellDragView::GetCellView() const { return _cellView.Get(); }
+
+DockSlot* CellDragView::OccupiedDockSlot() const { return _occupiedDockSlot.Get(); }
+
+void CellDragView::OnHighlightOrderChanged() {
+  _draggedBackdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
+  _dockedBackdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
+}
+
+CellDragView& CellDragView::ShowViewVariant(Variant variant, bool needSfx) {
+  _draggedLook->SetActive(variant == Variant::Dragged);
+  _dockedLook->SetActive(variant == Variant::Docked);
+  if (variant == Variant::Docked) {
+    if (needSfx) _audioService->PlaySfx(_placeSfx);
+    _draggedLook->SetScale(DockedScale());
+    RefreshDockedSprite();
+  }
+  return *this;
+}
+
+float CellDragView::DockedScale() const { return GetNode().Size().x / _draggedLook->Size().x; }
+
+void CellDragView::RefreshDockedSprite() {
+  if (CanBeTaken()) ShowShapeOf(_occupiedDockSlot->Index());
+}
+
+void CellDragView::ShowShapeOf(int slotPosition) {
+  if (!_occupiedDockSlot) return;
+  const bool isLast = !_occupiedDockSlot->SlotAt(slotPosition + 1);
+  const Sprite& sprite = isLast ? _dockedBackdropW : slotPosition == 1 ? _dockedBackdropE : _dockedBackdropWE;
+  for (const auto& image : {_dockedBackdropPresenter, _guessedBackdropPresenter, _mistakenBackdropPresenter}) {
+    image->SetSprite(sprite);
+  }
+}
+
+void CellDragView::BlockRaycasts(bool block) { _canvasGroup->SetBlocksRaycasts(block); }
+
+void CellDragView::PickUp() {
+  StopMoving();
+  _audioService->PlaySfx(_pickupSfx);
+  _flight = TweenScale(*_draggedLook, Vec2(DockedScale() * kCarriedScale), kLiftDuration);
+}
+
+void CellDragView::StopMoving() {
+  _flight.Kill();
+  _slide.Kill();
+}
+
+// Within its parent, so that it arrives even if that moves meanwhile.
+Tween CellDragView::MoveTo(Vec2 localPosition, float scale) {
+  StopMoving();
+  BlockRaycasts(false);
+  return _flight = Sequence(*this)
+                       .Append(TweenLocalPosition(GetNode(), localPosition, _moveDuration).SetEase(Ease::InOutQuad))
+                       .Join(TweenScale(*_draggedLook, Vec2(scale), _moveDuration).SetEase(Ease::InOutQuad));
+}
+
+void CellDragView::EnterSlot(DockSlot& slot) {
+  _occupiedDockSlot = slot;
+  slot.SetCellView(this);
+  GetNode().SetParent(slot.GetNode());
+  _slotIndex = slot.IndexChanged.Subscribe(this, &CellDragView::RefreshDockedSprite);
+}
+
+DockSlot* CellDragView::LeaveSlot() {
+  _slotIndex.Reset();
+  GetNode().SetParent(*_dragContainer);
+  BlockRaycasts(false);
+  ShowViewVariant(Variant::Dragged, false);
+  return std::exchange(_occupiedDockSlot, nullptr).Get();
+}
+
+void CellDragView::Dock(DockSlot& slot) {
+  EnterSlot(slot);
+  if (_cellView) _cellView->SetIsDocked(true);
+  MoveTo({0, 0}, DockedScale()).OnComplete([this] {
+    BlockRaycasts(true);
+    ShowViewVariant(Variant::Docked, true);
+  });
+}
+
+void CellDragView::DockWithoutMovement(DockSlot& slot) {
+  StopMoving();
+  EnterSlot(slot);
+  BlockRaycasts(true);
+  ShowViewVariant(Variant::Docked, false);
+}
+
+void CellDragView::SnapToSlot() { GetNode().SetLocalPosition({0, 0}); }
+
+void CellDragView::SlideTo(int slotOffset, Seconds duration) {
+  // There is no slot beyond the last, which a tile reaches while a gap before it is still closing.
+  const DockSlot* target = _occupiedDockSlot->SlotAt(_occupiedDockSlot->Index() + slotOffset);
+  if (!target) return;
+  if (_flight.IsActive()) {
+    if (slotOffset == 0) return;
+    _flight.Complete();
+  }
+  _slide.Kill();
+  const Vec2 position = _occupiedDockSlot->GetNode().ToLocal(target->GetNode().WorldPosition());
+  ShowShapeOf(target->Index());
+  if (SquaredDistance(position, GetNode().LocalPosition()) < 0.0001F) return;
+  _slide = TweenLocalPosition(GetNode(), position, duration).SetEase(Ease::Linear);
+}
+
+void CellDragView::MoveToBoard() {
+  if (!_cellView || std::exchange(_isReturning, true)) return;
+  if (DockSlot* slot = LeaveSlot()) slot->Release();
+  _audioService->PlaySfx(_putBackSfx);
+  MoveTo(_dragContainer->ToLocal(_cellView->GetNode().WorldPosition()), 1).OnComplete([this] {
+    GetNode().Destroy();
+    _signalBus->Fire(CellViewDragMovedToBoard{_cell});
+  });
+}
+
+Tween CellDragView::Vanish() {
+  _guessedBackdropPresenter->GetNode().SetActive(true);
+  return Sequence(*this)
+      .Append(TweenAlpha(*_guessedBackdropPresenter, 1, 0.15s).From(0))
+      .AppendInterval(0.25s)
+      .Append(TweenAlpha(*_canvasGroup, 0, 0.35s))
+      .OnComplete([this] { GetNode().Destroy(); });
+}
+
+Tween CellDragView::BlinkRed() {
+  _mistakenBackdropPresenter->GetNode().SetActive(true);
+  return TweenAlpha(*_mistakenBackdropPresenter, 1, 0.25s).From(0).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
+    _mistakenBackdropPresenter->GetNode().SetActive(false);
+  });
+}
+
+void CellDragView::OnPointerClick(const PointerEvent&) {
+  if (AcceptsClick()) MoveToBoard();
+}
+
+void CellDragView::OnBeginDrag(const PointerEvent&) {
+  if (!_isDragAllowed || !CanBeTaken()) return;
+  _isInHand = true;
+  LeaveSlot()->DragRelease();
+  _cellView->SetIsDocked(false);
+  PickUp();
+  _signalBus->Fire(CellDragViewDragStarted{this});
+}
+
+void CellDragView::OnEndDrag(const PointerEvent&) {
+  if (!std::exchange(_isInHand, false)) return;
+  if (!_occupiedDockSlot) _signalBus->Fire<CellViewDragCancelled>();
+  _signalBus->Fire<CellDragViewDragFinished>();
+}
+
+}  // namespace mornetta

@@ -1,0 +1,138 @@
+#include "gameplay/views/cell_view.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/asset_store.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "engine/tween/shortcuts.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+
+namespace mornetta {
+namespace {
+
+constexpr Seconds kColorDuration = 1s;
+
+float ShadowLength(int level) { return 16 + 14 * static_cast<float>(level); }
+
+}  // namespace
+
+int SizeForLevel(const std::vector<SizeConfig>& sizes, int levelSize, const std::string& message) {
+  const auto found = std::ranges::find(sizes, levelSize, &SizeConfig::LevelSize);
+  if (found == sizes.end()) throw ArgumentOutOfRangeException("_levelSize", message);
+  return found->Size;
+}
+
+CellShadow::CellShadow()
+    : _left(Assets().GetSprite("tiles/shadow_left")),
+      _corner(Assets().GetSprite("tiles/shadow_corner")),
+      _top(Assets().GetSprite("tiles/shadow_top")) {}
+
+void CellShadow::Paint(Painter& painter) const {
+  if (_levels == ShadowLevels{}) return;
+  const Rect& tile = GetNode().LocalRect();
+  const auto draw = [&](const Sprite& sprite, Vec2 size) {
+    painter.Draw(DrawPicture{sprite, {tile.x, tile.Max().y - size.y, size.x, size.y}});
+  };
+  const auto [left, corner, top] = _levels;
+  if (left > 0) draw(_left, {ShadowLength(left), tile.height});
+  if (top > 0) draw(_top, {tile.width, ShadowLength(top)});
+  if (corner > std::max(left, top)) draw(_corner, Vec2(ShadowLength(corner)));
+}
+
+void CellView::SetDependencies(SignalBus& signalBus, const GameplayConfig& gameplayConfig) {
+  _signalBus = signalBus;
+  _gameplayConfig = gameplayConfig;
+}
+
+void CellView::Awake() {
+  TileView::Awake();
+  Own(_signalBus->Subscribe<CellViewDragMovedToBoard>([this](const CellViewDragMovedToBoard& signal) {
+    if (signal.Cell == _cell) UpdateCellView(false);
+  }));
+}
+
+CellView& CellView::WithCellSize(int size) {
+  GetNode().SetSize(Vec2(static_cast<float>(size)));
+  return *this;
+}
+
+CellView& CellView::WithSortingOrder(int order) {
+  GetNode().SetSortingOrder(order);
+  return *this;
+}
+
+CellView& CellView::WithCell(CellPtr cell, int levelSize) {
+  SetCell(std::move(cell));
+  _levelSize = levelSize;
+  _syllablePresenter->SetText(Syllable());
+  _backdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
+  _depthMark->GetNode().SetActive(_cell->Layer() > 0);
+  _depthMark->SetSprite(_cell->Layer() > 1 ? "tiles/depth_2" : "tiles/depth_1");
+  return *this;
+}
+
+CellView& CellView::WithFontSize() {
+  const int size = SizeForLevel(_gameplayConfig->CellFontSizes(), _levelSize, "Invalid level size for fonts config.");
+  _syllablePresenter->SetFontSize(static_cast<float>(size));
+  return *this;
+}
+
+float CellView::FontSize() const { return _syllablePresenter->FontSize(); }
+
+CellView& CellView::UpdateCellView(bool needAnimation) {
+  ShowCellBackground(true);
+  SetOnBoardBackdropSprite();
+  _syllablePresenter->SetColor(IsLocked() ? _disabledFontColor : _defaultFontColor);
+  _depthMark->SetColor(_syllablePresenter->GetColor());
+  if (needAnimation) {
+    _backdropPresenter->SetColor(_disabledBackdropColor);
+    FadeBackdropToItsColor();
+  }
+  return *this;
+}
+
+void CellView::ShowCellBackground(bool show) {
+  _cell->SetVisible(show);
+  _cellContainer->SetActive(show);
+  if (show) _isDocked = false;
+  // A locked tile must not take a tap away from a free one that it overlaps.
+  _cellCollider->SetRaycastTarget(CanBeTaken());
+}
+
+void CellView::SetOnBoardBackdropSprite() {
+  const auto [x, y] = _cell->Coords();
+  const int last = _levelSize - 1;
+  const bool isCorner = (x == 0 || x == last) && (y == 0 || y == last);
+  const int shape = isCorner ? 1 + (x == last ? 1 : 0) + (y == last ? 2 : 0) : 0;
+  _backdropPresenter->SetSprite((IsLocked() ? _disabledBackdrops : _defaultBackdrops)[shape]);
+}
+
+void CellView::FadeBackdropToItsColor() {
+  KillTweens(*_backdropPresenter);
+  TweenColor(*_backdropPresenter, HintColor(_cell->HighlightOrder()), kColorDuration);
+}
+
+void CellView::OnHighlightOrderChanged() {
+  if (!_cell->IsHighlighted()) _backdropPresenter->SetColor(Color::White());
+  FadeBackdropToItsColor();
+}
+
+void CellView::OnPointerClick(const PointerEvent&) {
+  if (AcceptsClick()) _signalBus->Fire(CellViewClicked{_cell, this, GetNode().WorldPosition()});
+}
+
+void CellView::OnBeginDrag(const PointerEvent&) {
+  if (!_isDragAllowed || !CanBeTaken()) return;
+  ShowCellBackground(false);
+  _signalBus->Fire(CellViewDragStarted{_cell, this, GetNode().WorldPosition()});
+}
+
+void CellView::OnEndDrag(const PointerEvent&) {
+  if (IsLocked()) return;
+  if (!_isDocked) _signalBus->Fire<CellViewDragCancelled>();
+  _signalBus->Fire<CellViewDragFinished>();
+}
+
+}  // namespace mornetta

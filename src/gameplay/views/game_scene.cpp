@@ -1,0 +1,66 @@
+#include "gameplay/views/game_scene.hpp"
+
+#include "engine/container/container.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
+#include "gameplay/board/board.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/levels/gameplay_canvas.hpp"
+#include "gameplay/views/drag_and_drop.hpp"
+#include "gameplay/views/play_area.hpp"
+
+namespace mornetta {
+namespace {
+
+// The tiles are sorted among themselves, so the board is sorted as a whole: between the ground and everything else.
+constexpr int kGroundOrder = -2;
+constexpr int kBoardOrder = -1;
+// A tile that is let go a little above or below the dock still lands in it.
+constexpr float kDropReach = 70;
+
+template <class T>
+void BindFromScene(Container& container) {
+  container
+      .BindMethod<T>([](Container&) {
+        T* component = CurrentScene().Root().GetInChildren<T>();
+        if (!component) ThrowMissing(TypeId::Of<T>());
+        return Shared(*component);
+      })
+      .Transient();
+}
+
+}  // namespace
+
+void BuildGameScene(Node& scene) {
+  Node& canvas = scene.AddChild("Gameplay Canvas");
+  canvas.Add<Canvas>();
+  canvas.Add<GameplayCanvas>();
+  canvas.AddChild("Ground")
+      .Stretch()
+      .SetSortingOrder(kGroundOrder)
+      .Add<Image>("ui/background")
+      .SetMode(ImageMode::Cover);
+  Node& column = PlayArea::AddColumn(canvas);
+
+  auto& board = PlayArea::Place(column.AddChild("Board"), PlayArea::kBoard).SetSortingOrder(kBoardOrder).Add<Board>();
+  BuildBoard(board);
+
+  Node& clues = PlayArea::Place(column.AddChild("Clues"), PlayArea::kClues, PlayArea::kMargin);
+  clues.Add<ColumnLayout>().SetUseChildScale();
+
+  auto& dock = PlayArea::Place(column.AddChild("Dock"), PlayArea::kDock, PlayArea::kMargin).Add<Dock>();
+  Node& dropArea = PlayArea::Place(column.AddChild("Drop Receiver"), PlayArea::kDock);
+  dropArea.SetHeight(PlayArea::kDock.height + 2 * kDropReach).Add<HitBox>();
+  auto& dragContainer = column.AddChild("Drag Container").SetSortingOrder(1).Add<DragContainer>();
+  BuildDragContainer(dragContainer, dock);
+  BuildDock(dock, board, clues, dropArea.SetSortingOrder(0).Add<DropReceiver>(), dragContainer);
+}
+
+void BindGameScene(Container& container) {
+  BindFromScene<Board>(container);
+  BindFromScene<Dock>(container);
+}
+
+}  // namespace mornetta

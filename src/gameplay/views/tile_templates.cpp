@@ -1,0 +1,101 @@
+#include <string>
+
+#include "engine/assets/asset_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "foundation/ui/kit/theme.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
+#include "gameplay/views/cell_view.hpp"
+#include "gameplay/views/drag_and_drop.hpp"
+#include "gameplay/views/play_area.hpp"
+
+namespace mornetta {
+namespace {
+
+// A tile's picture reaches below its square: that part is its thickness and its shadow.
+constexpr Insets kPictureMargins{.bottom = -12};
+constexpr Insets kFaceMargins{.left = 3, .right = 3, .top = 2, .bottom = 12};
+constexpr Color kInk = Color::Rgb(0x38200C);
+constexpr float kDockedFontSize = 58;
+
+Sprite TileSprite(const std::string& name) { return Assets().GetSprite("tiles/" + name); }
+
+Image& AddPicture(Node& parent, std::string name, const std::string& sprite, Color color = {}) {
+  return parent.AddChild(std::move(name)).Stretch(kPictureMargins).Add<Image>(TileSprite(sprite), color);
+}
+
+Image& AddOverlay(Node& parent, std::string name, Color color = {}) {
+  Image& overlay = AddPicture(parent, std::move(name), "free", color);
+  overlay.GetNode().SetActive(false);
+  return overlay;
+}
+
+Text& AddSyllable(Node& parent, float fontSize = kDockedFontSize) {
+  Node& node = parent.AddChild("Syllable").Stretch({.left = 10, .right = 10, .top = 2, .bottom = 18});
+  // The widest four letters need to go below the smallest text size on the largest board.
+  return node.Add<Text>("", fontSize, kInk).SetWrap(false).SetMinFontSize(28);
+}
+
+Text& AddLayerNumber(Node& parent) {
+  return parent.AddChild("Layer Number").Place(Anchor::TopLeft, {10, -4}, {30, 36}).Add<Text>("", 26, Theme::kDeepRed);
+}
+
+}  // namespace
+
+void BuildCellView(CellView& view) {
+  view._cellCollider = view.GetNode().Add<HitBox>();
+  Node& container = view.GetNode().AddChild("Container").Stretch();
+  view._cellContainer = container;
+  view._backdropPresenter = AddPicture(container, "Backdrop", "free");
+  view._ping = AddOverlay(container, "Ping");
+  view._cellShadow = container.AddChild("Shadow").Stretch(kFaceMargins).Add<CellShadow>();
+  view._syllablePresenter = AddSyllable(container);
+  view._depthMark = container.AddChild("Depth").Place(Anchor::Bottom, {0, 20}, {36, 14}).Add<Image>();
+  view._layerNumber = AddLayerNumber(container);
+
+  for (std::size_t shape = 0; const std::string suffix : {"", "_se", "_sw", "_ne", "_nw"}) {
+    view._defaultBackdrops[shape] = TileSprite("free" + suffix);
+    view._disabledBackdrops[shape++] = TileSprite("locked" + suffix);
+  }
+  view._disabledBackdropColor = Color::Rgb(0x86AEBE);
+  view._defaultFontColor = kInk;
+  view._disabledFontColor = Color::Rgb(0x0B3037);
+}
+
+void BuildCellDragView(CellDragView& view) {
+  Node& root = view.GetNode().SetSize(PlayArea::kDockedTileSize);
+  root.Add<HitBox>();
+  view._canvasGroup = root.Add<CanvasGroup>();
+
+  Node& dragged = root.AddChild("Dragged");
+  view._draggedLook = dragged;
+  dragged.AddChild("Shadow")
+      .Stretch({.left = -18, .right = -30, .top = -8, .bottom = -50})
+      .Add<Image>("ui/shadow", Theme::kShadow);
+  view._draggedBackdropPresenter = AddPicture(dragged, "Backdrop", "free");
+  view._draggedSyllablePresenter = AddSyllable(dragged);
+
+  Node& docked = root.AddChild("Docked").Stretch();
+  view._dockedLook = docked;
+  view._dockedBackdropPresenter = AddPicture(docked, "Backdrop", "free");
+  view._guessedBackdropPresenter = AddOverlay(docked, "Guessed", Color::Rgb(0x7DE878));
+  view._mistakenBackdropPresenter = AddOverlay(docked, "Mistaken", Color::Rgb(0xFF7A70));
+  view._ping = AddOverlay(docked, "Ping");
+  view._dockedSyllablePresenter = AddSyllable(docked);
+  view._layerNumber = AddLayerNumber(docked);
+
+  view._dockedBackdropE = TileSprite("docked_e");
+  view._dockedBackdropWE = TileSprite("free");
+  view._dockedBackdropW = TileSprite("docked_w");
+  view._pickupSfx = Sounds::kTilePickup;
+  view._putBackSfx = Sounds::kTilePutBack;
+  view._placeSfx = Sounds::kTilePlace;
+}
+
+void BuildDragContainer(DragContainer& container, Dock& dock) {
+  container._dock = dock;
+  container._cellDragViewPrototype = Prototype<CellDragView>("Tile", BuildCellDragView);
+}
+
+}  // namespace mornetta
