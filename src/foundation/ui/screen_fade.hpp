@@ -18,6 +18,7 @@ class ScreenFade final : public Component {
                      const CancellationToken& cancellationToken = {});
   Task<> FadeOutAsync(std::optional<Color> color = {}, std::optional<Seconds> duration = {},
                       const CancellationToken& cancellationToken = {});
+  bool IsCovering() const { return _image->IsRaycastTarget(); }
 
  private:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "foundation/ui/ui_service.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/ui/image.hpp"
@@ -81,6 +83,13 @@ Task<> UiService::HideAllScreensAsync(CancellationToken cancellationToken) {
     if (screen) hides.push_back(screen->HideAsync(cancellationToken));
   }
   return WhenAll(hides);
+}
+
+bool UiService::IsInTransition() const {
+  return _screenFade->IsCovering() || std::ranges::any_of(_screenCanvas->GetNode().Children(), [](const Node* child) {
+           const auto* dialog = child->Get<UiDialog>();
+           return dialog && dialog->IsConfirmed();
+         });
 }
 
 Task<> UiService::FadeInAsync(std::optional<Color> color, std::optional<Seconds> duration,

@@ -72,6 +72,8 @@ class IUiService {
                              CancellationToken cancellationToken = {}) = 0;
   virtual Task<> FadeOutAsync(std::optional<Color> color = {}, std::optional<Seconds> duration = {},
                               CancellationToken cancellationToken = {}) = 0;
+  // Whether something the player chose is about to happen: the cover is up, or a confirmed dialog is still closing.
+  virtual bool IsInTransition() const = 0;
 
   template <class TScreen>
   bool IsScreenShown() const {
@@ -125,6 +127,7 @@ class UiService final : public Component, public IUiService {
                      CancellationToken cancellationToken = {}) override;
   Task<> FadeOutAsync(std::optional<Color> color = {}, std::optional<Seconds> duration = {},
                       CancellationToken cancellationToken = {}) override;
+  bool IsInTransition() const override;
 
  private:
   void Awake() override { PreloadPrototypes(); }

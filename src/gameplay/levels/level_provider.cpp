@@ -73,6 +73,11 @@ const LevelSequence& LevelProvider::GetLevelSequence(LevelType levelType) const 
   return *found->second;
 }
 
+std::string LevelProvider::GetBalanceVersion(LevelType levelType) const {
+  const auto remoteLevelType = levelType == LevelType::PeriodicEvent ? LevelType::Standard : levelType;
+  return GetLevelSequence(remoteLevelType).CurrentLevelSequenceRemoteConfigData().BalanceVersion;
+}
+
 bool LevelProvider::IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const {
   const int index = levelType == LevelType::Rare ? rareLevelIndex : levelIndex;
   return _sequencesByLevelType.contains(levelType) && index >= GetLevelSequence(levelType).Count();

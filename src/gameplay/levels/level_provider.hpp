@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ class LevelProvider {
   bool IsHardLevel(int levelIndex, LevelType levelType) const;
 
   const LevelSequence& GetLevelSequence(LevelType levelType) const;
+  // For the analytics. A periodic event has no sequence, and reports the standard one's.
+  std::string GetBalanceVersion(LevelType levelType) const;
   // Whether the player has run past the end of the sequence, so that its levels come round again.
   bool IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const;
 

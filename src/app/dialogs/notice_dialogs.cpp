@@ -1,0 +1,51 @@
+#include "app/dialogs/notice_dialogs.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "foundation/services/app_services.hpp"
+#include "foundation/ui/kit/dialog_card.hpp"
+#include "foundation/ui/ui_service.hpp"
+
+namespace mornetta {
+namespace {
+
+// A picture over the texts "<key>_title" and "<key>_text".
+DialogCard Notice(UiDialog& dialog, const std::string& key, std::string_view picture) {
+  const DialogCard card(dialog, key + "_title");
+  card.Add(Illustration(picture, 300));
+  card.Add(BodyLabel(key + "_text"));
+  return card;
+}
+
+ButtonWidget OkButton(UiDialog& dialog) {
+  return PrimaryButton("Confirm", "notice_ok").OnClick(dialog, &UiDialog::Confirm);
+}
+
+}  // namespace
+
+bool ConnectionNotice::RequireConnection() {
+  if (_network.IsInternetReachable()) return true;
+  _uiService.ShowScreen<CheckInternetConnectionDialog>();
+  return false;
+}
+
+void BuildPurchaseFailedDialog(PurchaseFailedDialog& dialog) {
+  Notice(dialog, "purchase_failed", "brand/mascot_sad")
+      .Add(PrimaryButton("Close", "notice_ok").OnClick(dialog, &PurchaseFailedDialog::Close));
+}
+
+void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog) {
+  Notice(dialog, "no_connection", "icons/wifi_off").Add(OkButton(dialog));
+}
+
+void BuildNoVideoAvailableDialog(NoVideoAvailableDialog& dialog) {
+  Notice(dialog, "no_video", "icons/video").Add(OkButton(dialog));
+}
+
+void BuildStartupFailedDialog(StartupFailedDialog& dialog) {
+  Notice(dialog, "startup_failed", "brand/mascot_sad")
+      .Add(PrimaryButton("Confirm", "startup_failed_retry").OnClick(dialog, &UiDialog::Confirm));
+}
+
+}  // namespace mornetta

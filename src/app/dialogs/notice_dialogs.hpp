@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/ui/ui_screen.hpp"
+#include "gameplay/ports/features.hpp"
+
+namespace mornetta {
+
+class NetworkConnectionService;
+
+class PurchaseFailedDialog final : public UiDialog {
+ public:
+  void Close() { HideImmediately(); }
+};
+
+class CheckInternetConnectionDialog final : public UiDialog {};
+
+class NoVideoAvailableDialog final : public UiDialog {};
+
+// Its one button asks for another try.
+class StartupFailedDialog final : public UiDialog {};
+
+class ConnectionNotice final : public IConnectionNotice {
+ public:
+  ConnectionNotice(const NetworkConnectionService& network, IUiService& uiService)
+      : _network(network), _uiService(uiService) {}
+
+  bool RequireConnection() override;
+
+ private:
+  const NetworkConnectionService& _network;
+  IUiService& _uiService;
+};
+
+void BuildPurchaseFailedDialog(PurchaseFailedDialog& dialog);
+void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog);
+void BuildNoVideoAvailableDialog(NoVideoAvailableDialog& dialog);
+void BuildStartupFailedDialog(StartupFailedDialog& dialog);
+
+}  // namespace mornetta
