@@ -32,15 +32,28 @@ struct ApplicationState {
   Event<> Quitting;
   bool IsPaused = false;
   bool IsFocused = true;
+  // What those two follow from.
+  bool IsInBackground = false;
+  bool IsWindowFocused = true;
+  bool IsCovered = false;
 
   bool IsEditor() const { return Profile == BuildProfile::Editor; }
   bool IsDebugBuild() const { return Profile != BuildProfile::Release; }
 
   void SetPaused(bool paused) {
-    if (std::exchange(IsPaused, paused) != paused) PauseChanged.Raise(paused);
+    IsInBackground = paused;
+    AnnouncePause();
   }
   void SetFocused(bool focused) {
-    if (std::exchange(IsFocused, focused) != focused) FocusChanged.Raise(focused);
+    IsWindowFocused = focused;
+    AnnounceFocus();
+  }
+  // Under a sheet of the system's the game is paused and out of focus, whatever becomes of its window meanwhile.
+  void SetCovered(bool covered) {
+    IsCovered = covered;
+    if (covered) AnnounceFocus();
+    AnnouncePause();
+    AnnounceFocus();
   }
 
   // What would be a static, were there only ever one run in a process: a T made on first use, which ends with the run.
@@ -51,6 +64,16 @@ struct ApplicationState {
     return *static_cast<T*>(instance.get());
   }
   std::map<TypeId, std::shared_ptr<void>> PerRunInstances;
+
+ private:
+  void AnnouncePause() {
+    const bool paused = IsInBackground || IsCovered;
+    if (std::exchange(IsPaused, paused) != paused) PauseChanged.Raise(paused);
+  }
+  void AnnounceFocus() {
+    const bool focused = IsWindowFocused && !IsCovered;
+    if (std::exchange(IsFocused, focused) != focused) FocusChanged.Raise(focused);
+  }
 };
 
 inline ApplicationState& Application() { return Ambient<ApplicationState>::Get(); }
