@@ -9,6 +9,7 @@
 #include "platform/command_line.hpp"
 #include "platform/desktop/desktop_platform.hpp"
 #include "platform/net/curl_http.hpp"
+#include "platform/sandbox/sandbox.hpp"
 
 namespace mornetta {
 namespace {
@@ -26,6 +27,7 @@ void Play(const FolderOptions& folders) {
   DesktopPlatform platform(folders.DataFolder());
   Engine engine(platform.GetPorts(), options);
   InstallHttp(engine.GetContainer());
+  InstallSandbox(engine.GetContainer());
   const Game game(engine);
   platform.Run(engine);
   engine.Shutdown();

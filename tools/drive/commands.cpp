@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::array kCommandGroups{
     BasicCommands,
+    SandboxCommands,
 };
 
 // The first word, and what follows it.

@@ -4,15 +4,24 @@
 
 #include "app/game.hpp"
 #include "drive/commands.hpp"
+#include "engine/container/container.hpp"
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/locale/text.hpp"
 #include "engine/ui/event_system.hpp"
+#include "platform/sandbox/sandbox.hpp"
+#include "platform/sandbox/sandbox_analytics.hpp"
+#include "platform/sandbox/sheets.hpp"
 
 namespace mornetta {
 
 Driver::Driver(const HeadlessOptions& options, const std::function<void(HeadlessEngine&)>& prepare)
     : _lock(options.dataFolder), _engine(options) {
+  auto& container = _engine.GetContainer();
+  InstallSandbox(container);
+  container.Resolve<SandboxEventLog>().StartRecording();
+  _sheets = &container.Resolve<Sheets>();
+  _sheets->SetMode(SheetMode::Accept);
   if (prepare) prepare(_engine);
   _game = std::make_unique<Game>(_engine);
 }
@@ -39,7 +48,7 @@ ScreenView Driver::Look() const {
   return {.state = GetGame().StateName(),
           .screens = GetGame().ScreenNames(),
           .input = Input().IsEnabled(),
-          .sheet = shownSheet ? shownSheet() : std::nullopt,
+          .sheet = _sheets->ShownName(),
           .nodes = ViewNodes(_engine)};
 }
 

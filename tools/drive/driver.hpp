@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "drive/screen_view.hpp"
@@ -13,6 +11,7 @@
 namespace mornetta {
 
 class Game;
+class Sheets;
 
 // The whole game on the headless platform, played from outside.
 class Driver {
@@ -34,14 +33,12 @@ class Driver {
   HeadlessEngine& GetEngine() { return _engine; }
   const Game& GetGame() const;
 
-  // The name of the system's sheet that lies over the game, if one does.
-  std::function<std::optional<std::string>()> shownSheet;
-
  private:
   void Shutdown();
 
   DataFolderLock _lock;
   HeadlessEngine _engine;
+  Sheets* _sheets = nullptr;
   std::unique_ptr<Game> _game;
 };
 

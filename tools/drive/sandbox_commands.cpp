@@ -35,7 +35,8 @@ Json Events(Driver& driver, const Arguments&) {
 Json Notifications(Driver& driver, const Arguments&) {
   auto list = Json::Array();
   for (const auto& item : StandIn<SandboxNotifications>(driver).Pending()) {
-    list.Add(Json::Object({{"id", item.id}, {"title", item.title}, {"body", item.body}, {"time", item.time.ToIso8601()}}));
+    list.Add(
+        Json::Object({{"id", item.id}, {"title", item.title}, {"body", item.body}, {"time", item.time.ToIso8601()}}));
   }
   return Json::Object({{"notifications", list}});
 }

@@ -44,7 +44,7 @@ void DesktopPlatform::Run(Engine& engine) {
     RunGuarded([&] {
       for (const auto& event : input) engine.Post(event);
       engine.RunFrame(elapsed);
-      if (Application().IsPaused) return;
+      if (Application().IsInBackground) return;
       drew = engine.Draw();
       if (!drew) _window.Sharpen();
     });
