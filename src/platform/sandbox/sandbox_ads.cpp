@@ -61,7 +61,8 @@ Task<> SandboxAds::FullScreenUnits::LoadLater(std::string unitId) {
   Loaded.Raise(unitId, advert);
 }
 
-void SandboxAds::FullScreenUnits::Show(const std::string& unitId, const std::string& placement, const std::string& data) {
+void SandboxAds::FullScreenUnits::Show(const std::string& unitId, const std::string& placement,
+                                       const std::string& data) {
   _sdk.customData = data;
   std::optional<AdInfo> advert;
   if (auto loaded = _loaded.extract(unitId)) {

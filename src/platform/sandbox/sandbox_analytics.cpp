@@ -70,7 +70,8 @@ Task<> SandboxFacebook::InitializeAsync() {
   _initialized = !failsToStart;
 }
 
-void SandboxFacebook::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const ParameterMap& parameters) {
+void SandboxFacebook::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                  const ParameterMap& parameters) {
   auto event = EventOf("facebook", name, ParametersToJson(parameters));
   if (valueToSum) event.Set("value_to_sum", *valueToSum);
   _log.Add(event);

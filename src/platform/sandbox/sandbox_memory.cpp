@@ -15,7 +15,9 @@ namespace {
 
 std::filesystem::path FilePath() { return Files().DataFolder() / SandboxMemory::kFile; }
 
-void Warn(const Exception& failure) { Console::LogWarning(fmt::format("{}: {}", SandboxMemory::kFile, failure.what())); }
+void Warn(const Exception& failure) {
+  Console::LogWarning(fmt::format("{}: {}", SandboxMemory::kFile, failure.what()));
+}
 
 }  // namespace
 

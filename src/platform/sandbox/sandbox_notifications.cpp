@@ -62,7 +62,8 @@ const std::vector<SandboxNotifications::Scheduled>& SandboxNotifications::Pendin
 }
 
 void SandboxNotifications::DropDelivered() {
-  if (std::erase_if(_scheduled, [now = DateTime::Now()](const Scheduled& item) { return item.time <= now; }) > 0) Save();
+  if (std::erase_if(_scheduled, [now = DateTime::Now()](const Scheduled& item) { return item.time <= now; }) > 0)
+    Save();
 }
 
 void SandboxNotifications::Save() { _memory.Store(kMemoryKey, *this); }

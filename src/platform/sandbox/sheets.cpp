@@ -19,7 +19,9 @@ constexpr Seconds kReactionTime = 100ms;
 class Sheets::Cover {
  public:
   Cover(Sheets& sheets, const Sheet& sheet)
-      : _sheets(sheets), _root(SystemLook::AddLayer("Sheet", SystemLook::kSheetOrder)), _timeScale(Frames().TimeScale()) {
+      : _sheets(sheets),
+        _root(SystemLook::AddLayer("Sheet", SystemLook::kSheetOrder)),
+        _timeScale(Frames().TimeScale()) {
     _root->Add<HitBox>();
     _sheets._shown = &sheet;
     Input().CancelGesture();
@@ -54,9 +56,7 @@ Question Question::Localized(const std::string& name, std::string picture) {
 
 Sheets::Sheets() : _quit(Application().Quitting.Subscribe([this] { _quitting = true; })) {}
 
-std::optional<std::string> Sheets::ShownName() const {
-  return _shown ? std::optional(_shown->Name()) : std::nullopt;
-}
+std::optional<std::string> Sheets::ShownName() const { return _shown ? std::optional(_shown->Name()) : std::nullopt; }
 
 Task<bool> Sheets::Show(std::shared_ptr<Sheet> sheet) {
   co_await Frames().Poll([this, turn = _asked++] { return _closed == turn; }, {});

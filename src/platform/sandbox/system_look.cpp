@@ -136,7 +136,8 @@ class AdvertSheet final : public Sheet {
   Ref<Node> _close;
 };
 
-constexpr AdvertSheet::Format kInterstitial{"interstitial", kInterstitialLength, false, "sandbox_ad_close_in", "sandbox_ad_closable"};
+constexpr AdvertSheet::Format kInterstitial{"interstitial", kInterstitialLength, false, "sandbox_ad_close_in",
+                                            "sandbox_ad_closable"};
 constexpr AdvertSheet::Format kVideo{"rewarded", kVideoLength, true, "sandbox_ad_reward_in", "sandbox_ad_rewarded"};
 
 }  // namespace
@@ -147,13 +148,17 @@ Node& AddLayer(std::string name, int sortingOrder) {
   return layer;
 }
 
-std::shared_ptr<Sheet> NewQuestionSheet(Question question) { return std::make_shared<QuestionSheet>(std::move(question)); }
+std::shared_ptr<Sheet> NewQuestionSheet(Question question) {
+  return std::make_shared<QuestionSheet>(std::move(question));
+}
 
 std::shared_ptr<Sheet> NewInterstitialSheet(std::string caption) {
   return std::make_shared<AdvertSheet>(kInterstitial, std::move(caption));
 }
 
-std::shared_ptr<Sheet> NewVideoSheet(std::string caption) { return std::make_shared<AdvertSheet>(kVideo, std::move(caption)); }
+std::shared_ptr<Sheet> NewVideoSheet(std::string caption) {
+  return std::make_shared<AdvertSheet>(kVideo, std::move(caption));
+}
 
 Node& BuildBanner(Node& layer, bool atTop) {
   auto& strip = AddSafeArea(layer).AddChild("Banner");
