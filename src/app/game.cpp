@@ -9,6 +9,7 @@
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
 #include "services/backend/backend_installer.hpp"
+#include "services/sdk_installers.hpp"
 
 namespace mornetta {
 
@@ -19,6 +20,7 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   ApplicationEventSystemInstaller::InstallBindings(_container);
   SessionTrackerInstaller::InstallBindings(_container);
   BackendInstaller::InstallBindings(_container);
+  InstallSdkModules(_container);
 
   SignalBusInstaller::InstallBindings(_container);
   ConfigInstaller::InstallBindings(_container);

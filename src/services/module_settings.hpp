@@ -39,7 +39,8 @@ struct ConsentSettings {
 };
 
 struct AdsSettings {
-  bool defaultSelectActiveAds = true;
+  // Off: an interstitial in place of a video would pay without being watched, even to those who have removed adverts.
+  bool defaultSelectActiveAds = false;
   bool defaultSelectProfitable = false;
   bool defaultShowSelectAnalytics = false;
 

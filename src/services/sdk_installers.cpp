@@ -66,7 +66,8 @@ void FacebookAnalyticsInstaller::InstallBindings(Container& container) {
   container.Bind<FacebookAnalyticsElement>().As<IAnalyticsElement>();
 }
 
-void AppsflyerServiceInstaller::InstallBindings(Container& container, AppsflyerModuleSettings settings) {
+void AppsflyerServiceInstaller::InstallBindings(Container& container) const {
+  auto settings = _settings;
   settings.platformSettings = container.Resolve<DeploymentSettings>().attribution;
   if (settings.isEnableDeeplink) {
     container.Bind<AppsflyerDeeplinkProcessor>().As<IAppsflyerProcessor, IDeeplinkListener>().Driven();
@@ -104,7 +105,7 @@ void InstallSdkModules(Container& container) {
   FirebaseAnalyticsInstaller::InstallBindings(container);
   AppsflyerAnalyticsInstaller::InstallBindings(container);
   FacebookAnalyticsInstaller::InstallBindings(container);
-  AppsflyerServiceInstaller::InstallBindings(container);
+  AppsflyerServiceInstaller().InstallBindings(container);
   ApplovinAdsServiceInstaller::InstallBindings(container);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "foundation/util/module_installers.hpp"
 #include "services/module_settings.hpp"
 
 // One installer for each module that wraps an SDK. The platform has bound the SDKs' ports before them.
@@ -29,8 +32,16 @@ struct FacebookAnalyticsInstaller {
 };
 
 // The platform entries come from the deployment settings.
-struct AppsflyerServiceInstaller {
-  static void InstallBindings(Container& container, AppsflyerModuleSettings settings = {});
+class AppsflyerServiceInstaller final : public ModuleInstaller {
+ public:
+  explicit AppsflyerServiceInstaller(AppsflyerModuleSettings settings = {}) : _settings(std::move(settings)) {}
+
+  void InstallBindings(Container& container) const override;
+  bool IsInstallOnProjectContext() const override { return true; }
+  int Order() const override { return 0; }
+
+ private:
+  AppsflyerModuleSettings _settings;
 };
 
 // Where the deployment settings name no key or unit, the test ones in the advert configuration serve.

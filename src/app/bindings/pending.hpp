@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/ports/review_prompt.hpp"
 #include "foundation/services/app_services.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "gameplay/ports/features.hpp"
+#include "services/analytics/analytics.hpp"
 
 // Do-nothing classes, bound in place of features that the game does not have yet.
 
@@ -20,12 +20,6 @@ class NoDailyChallengesProgress final : public IDailyChallengesProgress {
 class NoPeriodicEventsProgress final : public IPeriodicEventsProgress {
  public:
   std::optional<int> CurrentEventCompletedLevels() const override { return std::nullopt; }
-};
-
-class NoReviewPrompt final : public IReviewPrompt {
- public:
-  Task<Request> RequestReviewFlow() override { return TaskFromResult(Request()); }
-  Task<ErrorCode> LaunchReviewFlow(std::string) override { return TaskFromResult(ErrorCode()); }
 };
 
 class NoShop final : public IShopController {
@@ -42,6 +36,12 @@ class NoSpecialOffers final : public ISpecialOffersService {
   bool IsStartSpecialOfferFlowCompleted() const override { return true; }
   const SpecialOfferPackConfig* GetActiveNonShopSpecialOfferPackConfig() const override { return nullptr; }
   void ShowCurrentSpecialOfferPopup() override {}
+};
+
+class NoPeriodicEventFigures final : public IPeriodicEventFigures {
+ public:
+  int CompletedLevelsCount() const override { return 0; }
+  std::optional<Postcard> PostcardOf(int) const override { return std::nullopt; }
 };
 
 class NoEventTitle final : public ICurrentEventTitle {

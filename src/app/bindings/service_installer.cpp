@@ -27,6 +27,13 @@
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/views/game_scene.hpp"
+#include "services/ads/ads_service.hpp"
+#include "services/ads/in_game_interstitial_timer.hpp"
+#include "services/analytics/senders.hpp"
+#include "services/analytics/ua_service.hpp"
+#include "services/notifications/notification_planner.hpp"
+#include "services/notifications/notification_scheduler.hpp"
+#include "services/notifications/notification_services.hpp"
 
 namespace mornetta {
 namespace {
@@ -35,9 +42,11 @@ void InstallBootstrapper(Container&) {}
 
 void InstallGameStopwatch(Container& container) { container.Bind<GameStopwatch>().Eager(); }
 
-void InstallAds(Container&) {}
+void InstallAds(Container& container) { container.Bind<AdsService>().As<IAds, IAdsEventsProvider>(); }
 
-void InstallInGameInterstitialTimer(Container&) {}
+void InstallInGameInterstitialTimer(Container& container) {
+  container.Bind<InGameInterstitialTimer>().AlsoAs<IInGameInterstitialTimer>().Driven();
+}
 
 void InstallAppsflyerServices(Container&) {}
 
@@ -78,7 +87,7 @@ void InstallUiService(Container& container) {
   BindNewObject(container, UiService::Template(RegisterScreenTemplates())).As<IUiService>().Eager();
 }
 
-void InstallUAService(Container&) {}
+void InstallUAService(Container& container) { container.Bind<UAService>().As<IUAService>().Eager(); }
 
 void InstallPlayerProfileService(Container& container) {
   container.Bind<PlayerProfileService>().As<IPlayerProfileService>().Driven().Eager();
@@ -88,14 +97,16 @@ void InstallBoosterService(Container& container) { container.Bind<BoosterService
 
 void InstallAppCore(Container&) {}
 
-void InstallNotifications(Container&) {}
-
-void InstallNotificationTimer(Container&) {}
-
-void InstallRateUs(Container& container) {
-  if (!container.Has<IReviewPrompt>()) container.Bind<NoReviewPrompt>().As<IReviewPrompt>();
-  container.Bind<RateUsService>().As<IRateUsService>();
+void InstallNotifications(Container& container) {
+  container.Bind<AndroidNotificationService>().As<INotificationService>().Driven();
+  container.Bind<NotificationBuilder>();
+  container.Bind<NotificationScheduler>();
+  container.Bind<NotificationManager>();
 }
+
+void InstallNotificationTimer(Container& container) { container.Bind<NotificationTimer>().Driven(); }
+
+void InstallRateUs(Container& container) { container.Bind<RateUsService>().As<IRateUsService>(); }
 
 void InstallLevelLoader(Container& container) { container.Bind<LevelLoader>().Driven(); }
 
@@ -110,7 +121,12 @@ void InstallLevelProvider(Container& container) { container.Bind<LevelProvider>(
 
 void InstallRewardService(Container& container) { container.Bind<RewardPersistentData>().Eager(); }
 
-void InstallAnalytics(Container&) {}
+void InstallAnalytics(Container& container) {
+  container.Bind<NoPeriodicEventFigures>().As<IPeriodicEventFigures>();
+  container.Bind<PlayerAnalytics>().As<IPlayerAnalytics>();
+  container.Bind<GamePlayAnalytics>().As<IGamePlayAnalytics>();
+  container.Bind<PurchaseAnalytics>().As<IPurchaseAnalytics>();
+}
 
 void InstallUiControlsService(Container& container) { container.Bind<UiControlsService>().Driven().Eager(); }
 

@@ -25,7 +25,8 @@ Task<bool> AdElementRetryProvider::TryWaitRetryLoading() {
   if (std::exchange(_isRetryAwaitingStarted, true)) co_return false;
   _currentLoadingTriesCount = SaturatingAdd(_currentLoadingTriesCount, 1);
   const int delay = 1 << std::min(kMostDoublings, _currentLoadingTriesCount);
-  _adsLogger.LogInformation("Retry loading started with tries num {0}. Retry delay time {1}", _currentLoadingTriesCount, delay);
+  _adsLogger.LogInformation("Retry loading started with tries num {0}. Retry delay time {1}", _currentLoadingTriesCount,
+                            delay);
   co_await Delay(Seconds(delay));
   _isRetryAwaitingStarted = false;
   co_return true;

@@ -22,7 +22,8 @@ void AdsAnalyticsTracker::TrackAdImpression(const ParameterMap& parameters) cons
   _analyticsService.SendEvent(EventsNames::ADImpression, parameters, AnalyticsType::Firebase);
 }
 
-void AdsAnalyticsTracker::TrackAdImpressionFacebook(const std::string& eventName, const ParameterMap& parameters) const {
+void AdsAnalyticsTracker::TrackAdImpressionFacebook(const std::string& eventName,
+                                                    const ParameterMap& parameters) const {
   _analyticsService.SendEvent(eventName, parameters, AnalyticsType::Facebook);
 }
 
@@ -41,7 +42,9 @@ void AnalyticsEventIdProvider::IncreaseId() {
   Prefs().SetInt(EventIdKey, _eventId);
 }
 
-ParameterMap AdElementEventParamsConstructor::ConstructAddNeeded(const std::string& placement, const std::optional<AdElementInfo>& info, int displayId) {
+ParameterMap AdElementEventParamsConstructor::ConstructAddNeeded(const std::string& placement,
+                                                                 const std::optional<AdElementInfo>& info,
+                                                                 int displayId) {
   ParameterMap parameters{{"placement", placement}};
   if (info) {
     parameters["ad_format"] = info->AdFormat;
@@ -62,7 +65,8 @@ void AdElementsAnalytics::LogAdsLoaded(const std::string& internalAdFormat, cons
     return _adsLogger.LogDebug("{0} Invalid AdInfo detected for AdFormat: {1}", LogTag, internalAdFormat);
   }
   const auto key = "AdECPM_" + info->AdFormat;
-  if (Prefs().GetInt(key) != 0) return _adsLogger.LogDebug("{0} Event already sent for AdFormat: {1}", LogTag, internalAdFormat);
+  if (Prefs().GetInt(key) != 0)
+    return _adsLogger.LogDebug("{0} Event already sent for AdFormat: {1}", LogTag, internalAdFormat);
   Prefs().SetInt(key, 1);
   _adsAnalyticsTracker.TrackECPM({{"ad_format", info->AdFormat}, {"value", Decimal{info->Revenue}}});
 }

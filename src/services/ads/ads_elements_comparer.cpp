@@ -35,8 +35,10 @@ IAdsElement& AdsElementsComparer::GetActiveAds(IAdsElement& called) const {
 }
 
 bool AdsElementsComparer::PaysMore(const IAdsElement& other, const IAdsElement& called) const {
-  if (other.AdElementInfo() && called.AdElementInfo()) return other.AdElementInfo()->Revenue > called.AdElementInfo()->Revenue;
-  _adsLogger.LogInformation("{0} Will be shown original ads type {1}. Because not all revenue info loaded.", LogTag, called.AdElementType());
+  if (other.AdElementInfo() && called.AdElementInfo())
+    return other.AdElementInfo()->Revenue > called.AdElementInfo()->Revenue;
+  _adsLogger.LogInformation("{0} Will be shown original ads type {1}. Because not all revenue info loaded.", LogTag,
+                            called.AdElementType());
   return false;
 }
 

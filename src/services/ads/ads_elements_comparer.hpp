@@ -20,7 +20,11 @@ class AdsElementsComparer {
  public:
   AdsElementsComparer(AdsElementsCompareConfig config, IAnalyticsService& analyticsService, IAdsElement& interstitial,
                       IAdsElement& rewarded, const IAdsLogger& adsLogger)
-      : _config(config), _analyticsService(analyticsService), _interstitial(interstitial), _rewarded(rewarded), _adsLogger(adsLogger) {}
+      : _config(config),
+        _analyticsService(analyticsService),
+        _interstitial(interstitial),
+        _rewarded(rewarded),
+        _adsLogger(adsLogger) {}
 
   void UpdateConfig(AdsElementsCompareConfig config) { _config = config; }
   IAdsElement& GetActiveAds(IAdsElement& called) const;

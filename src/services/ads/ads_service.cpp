@@ -44,7 +44,10 @@ void AdsService::Init() { _isAdsRemoved = AreAdsRemoved(); }
 
 AdsShowPayload AdsService::PayloadAt(std::string placement) const {
   const int level = _userData.LevelNumber();
-  return {.Placement = std::move(placement), .LevelId = std::to_string(level), .LevelType = StandardType, .LevelOrder = level};
+  return {.Placement = std::move(placement),
+          .LevelId = std::to_string(level),
+          .LevelType = StandardType,
+          .LevelOrder = level};
 }
 
 }  // namespace mornetta

@@ -26,7 +26,8 @@ class AdsService final : public IAds, public IAdsEventsProvider {
  public:
   static constexpr const char* StandardType = "standard";
 
-  AdsService(const UserData& userData, IAdsService& adsService, const AdsConfig& adsConfig, const DevelopmentConfig& developmentConfig)
+  AdsService(const UserData& userData, IAdsService& adsService, const AdsConfig& adsConfig,
+             const DevelopmentConfig& developmentConfig)
       : _userData(userData), _adsService(adsService), _adsConfig(adsConfig), _developmentConfig(developmentConfig) {}
 
   Task<> ShowInterstitialAsync(InterstitialPlacement placement, CancellationToken token) override;

@@ -7,7 +7,8 @@
 namespace mornetta {
 
 AdsSessionInfo AdsSessionTracker::GetSessionInfo() const {
-  return {_focusSessionTracker.FocusSessionsNumber(), _focusSessionTracker.FocusSessionStartTime().ToUnixSeconds(), _sessionDuration};
+  return {_focusSessionTracker.FocusSessionsNumber(), _focusSessionTracker.FocusSessionStartTime().ToUnixSeconds(),
+          _sessionDuration};
 }
 
 Task<> AdsSessionTracker::SetOnBackground(bool isOnBackground) {

@@ -17,7 +17,8 @@ struct AdsSessionInfo {
 // Closes the ads session when the player leaves the game, which an advert's taking over the screen is not.
 class AdsSessionTracker final : public IApplicationEventsListener {
  public:
-  explicit AdsSessionTracker(const IFocusSessionTracker& focusSessionTracker) : _focusSessionTracker(focusSessionTracker) {}
+  explicit AdsSessionTracker(const IFocusSessionTracker& focusSessionTracker)
+      : _focusSessionTracker(focusSessionTracker) {}
 
   void SetAdsState(bool isAdsActive) { _isAdsActive = isAdsActive; }
   AdsSessionInfo GetSessionInfo() const;

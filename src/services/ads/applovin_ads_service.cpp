@@ -7,13 +7,17 @@
 namespace mornetta {
 
 ApplovinAdsService::ApplovinAdsService(const AdsSettings& coreSettings, const Elements& elements,
-                     const AdsAnalyticsTracker& analyticsTracker, const Settings& settings,
-                     IAnalyticsService& analyticsService, IDependedNetworkArbiter& arbiter,
-                     const IConsentService& consentService, AdsSessionTracker& sessionTracker,
-                     IApplicationEventsListenerCollector& listenerCollector, const IAdsLogger& logger,
-                     IAdMediationSdk& sdk, IAppsFlyerSdk& attributionSdk)
-    : BaseAdsService(coreSettings, elements, analyticsTracker, analyticsService, arbiter, sessionTracker, listenerCollector, logger),
-      _settings(settings), _consentService(consentService), _sdk(sdk), _attributionSdk(attributionSdk) {}
+                                       const AdsAnalyticsTracker& analyticsTracker, const Settings& settings,
+                                       IAnalyticsService& analyticsService, IDependedNetworkArbiter& arbiter,
+                                       const IConsentService& consentService, AdsSessionTracker& sessionTracker,
+                                       IApplicationEventsListenerCollector& listenerCollector, const IAdsLogger& logger,
+                                       IAdMediationSdk& sdk, IAppsFlyerSdk& attributionSdk)
+    : BaseAdsService(coreSettings, elements, analyticsTracker, analyticsService, arbiter, sessionTracker,
+                     listenerCollector, logger),
+      _settings(settings),
+      _consentService(consentService),
+      _sdk(sdk),
+      _attributionSdk(attributionSdk) {}
 
 void ApplovinAdsService::InternalInit() {
   UpdateConsentStatus();
@@ -54,12 +58,24 @@ void ApplovinMarketingEventsSystem::OnAdRevenuePaid(const std::string& unitId, c
   AddNewPaidInfo({
       .FacebookIapEventName = "fb_mobile_purchase",
       .FacebookImpressionEventName = "AdImpression",
-      .ADRevenuePaidParams = {{"ad_platform", ApplovinAnalyticsConst::ADPlatform}, {"ad_unit_name", unitId}, {"ad_format", info->AdFormat},
-                              {"ad_source", info->NetworkName}, {"value", revenue}, {"currency", UsdCurrencyId}, {"af_revenue", revenue}},
-      .ADImpressionParams = {{"ad_platform", ApplovinAnalyticsConst::ADPlatform}, {"ad_source", info->NetworkName},
-                             {"ad_unit_name", info->AdUnitIdentifier}, {"ad_format", info->AdFormat}, {"value", revenue}, {"currency", UsdCurrencyId}},
-      .ADImpressionIapFacebook = {{"fb_num_items", 1}, {"fb_currency", UsdCurrencyId}, {"fb_content_type", "ads"},
-                                  {"fb_content_id", info->AdFormat}, {"value", revenue}},
+      .ADRevenuePaidParams = {{"ad_platform", ApplovinAnalyticsConst::ADPlatform},
+                              {"ad_unit_name", unitId},
+                              {"ad_format", info->AdFormat},
+                              {"ad_source", info->NetworkName},
+                              {"value", revenue},
+                              {"currency", UsdCurrencyId},
+                              {"af_revenue", revenue}},
+      .ADImpressionParams = {{"ad_platform", ApplovinAnalyticsConst::ADPlatform},
+                             {"ad_source", info->NetworkName},
+                             {"ad_unit_name", info->AdUnitIdentifier},
+                             {"ad_format", info->AdFormat},
+                             {"value", revenue},
+                             {"currency", UsdCurrencyId}},
+      .ADImpressionIapFacebook = {{"fb_num_items", 1},
+                                  {"fb_currency", UsdCurrencyId},
+                                  {"fb_content_type", "ads"},
+                                  {"fb_content_id", info->AdFormat},
+                                  {"value", revenue}},
       .ADImpressionFacebook = {{"fb_currency", UsdCurrencyId}, {"value", revenue}},
       .Revenue = info->Revenue,
   });

@@ -20,8 +20,12 @@ std::string AdsShowPayloadExtension::CreateCustomData(const AdsShowPayload& payl
   return data.Compact();
 }
 
-ApplovinAdElement::ApplovinAdElement(const ApplovinElementContext& context, mornetta::AdElementType type, const ApplovinAdElementSettings& settings)
-    : BaseAdElement(context.logger, context.arbiter, context.eventIds), _type(type), _settings(settings), _analytics(context.analytics) {}
+ApplovinAdElement::ApplovinAdElement(const ApplovinElementContext& context, mornetta::AdElementType type,
+                                     const ApplovinAdElementSettings& settings)
+    : BaseAdElement(context.logger, context.arbiter, context.eventIds),
+      _type(type),
+      _settings(settings),
+      _analytics(context.analytics) {}
 
 ParameterMap ApplovinAdElement::GetAdNeededAnalyticsParams(const std::string& placement) {
   auto parameters = AdElementEventParamsConstructor::ConstructAddNeeded(placement, _info, EventIdProvider().EventId());
@@ -38,7 +42,8 @@ void ApplovinAdElement::RememberLoaded(const std::string& unitId, const std::opt
   _analytics.LogAdsLoaded(unitId, info);
   _info.reset();
   if (!info) return;
-  _info = {info->Revenue, info->NetworkName, info->Placement, info->AdFormat, ApplovinAnalyticsConst::ADPlatform, unitId, UsdCurrencyId};
+  _info = {info->Revenue, info->NetworkName, info->Placement, info->AdFormat, ApplovinAnalyticsConst::ADPlatform,
+           unitId,        UsdCurrencyId};
 }
 
 void ApplovinFullScreenElement::Init() {
@@ -80,7 +85,8 @@ Task<bool> ApplovinFullScreenElement::InternalShowAsync(CancellationToken token)
 void ApplovinFullScreenElement::OnLoaded(const std::string& unitId, const std::optional<AdInfo>& info) {
   RememberLoaded(unitId, info);
   if (info) {
-    AdsLogger().LogDebug("{0} {1} loaded with revenue {2}, network {3}", _names.tag, AdElementType(), info->Revenue, info->NetworkName);
+    AdsLogger().LogDebug("{0} {1} loaded with revenue {2}, network {3}", _names.tag, AdElementType(), info->Revenue,
+                         info->NetworkName);
   }
   OnLoadComplete();
 }

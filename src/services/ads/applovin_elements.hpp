@@ -46,7 +46,12 @@ struct ApplovinElementContext {
   ApplovinElementContext(IAdMediationSdk& mediationSdk, const ApplovinAdElementSettingsProvider& settingsProvider,
                          const IAdsLogger& adsLogger, IDependedNetworkArbiter& networkArbiter,
                          AnalyticsEventIdProvider& eventIdProvider, const AdElementsAnalytics& elementsAnalytics)
-      : sdk(mediationSdk), settings(settingsProvider), logger(adsLogger), arbiter(networkArbiter), eventIds(eventIdProvider), analytics(elementsAnalytics) {}
+      : sdk(mediationSdk),
+        settings(settingsProvider),
+        logger(adsLogger),
+        arbiter(networkArbiter),
+        eventIds(eventIdProvider),
+        analytics(elementsAnalytics) {}
 
   IAdMediationSdk& sdk;
   const ApplovinAdElementSettingsProvider& settings;
@@ -64,7 +69,8 @@ class ApplovinAdElement : public BaseAdElement {
   void Dispose() final;
 
  protected:
-  ApplovinAdElement(const ApplovinElementContext& context, mornetta::AdElementType type, const ApplovinAdElementSettings& settings);
+  ApplovinAdElement(const ApplovinElementContext& context, mornetta::AdElementType type,
+                    const ApplovinAdElementSettings& settings);
 
   const std::string& UnitId() const final { return _settings.ElementId.GetId(); }
   // An advert that comes without information can still be shown.

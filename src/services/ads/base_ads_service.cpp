@@ -60,7 +60,8 @@ void BaseAdsService::OnInitComplete() {
 void BaseAdsService::Dispose() { _eventsListenerCollector.RemoveListener(_adsSessionTracker); }
 
 Task<bool> BaseAdsService::ShowRewardedVideoAsync(AdsShowPayload payload, CancellationToken token) {
-  return TryShow(_selectionProvider.GetActiveAds(_rewarded), AddPlacementType(std::move(payload), AdPlacementTypeReward), std::move(token));
+  return TryShow(_selectionProvider.GetActiveAds(_rewarded),
+                 AddPlacementType(std::move(payload), AdPlacementTypeReward), std::move(token));
 }
 
 Task<bool> BaseAdsService::ShowInterstitialAsync(AdsShowPayload payload, CancellationToken token) {

@@ -44,7 +44,9 @@ class BaseAdsService : public IAdsService, public IDisposable {
   bool RewardedReady() const override { return _rewarded.IsReady(); }
   bool InterReady() const override { return _interstitial.IsReady(); }
   void Init() override;
-  void SetAdvertisingSelectionConfig(AdsElementsCompareConfig config) override { _selectionProvider.UpdateConfig(config); }
+  void SetAdvertisingSelectionConfig(AdsElementsCompareConfig config) override {
+    _selectionProvider.UpdateConfig(config);
+  }
   Task<bool> ShowRewardedVideoAsync(AdsShowPayload payload, CancellationToken token) override;
   Task<bool> ShowInterstitialAsync(AdsShowPayload payload, CancellationToken token) override;
   void ShowBanner() override;
@@ -86,7 +88,9 @@ class AdsInitializingService {
  public:
   AdsInitializingService(IAdsService& adsService, IBaseMarketingEventsSystem& marketingEventsSystem,
                          AnalyticsEventIdProvider& eventIdProvider)
-      : _adsService(adsService), _baseMarketingEventsSystem(marketingEventsSystem), _analyticsEventIdProvider(eventIdProvider) {}
+      : _adsService(adsService),
+        _baseMarketingEventsSystem(marketingEventsSystem),
+        _analyticsEventIdProvider(eventIdProvider) {}
 
   void Init();
 

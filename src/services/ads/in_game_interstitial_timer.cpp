@@ -5,13 +5,19 @@
 #include "foundation/config/ads_config.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "gameplay/ports/features.hpp"
 
 namespace mornetta {
 
-InGameInterstitialTimer::InGameInterstitialTimer(SignalBus& signalBus, IAds& ads, const AdsConfig& adsConfig, const UserData& userData,
-                          const Lazy<IInGameSpecialOffers>& specialOffers)
-    : _ads(ads), _adsConfig(adsConfig), _userData(userData), _specialOffers(specialOffers),
-      _correctWords(signalBus.Subscribe<CorrectWordSubmitted>(this, &InGameInterstitialTimer::OnCorrectWordSubmitted)) {}
+InGameInterstitialTimer::InGameInterstitialTimer(SignalBus& signalBus, IAds& ads, const AdsConfig& adsConfig,
+                                                 const UserData& userData,
+                                                 const Lazy<ISpecialOffersService>& specialOffers)
+    : _ads(ads),
+      _adsConfig(adsConfig),
+      _userData(userData),
+      _specialOffers(specialOffers),
+      _correctWords(signalBus.Subscribe<CorrectWordSubmitted>(this, &InGameInterstitialTimer::OnCorrectWordSubmitted)) {
+}
 
 bool InGameInterstitialTimer::CanShowInGameInterstitial() const {
   return _adsConfig.GameInterstitialEnabled() && _userData.LevelIndex() >= _adsConfig.GameInterstitialMinLevel();

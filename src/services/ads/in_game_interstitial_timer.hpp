@@ -7,22 +7,15 @@
 namespace mornetta {
 
 class AdsConfig;
+class ISpecialOffersService;
 class SignalBus;
 class UserData;
-
-// The special offers' chance to follow an interstitial in the middle of a level.
-class IInGameSpecialOffers {
- public:
-  virtual ~IInGameSpecialOffers() = default;
-
-  virtual Task<> TryShowInGameSpecialOffer() = 0;
-};
 
 // Once enough of a level has been played, the next correct word asks for an interstitial and an offer.
 class InGameInterstitialTimer final : public IInGameInterstitialTimer, public ITickable, public IDisposable {
  public:
   InGameInterstitialTimer(SignalBus& signalBus, IAds& ads, const AdsConfig& adsConfig, const UserData& userData,
-                          const Lazy<IInGameSpecialOffers>& specialOffers);
+                          const Lazy<ISpecialOffersService>& specialOffers);
 
   bool CanShowInGameInterstitial() const;
   bool IsBurnedOut() const;
@@ -39,7 +32,7 @@ class InGameInterstitialTimer final : public IInGameInterstitialTimer, public IT
   IAds& _ads;
   const AdsConfig& _adsConfig;
   const UserData& _userData;
-  Lazy<IInGameSpecialOffers> _specialOffers;
+  Lazy<ISpecialOffersService> _specialOffers;
   Seconds _elapsed{};
   bool _isRunning = false;
   Subscription _correctWords;

@@ -49,7 +49,8 @@ void BaseMarketingEventsSystem::ProcessNewAdInfo() {
     RunGuarded([&] { _tracker.TrackAdRevenue(info.ADRevenuePaidParams); });
     RunGuarded([&] { _tracker.TrackAdImpression(info.ADImpressionParams); });
     RunGuarded([&] { _tracker.TrackAdImpressionFacebook(info.FacebookIapEventName, info.ADImpressionIapFacebook); });
-    RunGuarded([&] { _tracker.TrackAdImpressionFacebook(info.FacebookImpressionEventName, info.ADImpressionFacebook); });
+    RunGuarded(
+        [&] { _tracker.TrackAdImpressionFacebook(info.FacebookImpressionEventName, info.ADImpressionFacebook); });
   }
 }
 

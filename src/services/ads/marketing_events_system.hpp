@@ -36,7 +36,8 @@ class BaseMarketingEventsSystem : public IBaseMarketingEventsSystem, public IDis
     bool IsEqual(const RevenueInfo& other) const;
   };
 
-  BaseMarketingEventsSystem(const AdsAnalyticsTracker& tracker, const IAdsLogger& logger) : _tracker(tracker), _logger(logger) {}
+  BaseMarketingEventsSystem(const AdsAnalyticsTracker& tracker, const IAdsLogger& logger)
+      : _tracker(tracker), _logger(logger) {}
 
   void Init() override { Drain(_cancellationTokenSource.Token()).Forget(); }
   void Dispose() override { _cancellationTokenSource.Cancel(); }

@@ -22,10 +22,16 @@ using AnalyticsLiteral::StartLevelPlacement;
 Analytics::Analytics(SignalBus& signalBus, UserData& userData, const DeviceData& deviceData,
                      const IPeriodicEventFigures& periodicEvent, const LevelProvider& levelProvider,
                      IAnalyticsService& analyticsService, const EnergyConfig& energyConfig)
-    : _signalBus(signalBus), _userData(userData), _deviceData(deviceData), _periodicEvent(periodicEvent),
-      _levelProvider(levelProvider), _analyticsService(analyticsService), _energyConfig(energyConfig) {}
+    : _signalBus(signalBus),
+      _userData(userData),
+      _deviceData(deviceData),
+      _periodicEvent(periodicEvent),
+      _levelProvider(levelProvider),
+      _analyticsService(analyticsService),
+      _energyConfig(energyConfig) {}
 
-void Analytics::SendEvent(const std::string& eventName, const ParameterMap& parameters, AnalyticsType analyticsType) const {
+void Analytics::SendEvent(const std::string& eventName, const ParameterMap& parameters,
+                          AnalyticsType analyticsType) const {
   _analyticsService.SendEvent(eventName, parameters, analyticsType);
   if (Application().IsDebugBuild()) {
     Console::Log(StringExtensions::Color(eventName, Color::Rgb(0xFFA500), true) + "\n" +
@@ -56,7 +62,8 @@ int Analytics::GetLevelOrder() const { return OffsetIndex(_userData.LevelIndex()
 int Analytics::GetRareLevelOrder() const { return OffsetIndex(_userData.RareLevelIndex()); }
 
 int Analytics::GetLevelCumNum() const {
-  return SaturatingAdd(GetLevelOrder(), std::int64_t{_userData.RareLevelIndex()} + _periodicEvent.CompletedLevelsCount());
+  return SaturatingAdd(GetLevelOrder(),
+                       std::int64_t{_userData.RareLevelIndex()} + _periodicEvent.CompletedLevelsCount());
 }
 
 int Analytics::GetLevelNum(std::string_view levelId, LevelType levelType, bool isStart) const {
@@ -89,11 +96,13 @@ int Analytics::GetBoosterCount() const {
   return count;
 }
 
-Analytics::PostcardTexts Analytics::GetPeriodicEventAnalyticsData(LevelType levelType, std::optional<int> eventLevelIndex) const {
+Analytics::PostcardTexts Analytics::GetPeriodicEventAnalyticsData(LevelType levelType,
+                                                                  std::optional<int> eventLevelIndex) const {
   if (levelType != LevelType::PeriodicEvent || !eventLevelIndex) return {};
   const auto postcard = _periodicEvent.PostcardOf(*eventLevelIndex);
   if (!postcard) return {};
-  return {postcard->Name, std::to_string(postcard->ElementNumber), std::to_string(postcard->Size), std::to_string(postcard->Solved)};
+  return {postcard->Name, std::to_string(postcard->ElementNumber), std::to_string(postcard->Size),
+          std::to_string(postcard->Solved)};
 }
 
 std::optional<int> Analytics::GetEnergyAmount() const {

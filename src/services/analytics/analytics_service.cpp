@@ -15,12 +15,15 @@ EventParams::~EventParams() {
   if (_params) ParameterPool::Return(std::move(_params));
 }
 
-void AnalyticsElement::SendEvent(const std::string& eventName, const ParameterMap& customParams, AnalyticsType analyticsType) {
-  const bool mirrorsAppsflyer = _analyticsType == AnalyticsType::InHouse && HasFlag(analyticsType, AnalyticsType::Appsflyer);
+void AnalyticsElement::SendEvent(const std::string& eventName, const ParameterMap& customParams,
+                                 AnalyticsType analyticsType) {
+  const bool mirrorsAppsflyer =
+      _analyticsType == AnalyticsType::InHouse && HasFlag(analyticsType, AnalyticsType::Appsflyer);
   if (mirrorsAppsflyer || HasFlag(analyticsType, _analyticsType)) InternalSendEvent(eventName, customParams);
 }
 
-void AnalyticsService::SendEvent(const std::string& eventName, const ParameterMap& customParams, AnalyticsType analyticsType) {
+void AnalyticsService::SendEvent(const std::string& eventName, const ParameterMap& customParams,
+                                 AnalyticsType analyticsType) {
   for (const auto& element : _elements) element->SendEvent(eventName, customParams, analyticsType);
   if (IsInvocationEnabled()) EventInvoked.Raise({eventName, analyticsType, customParams});
 }

@@ -41,7 +41,8 @@ class IAnalyticsService {
  public:
   virtual ~IAnalyticsService() = default;
 
-  virtual void SendEvent(const std::string& eventName, const ParameterMap& customParams, AnalyticsType analyticsType) = 0;
+  virtual void SendEvent(const std::string& eventName, const ParameterMap& customParams,
+                         AnalyticsType analyticsType) = 0;
   void SendEvent(EventParams eventParams, AnalyticsType analyticsType) {
     SendEvent(eventParams.EventName(), eventParams.Params(), analyticsType);
   }
@@ -84,7 +85,8 @@ class IAnalyticsEventInfoInvoker {
 
 class AnalyticsService final : public IAnalyticsService, public IAnalyticsEventInfoInvoker {
  public:
-  AnalyticsService(const std::vector<std::shared_ptr<IAnalyticsElement>>& elements, const AnalyticsCoreSettings& settings)
+  AnalyticsService(const std::vector<std::shared_ptr<IAnalyticsElement>>& elements,
+                   const AnalyticsCoreSettings& settings)
       : _elements(elements), _settings(settings) {}
 
   using IAnalyticsService::SendEvent;

@@ -94,7 +94,8 @@ void FacebookAnalyticsElement::InternalSendEvent(const std::string& eventName, c
   if (revenue == customParams.end()) return _sdk.LogAppEvent(eventName, std::nullopt, customParams);
 
   const auto culture = Culture::Current();
-  const auto sum = ParseNumber<float>(ReplaceAll(Trim(revenue->second.ToText(culture)), culture.DecimalSeparator(), "."));
+  const auto sum =
+      ParseNumber<float>(ReplaceAll(Trim(revenue->second.ToText(culture)), culture.DecimalSeparator(), "."));
   if (!sum || !std::isfinite(*sum)) return;
   _sdk.LogAppEvent(eventName, sum, customParams.size() > 1 ? customParams : ParameterMap());
 }

@@ -30,10 +30,10 @@ void GamePlayAnalytics::SendStartLevel(const StartLevelParams& params) {
 
 void GamePlayAnalytics::SendGameContinue(const ContinueLevelParams& params) {
   SendEvent(ContinueGameKey, {{"level_order", GetLevelOrder()},
-      {"level_cum_num", GetLevelCumNum()},
-      {"level_type", GetLevelTypeLiteral(params.LevelType)},
-      {"is_fake", IsRoundRobin(params.LevelType)},
-      {"balance_id", params.LevelId}});
+                              {"level_cum_num", GetLevelCumNum()},
+                              {"level_type", GetLevelTypeLiteral(params.LevelType)},
+                              {"is_fake", IsRoundRobin(params.LevelType)},
+                              {"balance_id", params.LevelId}});
 }
 
 void GamePlayAnalytics::SendLevelFinish(const FinishLevelParams& params) {
@@ -75,52 +75,69 @@ void GamePlayAnalytics::SendLevelFinish(const FinishLevelParams& params) {
 void GamePlayAnalytics::SendBoosterUsed(const BoosterUsedParams& params) {
   const auto postcard = GetPeriodicEventAnalyticsData(params.LevelType, params.EventLevelIndex);
   SendEvent(BoosterUsedKey, {{"level_order", GetLevelOrder()},
-      {"level_cum_num", GetLevelCumNum()},
-      {"level_type", GetLevelTypeLiteral(params.LevelType)},
-      {"postcard_name", postcard.name},
-      {"postcard_element_number", postcard.elementNumber},
-      {"is_fake", IsRecycledStandardOrRare(params.LevelType)},
-      {"is_hard", CheckIsHardLevel(params.LevelType)},
-      {"type", static_cast<int>(params.BoosterName)},
-      {"balance_id", params.LevelId},
-      {"level_id", params.LevelId},
-      {"ads_removed", GetAdsRemoved()}});
+                             {"level_cum_num", GetLevelCumNum()},
+                             {"level_type", GetLevelTypeLiteral(params.LevelType)},
+                             {"postcard_name", postcard.name},
+                             {"postcard_element_number", postcard.elementNumber},
+                             {"is_fake", IsRecycledStandardOrRare(params.LevelType)},
+                             {"is_hard", CheckIsHardLevel(params.LevelType)},
+                             {"type", static_cast<int>(params.BoosterName)},
+                             {"balance_id", params.LevelId},
+                             {"level_id", params.LevelId},
+                             {"ads_removed", GetAdsRemoved()}});
 }
 
 void GamePlayAnalytics::SendSecondChanceAction(const SecondChanceParams& params) {
   const auto postcard = GetPeriodicEventAnalyticsData(params.LevelType, params.EventLevelIndex);
   SendEvent(SecondChanceActionKey, {{"level_order", GetLevelOrder()},
-      {"level_cum_num", GetLevelCumNum()},
-      {"level_type", GetLevelTypeLiteral(params.LevelType)},
-      {"postcard_name", postcard.name},
-      {"postcard_element_number", postcard.elementNumber},
-      {"action", params.Action},
-      {"is_fake", IsRecycledStandardOrRare(params.LevelType)},
-      {"is_hard", CheckIsHardLevel(params.LevelType)},
-      {"balance_id", params.LevelId},
-      {"ads_removed", GetAdsRemoved()}});
+                                    {"level_cum_num", GetLevelCumNum()},
+                                    {"level_type", GetLevelTypeLiteral(params.LevelType)},
+                                    {"postcard_name", postcard.name},
+                                    {"postcard_element_number", postcard.elementNumber},
+                                    {"action", params.Action},
+                                    {"is_fake", IsRecycledStandardOrRare(params.LevelType)},
+                                    {"is_hard", CheckIsHardLevel(params.LevelType)},
+                                    {"balance_id", params.LevelId},
+                                    {"ads_removed", GetAdsRemoved()}});
 }
 
 void GamePlayAnalytics::SendTutorialStep(const TutorialStepParams& params) {
-  SendEvent(TutorialStepKey, {{"step_order", params.StepOrder}, {"placement", params.Placement}, {"sec_count", params.TimeSpent}});
+  SendEvent(TutorialStepKey,
+            {{"step_order", params.StepOrder}, {"placement", params.Placement}, {"sec_count", params.TimeSpent}});
 }
 
 void GamePlayAnalytics::SendPopupShow(const NoEnergyPopupShowParams& params) {
-  SendEvent(PopupShownKey, {{"placement", params.Placement}, {"trigger", params.Trigger}, {"popup_name", params.PopupName}, {"auto_open", params.AutoOpen}, {"feature", params.Feature}});
+  SendEvent(PopupShownKey, {{"placement", params.Placement},
+                            {"trigger", params.Trigger},
+                            {"popup_name", params.PopupName},
+                            {"auto_open", params.AutoOpen},
+                            {"feature", params.Feature}});
 }
 
 void GamePlayAnalytics::SendPopupClick(const NoEnergyPopupActionParams& params) {
-  SendEvent(PopupClickKey, {{"placement", params.Placement}, {"trigger", params.Trigger}, {"action", params.Action}, {"auto_open", params.AutoOpen}, {"feature", params.Feature}});
+  SendEvent(PopupClickKey, {{"placement", params.Placement},
+                            {"trigger", params.Trigger},
+                            {"action", params.Action},
+                            {"auto_open", params.AutoOpen},
+                            {"feature", params.Feature}});
 }
 
-void GamePlayAnalytics::SendSkipRareLevel() { SendEvent(SkipRareLevelKey, {{"level_order_rare", GetRareLevelOrder()}}); }
+void GamePlayAnalytics::SendSkipRareLevel() {
+  SendEvent(SkipRareLevelKey, {{"level_order_rare", GetRareLevelOrder()}});
+}
 
 void GamePlayAnalytics::SendRewardCollectedEvent(const RewardCollectedParams& params) {
-  SendEvent(RewardCollectedKey, {{"is_free", params.IsFree}, {"placement", params.Placement}, {"content", params.Content}, {"collected_type", params.CollectType}}, AnalyticsType::Appsflyer);
+  SendEvent(RewardCollectedKey,
+            {{"is_free", params.IsFree},
+             {"placement", params.Placement},
+             {"content", params.Content},
+             {"collected_type", params.CollectType}},
+            AnalyticsType::Appsflyer);
 }
 
 void GamePlayAnalytics::SendRareCategoryShown(const RareCategoryShowParams& params) {
-  SendEvent(RareCategoryShownKey, {{"level_order", GetLevelOrder()}, {"level_order_rare", GetRareLevelOrder()}, {"action", params.Action}});
+  SendEvent(RareCategoryShownKey,
+            {{"level_order", GetLevelOrder()}, {"level_order_rare", GetRareLevelOrder()}, {"action", params.Action}});
 }
 
 }  // namespace mornetta

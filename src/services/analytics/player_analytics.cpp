@@ -12,9 +12,13 @@ void PlayerAnalytics::g_finish_concrete_level_zero_day(const FinishLevelZeroDayP
 }
 
 void PlayerAnalytics::SendAppLogin(const AppLoginParams& params) {
-  SendEvent(AppLoginKey, {{"locale_name", params.LocaleName}, {"segmentTitle", params.SegmentTitle}, {"campaign", params.CampaignName},
-      {"trafic_type", params.TraficType}, {"ab_test_id", params.AbTestID}, {"user_id", params.UserID},
-      {"environment", Application().IsDebugBuild() ? "dev" : "prod"}});
+  SendEvent(AppLoginKey, {{"locale_name", params.LocaleName},
+                          {"segmentTitle", params.SegmentTitle},
+                          {"campaign", params.CampaignName},
+                          {"trafic_type", params.TraficType},
+                          {"ab_test_id", params.AbTestID},
+                          {"user_id", params.UserID},
+                          {"environment", Application().IsDebugBuild() ? "dev" : "prod"}});
 }
 
 void PlayerAnalytics::SendRateUsShown(const RateUsShownParams& params) {
@@ -28,8 +32,10 @@ void PlayerAnalytics::SendRateUsViewed(const RateUsViewedParams& params) {
 }
 
 ParameterMap PlayerAnalytics::RateUsParameters(LevelType levelType, int levelIndex) const {
-  return {{"level_order", OffsetIndex(levelIndex)}, {"level_order_rare", GetRareLevelOrder()},
-          {"level_type", GetLevelTypeLiteral(levelType)}, {"ads_removed", GetAdsRemoved()}};
+  return {{"level_order", OffsetIndex(levelIndex)},
+          {"level_order_rare", GetRareLevelOrder()},
+          {"level_type", GetLevelTypeLiteral(levelType)},
+          {"ads_removed", GetAdsRemoved()}};
 }
 
 }  // namespace mornetta

@@ -17,7 +17,9 @@ ParameterMap WithProduct(ParameterMap parameters, const TryPurchaseParams& produ
 
 }  // namespace
 
-void PurchaseAnalytics::SendNoAdsClick(const NoAdsClickParams& params) { SendEvent(NoAdsClickKey, {{"placement", params.Placement}}); }
+void PurchaseAnalytics::SendNoAdsClick(const NoAdsClickParams& params) {
+  SendEvent(NoAdsClickKey, {{"placement", params.Placement}});
+}
 
 void PurchaseAnalytics::SendNoAdsPopupShown(const NoAdsPopupShowParams& params) {
   SendEvent(NoAdsPopupShownKey, {{"action", params.IsAccepted ? "accept" : "cancel"}, {"placement", params.Placement}});
@@ -34,9 +36,16 @@ void PurchaseAnalytics::SendShopOpenEvent(const OpenShopParams& params) {
 }
 
 void PurchaseAnalytics::SendShopPurchaseEvent(const ShopPurchaseParams& params) {
-  SendEvent(ShopPurchaseKey, {{"af_content_id", params.ProductId}, {"type", params.Type}, {"af_currency", params.Currency},
-      {"af_quantity", params.CountPurchases}, {"af_revenue", params.Revenue}, {"placement", params.Placement},
-      {"promo", params.Promo}, {"content", params.Content}}, AnalyticsType::Appsflyer);
+  SendEvent(ShopPurchaseKey,
+            {{"af_content_id", params.ProductId},
+             {"type", params.Type},
+             {"af_currency", params.Currency},
+             {"af_quantity", params.CountPurchases},
+             {"af_revenue", params.Revenue},
+             {"placement", params.Placement},
+             {"promo", params.Promo},
+             {"content", params.Content}},
+            AnalyticsType::Appsflyer);
 }
 
 void PurchaseAnalytics::SendShopClosedEvent() { SendEvent(IapStoreClosedKey); }
@@ -54,12 +63,15 @@ void PurchaseAnalytics::SendOfferShowEvent(const OfferShowParams& params) {
 }
 
 void PurchaseAnalytics::SendOfferClickEvent(const OfferClickParams& params) {
-  SendEvent(IapOfferClickKey, WithProduct({{"action", params.Action}, {"placement", params.Placement}}, params), AnalyticsType::Appsflyer);
+  SendEvent(IapOfferClickKey, WithProduct({{"action", params.Action}, {"placement", params.Placement}}, params),
+            AnalyticsType::Appsflyer);
 }
 
 void PurchaseAnalytics::SendAfPurchase(const AfPurchaseParams& params) {
-  SendEvent(AFPurchaseKey, {{"af_currency", params.Currency}, {"af_content_id", params.InappId},
-      {"af_revenue", AnalyticsValue(Decimal{params.Revenue}).ToText(Culture::Invariant())}, {"af_quantity", params.Quantity}});
+  SendEvent(AFPurchaseKey, {{"af_currency", params.Currency},
+                            {"af_content_id", params.InappId},
+                            {"af_revenue", AnalyticsValue(Decimal{params.Revenue}).ToText(Culture::Invariant())},
+                            {"af_quantity", params.Quantity}});
 }
 
 }  // namespace mornetta

@@ -56,7 +56,8 @@ void AppsflyerDeeplinkProcessor::OnDeepLink(const DeepLinkResult& result) {
   if (result.Status == NotFound) return _logger.LogInformation("{0} Deep link not found", kDeeplinkTag);
   if (result.Status != Found) return _logger.LogError("{0} Deep link error", kDeeplinkTag);
 
-  _logger.LogInformation(result.IsDeferred ? "{0} Found deferred deep link" : "{0} Found direct deep link", kDeeplinkTag);
+  _logger.LogInformation(result.IsDeferred ? "{0} Found deferred deep link" : "{0} Found direct deep link",
+                         kDeeplinkTag);
   _actual.DeepLinkParams = result.Values;
   DeeplinkUpdated.Raise(result.IsDeferred ? DeeplinkType::Deferred : DeeplinkType::Direct);
 }

@@ -28,7 +28,9 @@ Task<ConsentStatus> ConsentService::TryShow(bool isUserUnderAgeOfConsent, Cancel
   co_return _status;
 }
 
-bool ConsentService::IsRunning() const { return _status == ConsentStatus::Pending || _status == ConsentStatus::Updated; }
+bool ConsentService::IsRunning() const {
+  return _status == ConsentStatus::Pending || _status == ConsentStatus::Updated;
+}
 
 void ConsentService::OnConsentInfoUpdated(const std::optional<std::string>& error) {
   // Start-up has gone on, so a form would now open over the game.
@@ -48,7 +50,8 @@ void ConsentService::UpdateConsentStatus(mornetta::ConsentStatus status) {
   _logger.LogInformation("{0} Updated consent status : {1}", LogTag, status);
 }
 
-Task<ConsentStatus> ConsentTimeoutDecorator::TryShow(bool isUserUnderAgeOfConsent, CancellationToken cancellationToken) {
+Task<ConsentStatus> ConsentTimeoutDecorator::TryShow(bool isUserUnderAgeOfConsent,
+                                                     CancellationToken cancellationToken) {
   const auto linked = CancellationTokenSource::Linked({cancellationToken});
   const auto flow = _service.TryShow(isUserUnderAgeOfConsent, linked.Token());
   if (flow.IsCompleted()) co_return flow.Result();

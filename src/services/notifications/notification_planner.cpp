@@ -37,7 +37,9 @@ void NotificationBuilder::BuildRepeatSessionNotification(NotificationData& data)
   if (!messages.empty()) Fill(data, messages[_notification.RepeatSessionIndex() % messages.size()]);
 }
 
-void NotificationBuilder::BuildLastNotification(NotificationData& data) const { Fill(data, _config.LastNotificationMessage()); }
+void NotificationBuilder::BuildLastNotification(NotificationData& data) const {
+  Fill(data, _config.LastNotificationMessage());
+}
 
 void NotificationBuilder::Fill(NotificationData& data, const NotificationMessageConfig& message) const {
   data.Title = TextOf(message.TitleKey());
@@ -101,7 +103,8 @@ NotificationTimer::NotificationTimer(SignalBus& signalBus, NotificationManager& 
 void NotificationTimer::Start() {
   _isRunning = true;
   _notification.SetDailyIndex(NextIndex(_notification.DailyIndex(), _config.DailyNotificationMessages()));
-  _notification.SetRepeatSessionIndex(NextIndex(_notification.RepeatSessionIndex(), _config.RepeatSessionNotificationMessages()));
+  _notification.SetRepeatSessionIndex(
+      NextIndex(_notification.RepeatSessionIndex(), _config.RepeatSessionNotificationMessages()));
   Rebuild();
 }
 

@@ -14,7 +14,8 @@ constexpr const char* kChannelId = "channel_id";
 
 void AndroidNotificationService::Initialize() {
   _center.Initialize();
-  _center.RegisterChannel({kChannelId, "Notifications Channel", "Reminder notifications", NotificationImportance::Default});
+  _center.RegisterChannel(
+      {kChannelId, "Notifications Channel", "Reminder notifications", NotificationImportance::Default});
 }
 
 std::string AndroidNotificationService::SendNotification(const NotificationData& notification) {
