@@ -54,6 +54,18 @@ class PlayTest : public testing::Test {
   // Any of the driver's commands, which must succeed: `Do("network off")`.
   Json Do(std::string_view command);
 
+  // The puzzle, by taps alone, on whatever level is loaded. Each first waits until the player may move.
+  // Docks any free tiles that spell "ba-na-na".
+  void DockTiles(std::string_view syllables);
+  void PressSubmit();
+  // Solves the first clue, and returns when the turn is over. The dock must be empty.
+  void SolveWord();
+  // Returns as the level is won.
+  void SolveLevel();
+  void SubmitWrongWord();
+  // Until a clue is on offer, input is on and the board is at rest.
+  void WaitForPuzzle();
+
   ScreenView Look() { return GetDriver().Look(); }
   bool Shows(std::string_view screen);
   bool CanPress(std::string_view nameOrText) { return Look().FindTappable(nameOrText) != nullptr; }

@@ -36,7 +36,7 @@ void BuildCluePresenter(CluePresenter& presenter) {
       AddPlate(card, "Select Frame", "ui/rounded_outline", Theme::kGold, 4).GetNode().SetActive(false);
 
   presenter._textComponent = card.AddChild("Clue Text")
-                                 .Stretch({.left = 76, .right = 76, .top = 2, .bottom = 4})
+                                 .Stretch({.left = 76, .right = 76, .top = 5, .bottom = 5})
                                  .Add<Text>("", 44, Color::Rgb(0x082A31))
                                  .SetMinFontSize(Theme::kSmallestTextSize);
   presenter._guessedColor = Theme::kGreen;
@@ -48,7 +48,8 @@ void BuildCluePresenter(CluePresenter& presenter) {
 }
 
 void BuildAddCluePresenter(AddCluePresenter& presenter) {
-  auto button = PriceButton("OnTryAddClue", "add_clue").Sized({680, 120}).In(PrepareRow(presenter));
+  auto button = ButtonWidget("OnTryAddClue", "add_clue", ButtonStyle::Teal).WithPrice().Sized({680, 120});
+  button.In(PrepareRow(presenter)).At(Anchor::Center, {0, -6});
   button.WithIcon("icons/clue_add", 68).OnClick([&presenter] { presenter.OnAddClueClick.Raise(); });
   presenter._price = button.Price();
 }
@@ -71,7 +72,7 @@ void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dro
 
   const Vec2 slotSize = PlayArea::kDockedTileSize + Vec2(Dock::kCollapsedSlotWidth, 0);
   const float rowWidth = PlayArea::kDockedTileSize.x * LevelLimits::kDockSlots + Dock::kCollapsedSlotWidth;
-  root.Add<RowLayout>(-Dock::kCollapsedSlotWidth, Anchor::Left).SetPadding({.left = (kRowSize.x - rowWidth) / 2});
+  root.Add<RowLayout>(-Dock::kCollapsedSlotWidth, Anchor::Left).SetPadding({.left = (kRowSize.x - rowWidth) / 2, .bottom = 8});
   for (int slot = 0; slot < LevelLimits::kDockSlots; ++slot) {
     tray.AddChild("Socket").SetSize(PlayArea::kDockedTileSize).Add<Image>("tiles/socket");
     root.AddChild("Slot").SetSize(slotSize).Add<DockSlot>();

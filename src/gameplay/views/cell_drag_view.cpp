@@ -44,8 +44,9 @@ CellView* CellDragView::GetCellView() const { return _cellView.Get(); }
 DockSlot* CellDragView::OccupiedDockSlot() const { return _occupiedDockSlot.Get(); }
 
 void CellDragView::OnHighlightOrderChanged() {
-  _draggedBackdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
+  _draggedBackdropPresenter->SetSprite(BackdropShapes().we).SetColor(HintColor(_cell->HighlightOrder()));
   _dockedBackdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
+  RefreshDockedSprite();
 }
 
 CellDragView& CellDragView::ShowViewVariant(Variant variant, bool needSfx) {
@@ -68,10 +69,10 @@ void CellDragView::RefreshDockedSprite() {
 void CellDragView::ShowShapeOf(int slotPosition) {
   if (!_occupiedDockSlot) return;
   const bool isLast = !_occupiedDockSlot->SlotAt(slotPosition + 1);
-  const Sprite& sprite = isLast ? _dockedBackdropW : slotPosition == 1 ? _dockedBackdropE : _dockedBackdropWE;
-  for (const auto& image : {_dockedBackdropPresenter, _guessedBackdropPresenter, _mistakenBackdropPresenter}) {
-    image->SetSprite(sprite);
-  }
+  const auto shape = isLast ? &Shapes::w : slotPosition == 1 ? &Shapes::e : &Shapes::we;
+  _dockedBackdropPresenter->SetSprite(BackdropShapes().*shape);
+  _guessedBackdropPresenter->SetSprite(_tintedBackdrops.*shape);
+  _mistakenBackdropPresenter->SetSprite(_tintedBackdrops.*shape);
 }
 
 void CellDragView::BlockRaycasts(bool block) { _canvasGroup->SetBlocksRaycasts(block); }

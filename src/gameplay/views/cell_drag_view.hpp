@@ -53,6 +53,14 @@ class CellDragView : public TileView {
  private:
   friend void BuildCellDragView(CellDragView& view);
 
+  // For the left end of the dock, the middle and the right end.
+  struct Shapes {
+    Sprite e;
+    Sprite we;
+    Sprite w;
+  };
+
+  const Shapes& BackdropShapes() const { return _cell->IsHighlighted() ? _tintedBackdrops : _dockedBackdrops; }
   void OnHighlightOrderChanged() override;
   bool CanBeTaken() const { return OccupiedDockSlot() && !_cell->IsUsed(); }
   void BlockRaycasts(bool block);
@@ -73,10 +81,8 @@ class CellDragView : public TileView {
   Ref<Text> _dockedSyllablePresenter;
   Ref<Image> _guessedBackdropPresenter;
   Ref<Image> _mistakenBackdropPresenter;
-  // For the left end of the dock, the middle and the right end.
-  Sprite _dockedBackdropE;
-  Sprite _dockedBackdropWE;
-  Sprite _dockedBackdropW;
+  Shapes _dockedBackdrops;
+  Shapes _tintedBackdrops;  // colourless, for the hints and the two overlays
   Seconds _moveDuration = 0.25s;
   AudioClipReference _pickupSfx;
   AudioClipReference _putBackSfx;

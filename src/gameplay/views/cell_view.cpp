@@ -67,7 +67,6 @@ CellView& CellView::WithCell(CellPtr cell, int levelSize) {
   SetCell(std::move(cell));
   _levelSize = levelSize;
   _syllablePresenter->SetText(Syllable());
-  _backdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
   _depthMark->GetNode().SetActive(_cell->Layer() > 0);
   _depthMark->SetSprite(_cell->Layer() > 1 ? "tiles/depth_2" : "tiles/depth_1");
   return *this;
@@ -89,6 +88,9 @@ CellView& CellView::UpdateCellView(bool needAnimation) {
   if (needAnimation) {
     _backdropPresenter->SetColor(_disabledBackdropColor);
     FadeBackdropToItsColor();
+  } else if (_backdropPresenter->GetColor() != BackdropColor()) {
+    KillTweens(*_backdropPresenter);
+    _backdropPresenter->SetColor(BackdropColor());
   }
   return *this;
 }
@@ -106,16 +108,24 @@ void CellView::SetOnBoardBackdropSprite() {
   const int last = _levelSize - 1;
   const bool isCorner = (x == 0 || x == last) && (y == 0 || y == last);
   const int shape = isCorner ? 1 + (x == last ? 1 : 0) + (y == last ? 2 : 0) : 0;
-  _backdropPresenter->SetSprite((IsLocked() ? _disabledBackdrops : _defaultBackdrops)[shape]);
+  const Backdrops& free = _cell->IsHighlighted() ? _hintedBackdrops : _defaultBackdrops;
+  _backdropPresenter->SetSprite((IsLocked() ? _disabledBackdrops : free)[shape]);
+}
+
+// Locked tiles are the darker the lower they lie, which keeps their layers apart.
+Color CellView::BackdropColor() const {
+  const float light = IsLocked() ? std::min(0.76F + 0.12F * static_cast<float>(_cell->Layer()), 1.0F) : 1;
+  return HintColor(_cell->HighlightOrder()) * Color{light, light, light};
 }
 
 void CellView::FadeBackdropToItsColor() {
   KillTweens(*_backdropPresenter);
-  TweenColor(*_backdropPresenter, HintColor(_cell->HighlightOrder()), kColorDuration);
+  TweenColor(*_backdropPresenter, BackdropColor(), kColorDuration);
 }
 
 void CellView::OnHighlightOrderChanged() {
-  if (!_cell->IsHighlighted()) _backdropPresenter->SetColor(Color::White());
+  SetOnBoardBackdropSprite();
+  if (!_cell->IsHighlighted()) _backdropPresenter->SetColor(BackdropColor());
   FadeBackdropToItsColor();
 }
 

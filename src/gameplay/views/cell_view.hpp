@@ -67,6 +67,7 @@ class CellView : public TileView {
   void OnHighlightOrderChanged() override;
   bool CanBeTaken() const { return _cell->IsFree() && _cell->IsVisible(); }
   void SetOnBoardBackdropSprite();
+  Color BackdropColor() const;
   void FadeBackdropToItsColor();
 
   Ref<Node> _cellContainer;
@@ -77,6 +78,7 @@ class CellView : public TileView {
   Ref<Image> _depthMark;
   Backdrops _defaultBackdrops;
   Backdrops _disabledBackdrops;
+  Backdrops _hintedBackdrops;  // colourless, so that a tint comes out true
   Color _disabledBackdropColor;
   Color _defaultFontColor;
   Color _disabledFontColor;

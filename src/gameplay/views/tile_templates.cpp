@@ -17,7 +17,7 @@ namespace {
 constexpr Insets kPictureMargins{.bottom = -12};
 constexpr Insets kFaceMargins{.left = 3, .right = 3, .top = 2, .bottom = 12};
 constexpr Color kInk = Color::Rgb(0x38200C);
-constexpr float kDockedFontSize = 58;
+constexpr float kDockedFontSize = 56;
 
 Sprite TileSprite(const std::string& name) { return Assets().GetSprite("tiles/" + name); }
 
@@ -26,13 +26,13 @@ Image& AddPicture(Node& parent, std::string name, const std::string& sprite, Col
 }
 
 Image& AddOverlay(Node& parent, std::string name, Color color = {}) {
-  Image& overlay = AddPicture(parent, std::move(name), "free", color);
+  Image& overlay = AddPicture(parent, std::move(name), "plain", color);
   overlay.GetNode().SetActive(false);
   return overlay;
 }
 
 Text& AddSyllable(Node& parent, float fontSize = kDockedFontSize) {
-  Node& node = parent.AddChild("Syllable").Stretch({.left = 10, .right = 10, .top = 2, .bottom = 18});
+  Node& node = parent.AddChild("Syllable").Stretch({.left = 12, .right = 12, .top = 2, .bottom = 18});
   // The widest four letters need to go below the smallest text size on the largest board.
   return node.Add<Text>("", fontSize, kInk).SetWrap(false).SetMinFontSize(28);
 }
@@ -56,11 +56,12 @@ void BuildCellView(CellView& view) {
 
   for (std::size_t shape = 0; const std::string suffix : {"", "_se", "_sw", "_ne", "_nw"}) {
     view._defaultBackdrops[shape] = TileSprite("free" + suffix);
+    view._hintedBackdrops[shape] = TileSprite("plain" + suffix);
     view._disabledBackdrops[shape++] = TileSprite("locked" + suffix);
   }
   view._disabledBackdropColor = Color::Rgb(0x86AEBE);
   view._defaultFontColor = kInk;
-  view._disabledFontColor = Color::Rgb(0x0B3037);
+  view._disabledFontColor = Color::Rgb(0x06232A);
 }
 
 void BuildCellDragView(CellDragView& view) {
@@ -85,9 +86,8 @@ void BuildCellDragView(CellDragView& view) {
   view._dockedSyllablePresenter = AddSyllable(docked);
   view._layerNumber = AddLayerNumber(docked);
 
-  view._dockedBackdropE = TileSprite("docked_e");
-  view._dockedBackdropWE = TileSprite("free");
-  view._dockedBackdropW = TileSprite("docked_w");
+  view._dockedBackdrops = {TileSprite("free_e"), TileSprite("free"), TileSprite("free_w")};
+  view._tintedBackdrops = {TileSprite("plain_e"), TileSprite("plain"), TileSprite("plain_w")};
   view._pickupSfx = Sounds::kTilePickup;
   view._putBackSfx = Sounds::kTilePutBack;
   view._placeSfx = Sounds::kTilePlace;

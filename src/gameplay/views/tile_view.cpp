@@ -16,7 +16,7 @@ namespace mornetta {
 namespace {
 
 // Each is darker than the one before, so that they can be told apart without seeing their hue.
-constexpr std::array kHintColors{Color::White(), Color::Rgb(0xFFDC3C), Color::Rgb(0x66C8FF), Color::Rgb(0xF07CE6)};
+constexpr std::array kHintColors{Color::White(), Color::Rgb(0xFFDF4F), Color::Rgb(0x6CC8FF), Color::Rgb(0xE87FDC)};
 constexpr Color kPingColor{0, 1, 0, 0.6F};
 constexpr Seconds kPingDuration = 1.5s;
 
