@@ -72,7 +72,8 @@ void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dro
 
   const Vec2 slotSize = PlayArea::kDockedTileSize + Vec2(Dock::kCollapsedSlotWidth, 0);
   const float rowWidth = PlayArea::kDockedTileSize.x * LevelLimits::kDockSlots + Dock::kCollapsedSlotWidth;
-  root.Add<RowLayout>(-Dock::kCollapsedSlotWidth, Anchor::Left).SetPadding({.left = (kRowSize.x - rowWidth) / 2, .bottom = 8});
+  root.Add<RowLayout>(-Dock::kCollapsedSlotWidth, Anchor::Left)
+      .SetPadding({.left = (kRowSize.x - rowWidth) / 2, .bottom = 8});
   for (int slot = 0; slot < LevelLimits::kDockSlots; ++slot) {
     tray.AddChild("Socket").SetSize(PlayArea::kDockedTileSize).Add<Image>("tiles/socket");
     root.AddChild("Slot").SetSize(slotSize).Add<DockSlot>();

@@ -114,8 +114,8 @@ void CellView::SetOnBoardBackdropSprite() {
 
 // Locked tiles are the darker the lower they lie, which keeps their layers apart.
 Color CellView::BackdropColor() const {
-  const float light = IsLocked() ? std::min(0.76F + 0.12F * static_cast<float>(_cell->Layer()), 1.0F) : 1;
-  return HintColor(_cell->HighlightOrder()) * Color{light, light, light};
+  constexpr std::array kShades{Color::Rgb(0xA6BCBE), Color::Rgb(0xBED3D4), Color::Rgb(0xD8E9EA)};
+  return HintColor(_cell->HighlightOrder()) * (IsLocked() ? kShades.at(_cell->Layer()) : Color::White());
 }
 
 void CellView::FadeBackdropToItsColor() {
