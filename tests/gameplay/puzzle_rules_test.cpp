@@ -140,15 +140,15 @@ TEST_F(PuzzleRules, ATileIsLockedWhileCoveredOrHemmedIn) {
     std::string free;
   };
   const auto sixteen = "a-b-c-d-e-f-g-h-i-s-t-u-v-w-x-y";
-  for (const auto& [level, used, free] : std::vector<Case>{
-           {Level({sixteen}, {}), {}, "a-b-c-d-e-h-i-u-v-w-x-y"},
-           {Level({sixteen}, {}), {{{1, 0}, 0}}, "a-c-d-e-f-h-i-u-v-w-x-y"},
-           {Level({kUpperNine, kNine}, {}), {{{2, 2}, 1}}, "j-k-l-m-o-p-q-i"},
-           {Level({kUpperNine, kNine}, {}), {{{1, 1}, 1}}, "j-k-l-m-o-p-q-r"},
-           // Upper tiles of a smooth level are never hemmed in, and each lies on four.
-           {Level({kUpperNine, sixteen}, {}), {}, kUpperNine},
-           {Level({kUpperNine, sixteen}, {}), {{{0, 0}, 1}, {{1, 0}, 1}}, "l-m-n-o-p-q-r-a-b"},
-           {Level({"aa-bb-cc-dd", kUpperNine, sixteen}, {}), {{{0, 0}, 2}}, "bb-cc-dd-j"}}) {
+  for (const auto& [level, used, free] :
+       std::vector<Case>{{Level({sixteen}, {}), {}, "a-b-c-d-e-h-i-u-v-w-x-y"},
+                         {Level({sixteen}, {}), {{{1, 0}, 0}}, "a-c-d-e-f-h-i-u-v-w-x-y"},
+                         {Level({kUpperNine, kNine}, {}), {{{2, 2}, 1}}, "j-k-l-m-o-p-q-i"},
+                         {Level({kUpperNine, kNine}, {}), {{{1, 1}, 1}}, "j-k-l-m-o-p-q-r"},
+                         // Upper tiles of a smooth level are never hemmed in, and each lies on four.
+                         {Level({kUpperNine, sixteen}, {}), {}, kUpperNine},
+                         {Level({kUpperNine, sixteen}, {}), {{{0, 0}, 1}, {{1, 0}, 1}}, "l-m-n-o-p-q-r-a-b"},
+                         {Level({"aa-bb-cc-dd", kUpperNine, sixteen}, {}), {{{0, 0}, 2}}, "bb-cc-dd-j"}}) {
     BoardModel board(level);
     for (const auto& [coords, layer] : used) board.At(coords, layer)->SetUsed();
     board.UpdateCellsLockStatus();

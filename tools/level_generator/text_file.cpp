@@ -1,0 +1,36 @@
+#include "level_generator/text_file.hpp"
+
+#include <ranges>
+
+#include "engine/core/errors.hpp"
+#include "engine/locale/text.hpp"
+#include "engine/ports/files.hpp"
+
+namespace mornetta {
+
+TextFile TextFile::Read(const std::filesystem::path& path) { return {path.string(), DecodeText(Files().Read(path))}; }
+
+void TextFile::ReadLines(const std::function<void(const std::string&)>& read) const {
+  for (int number = 0; const auto& line : Split(text, '\n')) {
+    ++number;
+    if (!IsBlank(line)) Within(fmt::format("{}:{}", name, number), [&] { read(line); });
+  }
+}
+
+void TextFile::ReadJson(const std::function<void(const Json&)>& read) const {
+  Within(name, [&] { read(Json::Parse(text)); });
+}
+
+void Within(const std::string& place, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& failure) {
+    throw Exception(fmt::format("{}: {}", place, failure.what()));
+  }
+}
+
+std::string OneItemPerLine(const std::vector<Json>& items) {
+  return fmt::format("[\n{}\n]", Join(items | std::views::transform(&Json::Compact), ",\n"));
+}
+
+}  // namespace mornetta
