@@ -51,7 +51,10 @@ class ProgramsTest(unittest.TestCase):
     def start_display(self):
         server = self.launch(["Xvfb", "-displayfd", "1", "-screen", "0", "800x1200x24", "-fbdir", self.folder],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+        self.use_display(":" + server.stdout.readline().strip())
+
+    def use_display(self, name):
+        self.env["DISPLAY"] = name
         # The system's graphics drivers keep memory to the end. The other tests look for our own leaks.
         self.env["ASAN_OPTIONS"] = "detect_leaks=0"
 
@@ -96,7 +99,7 @@ class ProgramsTest(unittest.TestCase):
 
     def test_no_display_is_one_clear_line(self):
         self.assertEqual(len(self.assert_refused(self.command("mornetta"), "display").splitlines()), 1)
-        self.env["DISPLAY"] = ":4711"
+        self.use_display(":4711")
         self.assertEqual(len(self.assert_refused(self.command("mornetta"), "display").splitlines()), 1)
 
     def test_a_bad_option_is_named(self):
