@@ -4,7 +4,6 @@
 
 #include "engine/core/enum.hpp"
 #include "engine/core/errors.hpp"
-#include "engine/ports/display.hpp"
 #include "engine/scene/camera.hpp"
 
 namespace mornetta {
@@ -12,26 +11,17 @@ namespace {
 
 bool Has(ScreenEdgeFlags edges, ScreenEdgeFlags edge) { return (edges | edge) == edges; }
 
-Vec2 FarMargins() { return Vec2(Display().Size()) - Display().SafeArea().Max(); }
-
 }  // namespace
 
-int SafeAreaUtilities::TopMargin() { return static_cast<int>(FarMargins().y); }
-int SafeAreaUtilities::BottomMargin() { return static_cast<int>(Display().SafeArea().y); }
-int SafeAreaUtilities::LeftMargin() { return static_cast<int>(Display().SafeArea().x); }
-int SafeAreaUtilities::RightMargin() { return static_cast<int>(FarMargins().x); }
-bool SafeAreaUtilities::Contains(Vec2 point) { return Display().SafeArea().Contains(point); }
-
 void SafeAreaAnchors::UpdateLayout() {
-  const Rect safe = Display().SafeArea();
-  if (safe.IsEmpty()) return;
-  const Vec2 screen = Display().Size();
+  const auto safe = SafeAreaUtilities::Anchors();
+  if (!safe) return;
   Vec2 min = GetNode().AnchorMin();
   Vec2 max = GetNode().AnchorMax();
-  if (Has(_edges, ScreenEdgeFlags::Top)) max.y = safe.Max().y / screen.y;
-  if (Has(_edges, ScreenEdgeFlags::Bottom)) min.y = safe.y / screen.y;
-  if (Has(_edges, ScreenEdgeFlags::Left)) min.x = safe.x / screen.x;
-  if (Has(_edges, ScreenEdgeFlags::Right)) max.x = safe.Max().x / screen.x;
+  if (Has(_edges, ScreenEdgeFlags::Top)) max.y = safe->Max().y;
+  if (Has(_edges, ScreenEdgeFlags::Bottom)) min.y = safe->y;
+  if (Has(_edges, ScreenEdgeFlags::Left)) min.x = safe->x;
+  if (Has(_edges, ScreenEdgeFlags::Right)) max.x = safe->Max().x;
   GetNode().SetAnchors(min, max);
 }
 

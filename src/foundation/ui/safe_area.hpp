@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
+#include "engine/ui/screen_fit.hpp"
 
 namespace mornetta {
 
@@ -20,17 +21,6 @@ enum class ScreenEdgeFlags { None = 0, Top = 1, Bottom = 2, Left = 4, Right = 8 
 constexpr ScreenEdgeFlags operator|(ScreenEdgeFlags a, ScreenEdgeFlags b) {
   return static_cast<ScreenEdgeFlags>(static_cast<int>(a) | static_cast<int>(b));
 }
-
-// The part of the display that no notch or system bar covers, in screen pixels.
-namespace SafeAreaUtilities {
-
-int TopMargin();
-int BottomMargin();
-int LeftMargin();
-int RightMargin();
-bool Contains(Vec2 point);
-
-}  // namespace SafeAreaUtilities
 
 // Keeps the chosen anchors of its node on the edges of the safe area. The parent must fill the screen.
 class SafeAreaAnchors final : public Component {

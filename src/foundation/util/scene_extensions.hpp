@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/ports/display.hpp"
@@ -8,8 +7,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/ui/controls.hpp"
+#include "engine/ui/view_extensions.hpp"
 #include "foundation/util/coords.hpp"
-#include "foundation/util/geometry_extensions.hpp"
 
 namespace mornetta {
 
@@ -90,12 +89,6 @@ inline void SetAlpha(Graphic& graphic, float alpha) { graphic.SetAlpha(alpha); }
 
 }  // namespace GraphicExtensions
 
-namespace ToggleGroupExtensions {
-
-inline std::vector<Toggle*> GetToggles(const ToggleGroup& group) { return group.Toggles(); }
-
-}  // namespace ToggleGroupExtensions
-
 namespace GridExtensions {
 
 inline Vec2 GetCellCenterLocal(const Grid& grid, Coords coords) {
@@ -106,34 +99,6 @@ inline Vec2 GetCellCenterWorld(const Grid& grid, Coords coords) {
 }
 
 }  // namespace GridExtensions
-
-namespace RectTransformExtensions {
-
-// Clockwise from the bottom left.
-std::array<Vec2, 4> GetLocalCorners(const Node& node);
-std::array<Vec2, 4> GetWorldCorners(const Node& node);
-
-inline Vec2 GetBottomLeftCornerWorld(const Node& node) { return GetWorldCorners(node)[0]; }
-inline Vec2 GetTopLeftCornerWorld(const Node& node) { return GetWorldCorners(node)[1]; }
-inline Vec2 GetTopRightCornerWorld(const Node& node) { return GetWorldCorners(node)[2]; }
-inline Vec2 GetBottomRightCornerWorld(const Node& node) { return GetWorldCorners(node)[3]; }
-inline Vec2 GetBottomLeftCornerLocal(const Node& node) { return GetLocalCorners(node)[0]; }
-inline Vec2 GetTopLeftCornerLocal(const Node& node) { return GetLocalCorners(node)[1]; }
-inline Vec2 GetTopRightCornerLocal(const Node& node) { return GetLocalCorners(node)[2]; }
-inline Vec2 GetBottomRightCornerLocal(const Node& node) { return GetLocalCorners(node)[3]; }
-
-// Spanned by the bottom left and the top right corner.
-Rect GetWorldRect(const Node& node);
-RectInt GetScreenRect(const Node& node, const Camera& camera);
-
-}  // namespace RectTransformExtensions
-
-namespace CameraExtensions {
-
-// What the camera would show on a screen of that size, whether or not it is enabled.
-Sprite TakeSnapshot(const Camera& camera, int width, int height);
-
-}  // namespace CameraExtensions
 
 namespace AnimationClipExtensions {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/camera.hpp"
-#include "engine/scene/graphic.hpp"
+#include "engine/ui/rect_drawer.hpp"
 
 namespace mornetta {
 
@@ -24,23 +24,6 @@ class CameraConstantWidth final : public Component {
 // For what only developers should see.
 class DestroyInProductionBuild final : public Component {
   void Start() override;
-};
-
-// Marks a node's rectangle, by default that of its own, in the editor profile only.
-class RectDrawer final : public Graphic {
- public:
-  explicit RectDrawer(Ref<Node> rectTransform = {});
-
-  void Paint(Painter& painter) const override;
-
-  bool WhenSelected = true;
-
- private:
-  void Start() override;
-  void Update() override;
-
-  Ref<Node> _rectTransform;
-  bool _shown = false;
 };
 
 // The place of the frame-rate bar among the debug tools. It has no behaviour.

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <typeinfo>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "engine/core/class_name.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/tasks/frame_loop.hpp"
 
@@ -115,12 +114,6 @@ void StateMachineBase::Unregister() {
 }
 
 // The concrete machine's class, without its namespace.
-std::string StateMachineBase::Name() const {
-  const char* mangled = typeid(*this).name();
-  const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                              &std::free);
-  const std::string name = demangled ? demangled.get() : mangled;
-  return name.substr(name.rfind(':') + 1);
-}
+std::string StateMachineBase::Name() const { return ClassName(typeid(*this)); }
 
 }  // namespace mornetta

@@ -1,29 +1,23 @@
 #include "foundation/util/value_extensions.hpp"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/application.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/locale/text.hpp"
 #include "engine/storage/codecs.hpp"
+#include "engine/ui/color_markup.hpp"
 
 namespace mornetta {
 namespace {
 
 constexpr std::string_view kShortDatePattern = "MM/dd/yyyy";
 
-std::string HexChannel(float channel) {
-  return fmt::format("{:02X}", std::lround(FloatExtensions::Clamped01(channel) * 255));
-}
-
 bool StaysPlain(bool editorOnly) { return editorOnly && !Application().IsEditor(); }
 
 }  // namespace
 
-std::string ColorExtensions::ToHexRGB(Color color) {
-  return "#" + HexChannel(color.r) + HexChannel(color.g) + HexChannel(color.b);
-}
+std::string ColorExtensions::ToHexRGB(Color color) { return HexColor(color); }
 
 std::string ColorExtensions::ToHexRGBA(Color color) { return ToHexRGB(color) + HexChannel(color.a); }
 
@@ -54,7 +48,7 @@ std::string StringExtensions::SplitCamelCase(std::string_view text) {
 
 std::string StringExtensions::Color(std::string_view text, mornetta::Color color, bool editorOnly) {
   if (StaysPlain(editorOnly)) return std::string(text);
-  return fmt::format("<color={}>{}</color>", ColorExtensions::ToHexRGB(color), text);
+  return ColorMarkup(text, color);
 }
 
 std::string StringExtensions::Bold(std::string_view text, bool editorOnly) {

@@ -1,10 +1,10 @@
-#include "foundation/util/factories.hpp"
+#include "engine/scene/factories.hpp"
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_provider.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/scene/scene.hpp"
-#include "foundation/services/asset_provider.hpp"
 
 namespace mornetta {
 

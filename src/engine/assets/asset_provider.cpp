@@ -1,4 +1,4 @@
-#include "foundation/services/asset_provider.hpp"
+#include "engine/assets/asset_provider.hpp"
 
 #include <fmt/format.h>
 
