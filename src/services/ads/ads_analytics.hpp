@@ -18,9 +18,13 @@ inline constexpr const char* ADRevenuePaid = "ad_revenue_paid";
 inline constexpr const char* ADImpression = "ad_impression";
 inline constexpr const char* ADCumulativeRoasValue = "ad_cumulative_roas_value";
 inline constexpr const char* ADECPMValue = "ad_first_ecpm";
+}  // namespace EventsNames
+
+namespace AnalyticsKeys {
+inline constexpr const char* DailyIAPRevenue = "daily_iap_revenue";
 inline constexpr const char* InterInsteadRewarded = "inter_instead_rewarded";
 inline constexpr const char* InterWinRewarded = "inter_win_rewarded";
-}  // namespace EventsNames
+}  // namespace AnalyticsKeys
 
 // Where the events about requests for adverts go.
 inline constexpr AnalyticsType kAdRequestDestinations = AnalyticsType::Firebase | AnalyticsType::InHouse;

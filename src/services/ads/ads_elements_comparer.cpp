@@ -26,7 +26,7 @@ IAdsElement& AdsElementsComparer::GetActiveAds(IAdsElement& called) const {
                             other.AdElementType(), called.AdElementType(), isMissing ? "active ads" : "profitable");
   if (_config.ShowSelectAnalytics && wantsRewarded) {
     if (isMissing) {
-      _analyticsService.SendEvent(EventsNames::InterInsteadRewarded, {}, kAdRequestDestinations);
+      _analyticsService.SendEvent(AnalyticsKeys::InterInsteadRewarded, {}, kAdRequestDestinations);
     } else {
       TrackProfitableAnalytics();
     }
@@ -45,7 +45,7 @@ bool AdsElementsComparer::PaysMore(const IAdsElement& other, const IAdsElement& 
 void AdsElementsComparer::TrackProfitableAnalytics() const {
   const auto& interstitial = _interstitial.AdElementInfo().value();
   const auto& rewarded = _rewarded.AdElementInfo().value();
-  _analyticsService.SendEvent(EventsNames::InterWinRewarded,
+  _analyticsService.SendEvent(AnalyticsKeys::InterWinRewarded,
                               {{"inter_revenue", Decimal{interstitial.Revenue}},
                                {"rewarded_revenue", Decimal{rewarded.Revenue}},
                                {"inter_network", interstitial.Network},
