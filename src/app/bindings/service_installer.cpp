@@ -93,7 +93,7 @@ void InstallPlayerProfileService(Container& container) {
   container.Bind<PlayerProfileService>().As<IPlayerProfileService>().Driven().Eager();
 }
 
-void InstallBoosterService(Container& container) { container.Bind<BoosterService>(); }
+void InstallBoosterService(Container& container) { container.Bind<BoosterService>().Eager(); }
 
 void InstallAppCore(Container&) {}
 

@@ -1,5 +1,7 @@
 #include "app/bindings/templates.hpp"
 
+#include "app/dialogs/level_dialogs.hpp"
+#include "app/screens/gameplay_ui.hpp"
 #include "engine/scene/templates.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/views/game_scene.hpp"
@@ -15,6 +17,14 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       // Menu and settings
 
       // In a level
+      Prototype<GameplayUi>("Gameplay Ui", BuildGameplayUi),
+      Prototype<PauseDialog>("Pause Dialog", BuildPauseDialog),
+      Prototype<TryAgainDialog>("Try Again Dialog", BuildTryAgainDialog),
+      Prototype<InGameRestartLevelConfirmationDialog>("In Game Restart Level Confirmation Dialog",
+                                                      BuildInGameRestartLevelConfirmationDialog),
+      Prototype<GoToMainMenuConfirmationDialog>("Go To Main Menu Confirmation Dialog",
+                                                BuildGoToMainMenuConfirmationDialog),
+      Prototype<NoTurnsLeftDialog>("No Turns Left Dialog", BuildNoTurnsLeftDialog),
       Prototype<NoEnergyLeftDialog>("No Energy Left Dialog", BuildNoEnergyLeftDialog),
 
       // Results

@@ -63,7 +63,7 @@ bool BoosterService::CheckBoosterAvailability(BoosterName name) const {
 bool BoosterService::IsBoosterTutorialAvailable(BoosterName name) {
   const int levelNumber = GetMaxCurrentLevelNumber();
   const int openLevel = _boosterConfig.GetBoosterOpenLevel(name);
-  if (IsSwitchedOn(name) && 0 < openLevel && openLevel < levelNumber) {
+  if (IsSwitchedOn(name) && 0 <= openLevel && openLevel < levelNumber) {
     if (name == BoosterName::fireworks) _userData.SetFireworksBoosterTutorialShown();
     if (name == BoosterName::magnifier) _userData.SetMagnifierBoosterTutorialShown();
   }

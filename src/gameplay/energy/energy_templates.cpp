@@ -6,15 +6,16 @@
 namespace mornetta {
 
 Box EnergyPanel() {
-  const CounterPill pill("icons/energy", 330);
+  const CounterPill pill("icons/energy", 260);
   const Box panel("Energy Panel", pill.GetNode().Size());
   auto& view = panel.GetNode().Add<EnergyPanelView>();
   const Box timer = panel.Add(Box("Timer", {170, 56}).At(Anchor::Bottom, {6, -46}).Hidden());
   timer.Add(Plate("ui/pill", Theme::kDarkTeal).Stretched());
   view._timerHolder = timer;
   view._energyTimer = timer.Add(CaptionLabel().WithFontSize(Theme::kSmallestTextSize).Stretched({.top = 6}));
-  view._energyCount = panel.Add(pill).Amount();
-  pill.AddPlusButton("GoToShop").OnClick(view, &EnergyPanelView::GoToShop);
+  view._energyCount = panel.Add(pill.Stretched({.right = 8})).Amount();
+  panel.Add(ButtonWidget("GoToShop", {}).Stretched({.top = -16, .bottom = -16}))
+      .OnClick(view, &EnergyPanelView::GoToShop);
   return panel;
 }
 

@@ -64,6 +64,7 @@ class BoosterRequestButton final : public Component {
   friend void BuildBoosterRequestButton(BoosterRequestButton& button);
 
   void OnLevelLoaded();
+  void ShowStock();
   void OnTutorialHandRequested(const BoosterTutorialHandRequested& signal);
 
   BoosterName _booster;

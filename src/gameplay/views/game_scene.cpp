@@ -5,8 +5,11 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
+#include "foundation/util/project_utils.hpp"
 #include "gameplay/board/board.hpp"
+#include "gameplay/debug/hand_for_creative.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/hud/gameplay_controls.hpp"
 #include "gameplay/levels/gameplay_canvas.hpp"
 #include "gameplay/views/drag_and_drop.hpp"
 #include "gameplay/views/play_area.hpp"
@@ -47,7 +50,8 @@ void BuildGameScene(Node& scene) {
   auto& board = PlayArea::Place(column.AddChild("Board"), PlayArea::kBoard).SetSortingOrder(kBoardOrder).Add<Board>();
   BuildBoard(board);
 
-  Node& clues = PlayArea::Place(column.AddChild("Clues"), PlayArea::kClues, PlayArea::kMargin);
+  Node& clueArea = PlayArea::Place(column.AddChild("Clue Area"), PlayArea::kClues, PlayArea::kMargin);
+  Node& clues = clueArea.AddChild("Clues").Stretch();
   clues.Add<ColumnLayout>().SetUseChildScale();
 
   auto& dock = PlayArea::Place(column.AddChild("Dock"), PlayArea::kDock, PlayArea::kMargin).Add<Dock>();
@@ -55,7 +59,9 @@ void BuildGameScene(Node& scene) {
   dropArea.SetHeight(PlayArea::kDock.height + 2 * kDropReach).Add<HitBox>();
   auto& dragContainer = column.AddChild("Drag Container").SetSortingOrder(1).Add<DragContainer>();
   BuildDragContainer(dragContainer, dock);
-  BuildDock(dock, board, clues, dropArea.SetSortingOrder(0).Add<DropReceiver>(), dragContainer);
+  BuildDock(dock, board, clues, dropArea.SetSortingOrder(1).Add<DropReceiver>(), dragContainer);
+  AddGameplayControls(column, board, dock, clueArea);
+  if (ProjectUtils::CanCheat()) BuildHandForCreative(scene.AddChild("Hand For Creative").Add<HandForCreative>());
 }
 
 void BindGameScene(Container& container) {

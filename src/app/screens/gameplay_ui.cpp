@@ -1,0 +1,82 @@
+#include "app/screens/gameplay_ui.hpp"
+
+#include "app/dialogs/level_dialogs.hpp"
+#include "app/dialogs/rare_level_dialogs.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "engine/tasks/frame_loop.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/signals/booster_signals.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/ui/ui_service.hpp"
+#include "gameplay/boosters/booster_service.hpp"
+#include "gameplay/energy/energy_panel_view.hpp"
+#include "gameplay/hud/booster_buttons.hpp"
+#include "gameplay/hud/coin_panel_view.hpp"
+#include "gameplay/hud/level_buttons.hpp"
+#include "gameplay/hud/level_presenters.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+
+namespace mornetta {
+
+void GameplayUi::SetDependencies(SignalBus& signalBus, const LivesConfig& livesConfig, const LevelLoader& levelLoader,
+                                 const BoosterService& boosterService) {
+  _signalBus = signalBus;
+  _livesConfig = livesConfig;
+  _levelLoader = levelLoader;
+  _boosterService = boosterService;
+}
+
+void GameplayUi::OnEnable() {
+  _shuffleNotification->SetActive(false);
+  _subscriptions += _signalBus->Subscribe<SwapCellsRequested>(this, &GameplayUi::OnSwapCellsRequested);
+  _subscriptions +=
+      _signalBus->Subscribe<BoosterTutorialOverlayRequested>(this, &GameplayUi::OnBoosterTutorialOverlayRequested);
+  _subscriptions +=
+      _signalBus->Subscribe<BoosterTutorialHandCompleted>(this, &GameplayUi::OnBoosterTutorialHandCompleted);
+}
+
+void GameplayUi::Start() {
+  _overlayArea->SetActive(false);
+  UpdateVisuals();
+  // A level that was left without lives comes back with the same choice.
+  const auto level = _levelLoader->LoadedLevelInfo();
+  if (level && level->LevelProgress() && _livesConfig->UseLivesSystem() && level->LevelProgress()->Lives() <= 0) {
+    _uiService->ShowScreen<TryAgainDialog>();
+  }
+  _coinPanelView->Initialize();
+  _energyPanelView->Initialize();
+}
+
+void GameplayUi::UpdateVisuals() {
+  const auto level = _levelLoader->LoadedLevelInfo();
+  if (!level) return;
+  _livesPresenter->GetNode().SetActive(_livesConfig->UseLivesSystem() && !level->IsTutorial());
+  _skipRareLevelButton->GetNode().SetActive(level->IsRare());
+  // The bar has room for one of the two; the pause dialog leads to the settings as well.
+  if (level->IsRare()) _settingsButton->SetActive(false);
+}
+
+void GameplayUi::ShowPauseDialog() { _uiService->ShowScreen<PauseDialog>(); }
+
+Task<> GameplayUi::SkipRareLevel() {
+  const Ref confirmation = _uiService->ShowScreen<SkipRareLevelConfirmationDialog>(SkipRareLevelPlacement::PauseDialog);
+  co_await confirmation->WaitUntilClosed();
+  if (!confirmation->IsCanceled()) _signalBus->Fire<RareLevelSkipRequested>();
+}
+
+void GameplayUi::OnBoosterTutorialOverlayRequested(const BoosterTutorialOverlayRequested& signal) {
+  _overlayArea->SetActive(true);
+  if (const auto* button = _boosterService->GetBoosterButton(signal.BoosterName)) {
+    _hintOverlayArea->SetWorldPosition(button->GetNode().WorldPosition() - Vec2(0, HintOverlayAreaOffset));
+  }
+}
+
+Task<> GameplayUi::OnSwapCellsRequested() {
+  _shuffleNotification->SetActive(true);
+  co_await Delay(2s, DestroyToken());
+  _shuffleNotification->SetActive(false);
+}
+
+}  // namespace mornetta

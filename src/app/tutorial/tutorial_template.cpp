@@ -1,0 +1,115 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/tutorial/tutorial_controller.hpp"
+#include "app/tutorial/tutorial_guide.hpp"
+#include "app/tutorial/tutorial_steps.hpp"
+#include "engine/scene/animator.hpp"
+#include "foundation/ui/kit/kit.hpp"
+#include "gameplay/hud/guide_widgets.hpp"
+#include "gameplay/hud/tutorial_constants.hpp"
+#include "gameplay/views/play_area.hpp"
+
+namespace mornetta {
+namespace {
+
+using PlayArea::Band;
+using PlayArea::kBoard;
+using Subject = TutorialGuide::Subject;
+
+enum class Action { Read, Tap, Drag, Press };
+
+struct StepScript {
+  const char* text;
+  Action action;
+  Subject subject;
+  Band bubble;
+  Coords tile{};
+};
+
+// A bubble goes where it hides neither the step's subject, nor the clues, nor the way to the dock.
+constexpr Band kBoardFoot{kBoard.top + kBoard.height - SpeechBubble::kHeight - 24, SpeechBubble::kHeight, kBoard.drift};
+constexpr Band kUnderDock{PlayArea::kControls.top + 14, SpeechBubble::kHeight, PlayArea::kControls.drift};
+
+// The tiles are those of the first level's first two words, which lie alike in every language.
+const StepScript kScript[] = {
+    {"tutorial_welcome", Action::Read, Subject::Nothing, kUnderDock},
+    {"tutorial_clue", Action::Read, Subject::FirstClue, kUnderDock},
+    {"tutorial_tap_first", Action::Tap, Subject::Tile, kUnderDock, {0, 0}},
+    {"tutorial_tap_second", Action::Tap, Subject::Tile, kUnderDock, {1, 0}},
+    {"tutorial_tap_third", Action::Tap, Subject::Tile, kUnderDock, {3, 1}},
+    {"tutorial_submit", Action::Press, Subject::SubmitButton, kBoardFoot},
+    {"tutorial_unlocked", Action::Read, Subject::Tile, kUnderDock, {1, 1}},
+    {"tutorial_drag_first", Action::Drag, Subject::Tile, kUnderDock, {0, 2}},
+    {"tutorial_drag_second", Action::Drag, Subject::Tile, kUnderDock, {1, 1}},
+    {"tutorial_drag_third", Action::Drag, Subject::Tile, kUnderDock, {1, 3}},
+    {"tutorial_submit_again", Action::Press, Subject::SubmitButton, kBoardFoot},
+    {"tutorial_hint", Action::Press, Subject::HintButton, kBoardFoot},
+    {"tutorial_farewell", Action::Read, Subject::Nothing, kUnderDock},
+};
+
+Node& AddShield(Node& parent) { return parent.AddChild("Shield").Stretch().Add<HitBox>().GetNode(); }
+
+// A tile to take needs the board, the clue and the dock in sight; anything else is shown under a spotlight.
+Node& AddMark(Node& parent, Action action) {
+  const bool takesTile = action == Action::Tap || action == Action::Drag;
+  const Box mark = (takesTile ? Box("Mark") : Spotlight(true)).In(parent);
+  mark.Add(Plate("ui/rounded_outline", Theme::kGold).Stretched(Insets::All(takesTile ? 8 : -2)))
+      .Get<Image>()
+      .SetSliceScale(1.3F);
+  return mark.GetNode();
+}
+
+TutorialStep& AddRule(Node& node, int number, const StepScript& script, const SpeechBubble& bubble) {
+  if (script.action == Action::Tap) return node.Add<TutorialStepTileSelect>(number, script.tile);
+  if (script.action == Action::Drag) return node.Add<TutorialStepTileDrag>(number, script.tile);
+  TutorialStepButtonClick::Settings settings;
+  if (script.action == Action::Read) {
+    settings = {.button = bubble.Add(IconButton("NextStep", "icons/forward", ButtonStyle::Green)), .isDialog = true};
+  }
+  return node.Add<TutorialStepButtonClick>(number, settings);
+}
+
+TutorialStep& AddStep(TutorialController& controller, int number, const StepScript& script) {
+  Node& node = controller.GetNode().AddChild(fmt::format("Step {}", number)).Stretch().SetActive(false);
+  Node& content = node.AddChild("Content").Stretch();
+  TutorialGuide::Parts parts{.content = content.Add<CanvasGroup>(), .shield = AddShield(node)};
+  if (script.subject != Subject::Nothing) parts.mark = AddMark(content, script.action);
+  if (script.action == Action::Read) AddShield(content);
+
+  const SpeechBubble bubble(script.text, script.action == Action::Read ? "brand/mascot_happy" : "brand/mascot");
+  PlayArea::Place(bubble.In(PlayArea::AddColumn(content)).GetNode(), script.bubble, PlayArea::kMargin);
+  if (script.action != Action::Read) parts.hand = PointingHand().In(content);
+  parts.dragsToDock = script.action == Action::Drag;
+
+  TutorialStep& step = AddRule(node, number, script, bubble);
+  // Rather than ask for what cannot be done, the tutorial lets the player play.
+  controller.Own(node.Add<TutorialGuide>(script.subject, script.tile, parts).SubjectMissing.Subscribe([&controller] {
+    controller.StopTutorialAsync().Forget();
+  }));
+  return step;
+}
+
+}  // namespace
+
+void BuildTutorial(TutorialController& controller) {
+  Node& root = controller.GetNode().Stretch();
+  auto& steps = controller._tutorialSteps;
+  for (int number = 0; const StepScript& script : kScript) steps.emplace_back(AddStep(controller, ++number, script));
+
+  controller._tutorialAnimator =
+      root.Add<Animator>().AddParameter(TutorialConstants::AnimationStepKey, [steps](int shown) {
+        for (const auto& step : steps) step->GetNode().SetActive(step->StepNumber() == shown);
+        return Tween();
+      });
+
+  Node& bar = PlayArea::Place(PlayArea::AddColumn(root).AddChild("Bar"), PlayArea::kTopBar, PlayArea::kMargin);
+  const auto skip = ButtonWidget("SkipTutorial", "tutorial_skip", ButtonStyle::Teal).Sized({250, Theme::kTouchSize});
+  skip.Label().SetFontSize(Theme::kBodySize);
+  controller._skipButton =
+      skip.At(Anchor::Right).Hidden().In(bar).OnClick(controller, &TutorialController::SkipTutorial);
+}
+
+}  // namespace mornetta
