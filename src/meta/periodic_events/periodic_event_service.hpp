@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/container/lifecycle.hpp"
+#include "engine/core/event.hpp"
+#include "gameplay/ports/features.hpp"
+#include "gameplay/ports/meta_features.hpp"
+#include "meta/periodic_events/periodic_event_info.hpp"
+
+namespace mornetta {
+
+class AppCore;
+class LevelProgressStorage;
+class PeriodicEventsConfig;
+class PeriodicEventsPersistentData;
+class PeriodicEventsStorage;
+class SignalBus;
+struct LevelCompleted;
+
+// Chooses and names events, counts their levels as they are won, and keeps the running one in step with the list.
+class PeriodicEventService final : public IDisposable, public ICurrentEventTitle, public IPeriodicEvents {
+ public:
+  PeriodicEventService(SignalBus& signalBus, const PeriodicEventsConfig& config,
+                       PeriodicEventsPersistentData& persistentData, const PeriodicEventsStorage& storage,
+                       AppCore& appCore, LevelProgressStorage& levelProgressStorage);
+  void Dispose() override { _levelCompleted.Reset(); }
+
+  // Every event comes once, in the list's order. Null when none is left.
+  const PeriodicEventInfo* TryGetUpcomingEvent() const;
+  // Then those that were not completed come round again, starting after the one that expired last.
+  const PeriodicEventInfo* TryGetUnfinishedEvent() const;
+  bool CanActivateNextEvent() const;
+
+  // The running event's definition with the list's levels in place of those not yet won, whose progress is dropped.
+  // None when nothing differs.
+  std::optional<PeriodicEventInfo> TryApplyRemoteLevelsToSavedLevels();
+
+  // After a change of language, in this order. The tiles that were won stay won.
+  void SetLocalizedCompletedLevels();
+  void SetCurrentLocalizedEventInfo();
+
+  // Each is empty when there is no answer.
+  static std::string GetEventTitle(std::string_view eventId);
+  std::string GetCurrentEventTitle() const override;
+  std::string GetEventNameByArtworkLiteral(std::string_view artworkLiteral) const;
+  std::string GetLevelIdByIndex(int levelIndex) const override;
+
+  bool IsFirstLaunch() const override;
+  void SetFirstLaunchDate() override;
+  std::shared_ptr<PeriodicEvent> CurrentEvent() const override;
+
+ private:
+  void OnInitializeFinished();
+  void OnLevelCompleted(const LevelCompleted& signal);
+
+  SignalBus& _signalBus;
+  const PeriodicEventsConfig& _config;
+  PeriodicEventsPersistentData& _persistentData;
+  const PeriodicEventsStorage& _storage;
+  AppCore& _appCore;
+  LevelProgressStorage& _levelProgressStorage;
+  Subscription _initializeFinished;
+  Subscription _levelCompleted;
+};
+
+}  // namespace mornetta
