@@ -2,12 +2,12 @@
 
 #include "app/bindings/installers.hpp"
 #include "app/bindings/templates.hpp"
-#include "app/title_card.hpp"
 #include "engine/container/container.hpp"
 #include "engine/engine.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
+#include "gameplay/app/app_core.hpp"
 #include "services/backend/backend_installer.hpp"
 #include "services/sdk_installers.hpp"
 
@@ -29,10 +29,11 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   ServiceInstaller::InstallBindings(_container);
 
   _container.Initialize();
-  ShowTitleCard();
 }
 
-std::string Game::StateName() const { return {}; }
+std::string Game::StateName() const {
+  return std::string(_container.Resolve<AppCore>().StateMachine().CurrentStateType().Name());
+}
 
 std::vector<std::string> Game::ScreenNames() const {
   std::vector<std::string> names;

@@ -77,7 +77,7 @@ class ProgramsTest(unittest.TestCase):
         self.fail("The window came to rest on no new picture.")
 
     def test_a_click_in_the_window_changes_the_picture_with_no_sound_device(self):
-        nodes = self.drive("wait 10\nlook\n")[1]["nodes"]
+        nodes = self.drive("sheets manual\nwait 10\nlook\n")[2]["nodes"]
         x, y, width, height = next(n["rect"] for n in nodes if n["tappable"] and BUTTON in (None, n["name"]))
 
         self.start_display()

@@ -19,6 +19,11 @@ struct SignalBusInstaller {
   static void InstallBindings(Container& container);
 };
 
+// The start-up steps, as `BootstrapSteps`: new ones whenever they are asked for.
+struct BootstrapInstaller {
+  static void InstallBindings(Container& container);
+};
+
 // Every configuration record, by its own class and as one of the list of `Config`.
 struct ConfigInstaller {
   static void InstallBindings(Container& container);

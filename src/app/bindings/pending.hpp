@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "foundation/services/app_services.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/ports/meta_features.hpp"
 #include "services/analytics/analytics.hpp"
 
 // Do-nothing classes, bound in place of features that the game does not have yet.
@@ -49,9 +50,23 @@ class NoEventTitle final : public ICurrentEventTitle {
   std::string GetCurrentEventTitle() const override { return {}; }
 };
 
-class SilentConnectionNotice final : public IConnectionNotice {
+class NoDailyChallenges final : public IDailyChallenges {
  public:
-  bool RequireConnection() override { return NetworkConnectionService().IsInternetReachable(); }
+  bool FeatureEnabled() const override { return false; }
+  std::shared_ptr<LoadedLevelInfo> RelinkLevel(DateTime) override { return nullptr; }
+};
+
+class NoPeriodicEvents final : public IPeriodicEvents {
+ public:
+  bool IsFirstLaunch() const override { return false; }
+  void SetFirstLaunchDate() override {}
+  std::shared_ptr<PeriodicEvent> CurrentEvent() const override { return nullptr; }
+  std::string GetLevelIdByIndex(int) const override { return {}; }
+};
+
+class NoShopRewards final : public IShopRewards {
+ public:
+  bool HasActiveRewardsForAdsWithDelay() override { return false; }
 };
 
 }  // namespace mornetta

@@ -1,6 +1,9 @@
 #include "app/bindings/installers.hpp"
 #include "app/bindings/pending.hpp"
 #include "app/bindings/templates.hpp"
+#include "app/bootstrap/bootstrap_command.hpp"
+#include "app/dialogs/notice_dialogs.hpp"
+#include "app/states/state_table.hpp"
 #include "foundation/services/app_services.hpp"
 #include "foundation/services/app_status_monitor.hpp"
 #include "foundation/services/currency_service.hpp"
@@ -19,6 +22,8 @@
 #include "foundation/util/back_button_handler.hpp"
 #include "foundation/util/factories.hpp"
 #include "foundation/util/timers.hpp"
+#include "gameplay/app/app_core.hpp"
+#include "gameplay/app/main_road.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/hud/ui_controls.hpp"
@@ -38,7 +43,7 @@
 namespace mornetta {
 namespace {
 
-void InstallBootstrapper(Container&) {}
+void InstallBootstrapper(Container& container) { container.Bind<BackgroundLoadingProvider>(); }
 
 void InstallGameStopwatch(Container& container) { container.Bind<GameStopwatch>().Eager(); }
 
@@ -60,6 +65,8 @@ void InstallPreferences(Container& container) { container.Bind<Preferences>(); }
 void InstallPersistentDataFacade(Container& container) {
   container.Bind<NoDailyChallengesProgress>().As<IDailyChallengesProgress>();
   container.Bind<NoPeriodicEventsProgress>().As<IPeriodicEventsProgress>();
+  container.Bind<NoDailyChallenges>().As<IDailyChallenges>();
+  container.Bind<NoPeriodicEvents>().As<IPeriodicEvents>();
   container.Bind<NoEventTitle>().As<ICurrentEventTitle>();
   container.Bind<PersistentDataFacade>().Eager();
 }
@@ -95,7 +102,10 @@ void InstallPlayerProfileService(Container& container) {
 
 void InstallBoosterService(Container& container) { container.Bind<BoosterService>().Eager(); }
 
-void InstallAppCore(Container&) {}
+void InstallAppCore(Container& container) {
+  container.BindMethod<AppCore>(&CreateAppCore).Driven().Eager();
+  container.Bind<MainRoad>();
+}
 
 void InstallNotifications(Container& container) {
   container.Bind<AndroidNotificationService>().As<INotificationService>().Driven();
@@ -140,7 +150,7 @@ void InstalEnergyService(Container& container) { container.Bind<EnergySystem>();
 
 void InstallNetworkConnectionService(Container& container) {
   container.Bind<NetworkConnectionService>();
-  container.Bind<SilentConnectionNotice>().As<IConnectionNotice>();
+  container.Bind<ConnectionNotice>().As<IConnectionNotice>();
 }
 
 void InstallEnvironmentTypeProvider(Container&) {}
@@ -153,6 +163,7 @@ void InstallLocalizationService(Container& container) {
 
 void InstallSpecialOffersService(Container& container) {
   container.Bind<NoSpecialOffers>().As<ISpecialOffersService>().Eager();
+  container.Bind<NoShopRewards>().As<IShopRewards>();
   container.Bind<NoShop>().As<IShopController>();
 }
 

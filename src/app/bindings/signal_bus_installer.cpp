@@ -10,6 +10,7 @@ namespace mornetta {
 void SignalBusInstaller::InstallBindings(Container& container) {
   const auto bus = std::make_shared<SignalBus>();
   container.BindInstance(bus);
+  BootstrapInstaller::InstallBindings(container);
   DeclareSignals(*bus);
 }
 

@@ -1,7 +1,14 @@
 #include "app/bindings/templates.hpp"
 
 #include "app/dialogs/level_dialogs.hpp"
+#include "app/dialogs/menu_dialogs.hpp"
+#include "app/dialogs/notice_dialogs.hpp"
+#include "app/dialogs/rare_level_dialogs.hpp"
 #include "app/screens/gameplay_ui.hpp"
+#include "app/screens/main_menu.hpp"
+#include "app/screens/result_screens.hpp"
+#include "app/screens/settings_pages.hpp"
+#include "app/screens/startup_screens.hpp"
 #include "engine/scene/templates.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/views/game_scene.hpp"
@@ -13,12 +20,18 @@ namespace {
 std::vector<ObjectTemplate> ScreenTemplates() {
   return {
       // Start-up
+      Prototype<Splashscreen>("Splashscreen", BuildSplashscreen),
+      Prototype<LoadingScreen>("Loading Screen", BuildLoadingScreen),
+      Prototype<StartupFailedDialog>("Startup Failed Dialog", BuildStartupFailedDialog),
 
       // Menu and settings
+      Prototype<MainMenu>("Main Menu", BuildMainMenu),
+      Prototype<MainMenuRestartLevelConfirmationDialog>("Main Menu Restart Level Confirmation Dialog",
+                                                        BuildMainMenuRestartLevelConfirmationDialog),
+      Prototype<SettingsMainPage>("Settings Main Page", BuildSettingsMainPage),
 
       // In a level
-      Prototype<GameplayUi>("Gameplay Ui", BuildGameplayUi),
-      Prototype<PauseDialog>("Pause Dialog", BuildPauseDialog),
+      Prototype<GameplayUi>("Gameplay Ui", BuildGameplayUi), Prototype<PauseDialog>("Pause Dialog", BuildPauseDialog),
       Prototype<TryAgainDialog>("Try Again Dialog", BuildTryAgainDialog),
       Prototype<InGameRestartLevelConfirmationDialog>("In Game Restart Level Confirmation Dialog",
                                                       BuildInGameRestartLevelConfirmationDialog),
@@ -27,7 +40,21 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       Prototype<NoTurnsLeftDialog>("No Turns Left Dialog", BuildNoTurnsLeftDialog),
       Prototype<NoEnergyLeftDialog>("No Energy Left Dialog", BuildNoEnergyLeftDialog),
 
+      // Rare levels
+      Prototype<PlayRareLevelDialog>("Play Rare Level Dialog", BuildPlayRareLevelDialog),
+      Prototype<SkipRareLevelConfirmationDialog>("Skip Rare Level Confirmation Dialog",
+                                                 BuildSkipRareLevelConfirmationDialog),
+      Prototype<RareLevelOpenedDialog>("Rare Level Opened Dialog", BuildRareLevelOpenedDialog),
+
+      // Notices
+      Prototype<CheckInternetConnectionDialog>("Check Internet Connection Dialog", BuildCheckInternetConnectionDialog),
+      Prototype<NoVideoAvailableDialog>("No Video Available Dialog", BuildNoVideoAvailableDialog),
+      Prototype<PurchaseFailedDialog>("Purchase Failed Dialog", BuildPurchaseFailedDialog),
+
       // Results
+      Prototype<StandardLevelResultScreen>("Standard Level Result Screen", BuildStandardLevelResultScreen),
+      Prototype<RareLevelResultScreen>("Rare Level Result Screen", BuildRareLevelResultScreen),
+      Prototype<RateUsDialog>("Rate Us Dialog", BuildRateUsDialog),
 
       // Shop and offers
 

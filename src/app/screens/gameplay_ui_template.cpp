@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/screens/gameplay_ui.hpp"
+#include "app/screens/menu_buttons.hpp"
 #include "app/tutorial/tutorial_controller.hpp"
 #include "engine/scene/animator.hpp"
 #include "engine/tween/shortcuts.hpp"
@@ -50,13 +51,14 @@ void BuildGameplayUi(GameplayUi& screen) {
   const Box bar = WideRow(4).Sized({0, 0}).In(column);
   PlayArea::Place(bar.GetNode().SetName("Top Bar"), PlayArea::kTopBar, PlayArea::kMargin - 10);
 
-  bar.Add(BarButton("GoToMainMenu", "icons/back", UiControlType::BackButton));
+  bar.Add(BarButton("GoToMainMenu", "icons/back", UiControlType::BackButton)).GetNode().Add<GoToMainMenuButton>();
   bar.Add(LevelLabel().Flexible()).GetNode().Add<HideInTutorial>();
   screen._energyPanelView = bar.Add(EnergyPanel().Flexible());
   screen._livesPresenter = bar.Add(LivesDisplay());
   screen._coinPanelView = bar.Add(CoinPanel());
   screen._coinPanelView->GetNode().Add<HideInTutorial>();
   screen._settingsButton = bar.Add(BarButton("GoToSettings", "icons/settings", UiControlType::SettingsButton));
+  screen._settingsButton->Add<SettingsButton>();
   const auto skip = bar.Add(BarButton("SkipRareLevel", "icons/skip", UiControlType::SkipButton, ButtonStyle::Gold));
   screen._skipRareLevelButton = skip.OnClick(screen, &GameplayUi::SkipRareLevel).GetNode().Add<SkipRareLevelButton>();
   const auto pause = bar.Add(BarButton("ShowPauseDialog", "icons/pause", UiControlType::PauseButton));

@@ -2,7 +2,6 @@
 
 #include "engine/core/errors.hpp"
 #include "foundation/storage/user_data.hpp"
-#include "foundation/ui/kit/buttons.hpp"
 #include "gameplay/levels/level_provider.hpp"
 
 namespace mornetta {
@@ -21,9 +20,6 @@ std::string LevelTitle(int levelIndex, LevelType levelType, bool isHardLevel) {
   }
   throw ArgumentOutOfRangeException("levelType");
 }
-
-LevelButtonLabel::LevelButtonLabel(const ButtonWidget& button)
-    : _levelIcon(button.Icon()), _textPresenter(button.Label()) {}
 
 void LevelButtonLabel::SetDependencies(const UserData& userData, const LevelProvider& levelProvider) {
   _userData = userData;

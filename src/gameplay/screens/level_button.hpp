@@ -8,7 +8,6 @@
 
 namespace mornetta {
 
-class ButtonWidget;
 class LevelProvider;
 class UserData;
 
@@ -18,7 +17,7 @@ std::string LevelTitle(int levelIndex, LevelType levelType, bool isHardLevel);
 // Writes on a button which level it starts, with an icon for a hard or a rare one.
 class LevelButtonLabel : public Component {
  public:
-  explicit LevelButtonLabel(const ButtonWidget& button);
+  LevelButtonLabel(Image& levelIcon, Text& textPresenter) : _levelIcon(levelIcon), _textPresenter(textPresenter) {}
 
   void SetDependencies(const UserData& userData, const LevelProvider& levelProvider);
   void UpdateVisuals(int levelIndex, LevelType levelType, bool isHardLevel);

@@ -1,0 +1,158 @@
+#include "app/states/gameplay_state.hpp"
+
+#include <utility>
+
+#include "app/dialogs/level_dialogs.hpp"
+#include "app/dialogs/menu_dialogs.hpp"
+#include "app/dialogs/rare_level_dialogs.hpp"
+#include "app/screens/gameplay_ui.hpp"
+#include "app/states/menu_states.hpp"
+#include "engine/core/console.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/services/rate_us_service.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
+#include "foundation/signals/tutorial_signals.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "foundation/util/back_button_handler.hpp"
+#include "gameplay/energy/energy_system.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_provider.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/ports/ads.hpp"
+#include "gameplay/ports/analytics.hpp"
+#include "gameplay/ports/meta_features.hpp"
+
+namespace mornetta {
+
+using AnalyticsLiteral::FinishLevelResult;
+
+GameplayState::GameplayState(AppCore& context, SignalBus& signalBus, UserData& userData, LevelLoader& levelLoader,
+                             IUiService& uiService, InputHandler& inputHandler,
+                             LevelProgressStorage& levelProgressStorage, IGamePlayAnalytics& analytics, IAds& ads,
+                             IRateUsService& rateUsService, IBackButtonHandler& backButtonHandler,
+                             const LivesConfig& livesConfig, EnergySystem& energySystem,
+                             const LevelProvider& levelProvider, IInGameInterstitialTimer& inGameInterstitialTimer,
+                             IPeriodicEvents& periodicEvents)
+    : LevelState(context, uiService, inputHandler),
+      _signalBus(signalBus),
+      _userData(userData),
+      _levelLoader(levelLoader),
+      _levelProgressStorage(levelProgressStorage),
+      _analytics(analytics),
+      _ads(ads),
+      _rateUsService(rateUsService),
+      _backButtonHandler(backButtonHandler),
+      _livesConfig(livesConfig),
+      _energySystem(energySystem),
+      _levelProvider(levelProvider),
+      _inGameInterstitialTimer(inGameInterstitialTimer),
+      _periodicEvents(periodicEvents) {}
+
+void GameplayState::OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) {
+  _ads.ShowBanner();
+  _loadedLevelInfo = std::move(loadedLevelInfo);
+  if (!_loadedLevelInfo->IsTutorial()) _backButtonHandler.Track(this, &GameplayState::OnBackKey);
+  _levelLoader.LoadLevel(_loadedLevelInfo);
+  if (_periodicEvents.IsFirstLaunch()) {
+    Console::Log("First launch. Setting first launch date...");
+    _periodicEvents.SetFirstLaunchDate();
+  }
+  if (CanShowRareLevelTutorialDialog()) ShowDialogAfterPause<RareLevelOpenedDialog>().Forget();
+  _uiService.ShowScreen<GameplayUi>();
+  if (_loadedLevelInfo->IsTutorial()) _signalBus.Fire<StartTutorialRequest>();
+
+  Own(_signalBus.Subscribe<LevelCompleted>(this, &GameplayState::OnLevelCompleted));
+  Own(_signalBus.Subscribe<RareLevelSkipRequested>(this, &GameplayState::OnRareLevelSkipRequested));
+  Own(_signalBus.Subscribe<NoLivesLeft>(this, &GameplayState::OnNoLivesLeft));
+  Own(_signalBus.Subscribe<BackButtonPressed>(this, &GameplayState::Quit));
+  _inGameInterstitialTimer.Start();
+}
+
+void GameplayState::OnExit() {
+  if (_levelLoader.LoadedLevelInfo()) _levelLoader.UnloadLevel();
+  // Whatever is open over the level belongs to it.
+  _uiService.HideAllScreensAsync().Forget();
+  _backButtonHandler.StopTracking();
+  _inGameInterstitialTimer.Stop();
+}
+
+bool GameplayState::CanShowRareLevelTutorialDialog() const {
+  return _loadedLevelInfo->IsRare() && !_userData.IsRareLevelTutorialShown();
+}
+
+bool GameplayState::TryEndLevel() { return !std::exchange(_hasEnded, true); }
+
+void GameplayState::SendLevelFinish(LevelFinishedResult result, FinishLevelResult outcome) {
+  _analytics.SendLevelFinish({std::move(result), outcome, _loadedLevelInfo->Placement(),
+                              _levelProvider.GetBalanceVersion(_loadedLevelInfo->LevelType())});
+}
+
+void GameplayState::DumpProgress() {
+  if (const auto& progress = _loadedLevelInfo->LevelProgress()) _levelProgressStorage.Dump({progress->StorageKey()});
+}
+
+void GameplayState::OnBackKey() {
+  if (_uiService.IsInTransition()) return;
+  auto* ratingRequest = _uiService.TryGetShownScreen<RateUsDialog>();
+  ratingRequest ? ratingRequest->Cancel() : Quit();
+}
+
+void GameplayState::Quit() {
+  if (!TryEndLevel()) return;
+  _levelProgressStorage.Push(_loadedLevelInfo->TryGetLevelProgress(true));
+  SendLevelFinish(LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::quit);
+
+  const auto previous = Context().PreviousStateType();
+  if (previous == TypeId::Of<DailyChallengesState>()) return Context().GoToDailyChallenges();
+  const auto event = previous == TypeId::Of<PeriodicEventState>() ? _periodicEvents.CurrentEvent() : nullptr;
+  event ? Context().GoToPeriodicEvent(event) : Context().GoToMainMenu();
+}
+
+Task<> GameplayState::OnLevelCompleted() {
+  if (!TryEndLevel()) co_return;
+  if (_loadedLevelInfo->IsTutorial()) {
+    _signalBus.Fire<TutorialCompleted>();
+    _energySystem.OnTutorialComplete();
+  }
+  SendLevelFinish(LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::win);
+  _rateUsService.SetLoadedLevelType(_loadedLevelInfo->LevelType());
+  _userData.IncrementLevelIndex(_loadedLevelInfo->LevelType());
+  DumpProgress();
+
+  co_await WithCancellation(AskForRating(), VisitToken());
+  Context().GoToResultScreen(_loadedLevelInfo);
+}
+
+Task<> GameplayState::AskForRating() {
+  if (!_rateUsService.CanShowCustomRateUsDialog()) {
+    _rateUsService.TryShowNativeRateUsDialog();
+    return CompletedTask();
+  }
+  _userData.SetRateUsShown(true);
+  return _uiService.ShowScreen<RateUsDialog>(_loadedLevelInfo).WaitUntilClosed();
+}
+
+void GameplayState::OnNoLivesLeft() {
+  if (_livesConfig.UseLivesSystem()) ShowDialogAfterPause<TryAgainDialog>().Forget();
+}
+
+Task<> GameplayState::OnRareLevelSkipRequested() {
+  if (!_loadedLevelInfo->IsRare() || !TryEndLevel()) co_return;
+  auto result = LevelFinishedResult::Of(*_loadedLevelInfo);
+  result.EventLevelIndex.reset();
+  SendLevelFinish(std::move(result), FinishLevelResult::fail);
+  _analytics.SendSkipRareLevel();
+  _userData.IncrementRareLevelIndex();
+  DumpProgress();
+
+  // Unloaded before the advert, whose pause would stash the record again.
+  _levelLoader.UnloadLevel();
+  _uiService.HideAllScreensAsync().Forget();
+  co_await WithCancellation(_ads.ShowInterstitialAsync(InterstitialPlacement::rare), VisitToken());
+  Context().GoToMainMenu();
+}
+
+}  // namespace mornetta
