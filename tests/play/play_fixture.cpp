@@ -36,6 +36,28 @@ void PlayTest::Start() {
   _driver = std::make_unique<Driver>(folders.Complete(options), beforeGame);
 }
 
+void PlayTest::SavePlayerAtLevel(int levelNumber, std::string_view more) {
+  auto player = Json::Object({{"main_level_index", levelNumber - 1},
+                              {"tutorial_completed", true},
+                              {"is_magnifier_booster_tutorial_shown", true},
+                              {"is_fireworks_booster_tutorial_shown", true}});
+  for (const auto& [name, value] : Json::Parse(more).Members()) player.Set(name, value);
+  folders.WriteSaved("user_data.sav", player.Compact());
+}
+
+void PlayTest::StartAtLevel(int levelNumber, std::string_view more) {
+  SavePlayerAtLevel(levelNumber, more);
+  Start();
+  WaitForScreen("MainMenu");
+}
+
+void PlayTest::EnterLevel() {
+  WaitUntil([&] { return CanPress("StartNewGame") || CanPress("ContinueGame"); }, "a way into the level");
+  Press(CanPress("StartNewGame") ? "StartNewGame" : "ContinueGame");
+  WaitForScreen("GameplayUi");
+  Wait(1s);
+}
+
 void PlayTest::Quit() {
   GetDriver().Quit();
   Stop();

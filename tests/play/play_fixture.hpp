@@ -32,6 +32,13 @@ class PlayTest : public testing::Test {
 
   // Launches the game on the test's data folder. The clock goes on from where the last run left it.
   void Start();
+  // Saves a player who has seen the tutorial and both booster introductions and is to play that level (from 1) next.
+  // `more` holds further members of the player's record, such as `{"levels_before_rare": 1}`.
+  void SavePlayerAtLevel(int levelNumber, std::string_view more = "{}");
+  // Starts as that player, and waits for the main menu.
+  void StartAtLevel(int levelNumber, std::string_view more = "{}");
+  // Presses the menu's play or continue button, and waits until the level can be played.
+  void EnterLevel();
   // As a closed window does.
   void Quit();
   // As a killed process does: only what is on the disk now is left.

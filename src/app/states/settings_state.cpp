@@ -16,7 +16,7 @@
 namespace mornetta {
 
 SettingsState::SettingsState(AppCore& context, IUiService& uiService, IBackButtonHandler& backButtonHandler,
-                             const LevelProvider& levelProvider, const LevelProgressStorage& levelProgressStorage,
+                             const LevelProvider& levelProvider, LevelProgressStorage& levelProgressStorage,
                              IDailyChallenges& dailyChallenges, const IPeriodicEvents& periodicEvents,
                              ILocalizationService& localizationService)
     : AppCoreState(context),
@@ -30,6 +30,8 @@ SettingsState::SettingsState(AppCore& context, IUiService& uiService, IBackButto
 
 void SettingsState::OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) {
   _loadedLevelInfo = std::move(loadedLevelInfo);
+  // With no level loaded, closing the game from here would not stash it.
+  _levelProgressStorage.Push(_loadedLevelInfo->LevelProgress());
   OnEnter();
 }
 

@@ -20,7 +20,7 @@ class UiScreen;
 class SettingsState final : public AppCoreState, public IEnterStatePayloaded<std::shared_ptr<LoadedLevelInfo>> {
  public:
   SettingsState(AppCore& context, IUiService& uiService, IBackButtonHandler& backButtonHandler,
-                const LevelProvider& levelProvider, const LevelProgressStorage& levelProgressStorage,
+                const LevelProvider& levelProvider, LevelProgressStorage& levelProgressStorage,
                 IDailyChallenges& dailyChallenges, const IPeriodicEvents& periodicEvents,
                 ILocalizationService& localizationService);
 
@@ -39,7 +39,7 @@ class SettingsState final : public AppCoreState, public IEnterStatePayloaded<std
   IUiService& _uiService;
   IBackButtonHandler& _backButtonHandler;
   const LevelProvider& _levelProvider;
-  const LevelProgressStorage& _levelProgressStorage;
+  LevelProgressStorage& _levelProgressStorage;
   IDailyChallenges& _dailyChallenges;
   const IPeriodicEvents& _periodicEvents;
   ILocalizationService& _localizationService;
