@@ -35,7 +35,7 @@ TEST_F(DriverTest, LookAndTapsAgreeOnWhereThingsAre) {
   };
   auto& covered = add("Covered", {40, -80});
   auto& top = add("On top", {40, -80});
-  top.GetNode().AddChild("Caption").Stretch().Add<Text>("Incomprehensibilities", 90);
+  top.GetNode().AddChild("Long word").Stretch().Add<Text>("Incomprehensibilities", 90);
   add("Faded", {400, -80}).GetNode().Add<CanvasGroup>().SetAlpha(0);
   add("Inactive", {700, -80}).GetNode().SetActive(false);
   Do("wait 0.1");
@@ -44,7 +44,7 @@ TEST_F(DriverTest, LookAndTapsAgreeOnWhereThingsAre) {
   EXPECT_THAT(screen.TappableNames(), testing::ElementsAre("On top"));
   EXPECT_FALSE(screen.Find("Faded") || screen.Find("Inactive"));
   const auto nodes = Do("look").At("nodes").Items();
-  const auto caption = nodes.at(screen.Find("Caption") - screen.nodes.data());
+  const auto caption = nodes.at(screen.Find("Long word") - screen.nodes.data());
   EXPECT_EQ(caption.At("rect").Compact(), "[20,40,100,50]");
   EXPECT_EQ(caption.At("components").Compact(), R"(["Text"])");
   EXPECT_TRUE(caption.At("clipped").AsBool());

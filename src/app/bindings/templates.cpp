@@ -49,7 +49,6 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       // Notices
       Prototype<CheckInternetConnectionDialog>("Check Internet Connection Dialog", BuildCheckInternetConnectionDialog),
       Prototype<NoVideoAvailableDialog>("No Video Available Dialog", BuildNoVideoAvailableDialog),
-      Prototype<PurchaseFailedDialog>("Purchase Failed Dialog", BuildPurchaseFailedDialog),
 
       // Results
       Prototype<StandardLevelResultScreen>("Standard Level Result Screen", BuildStandardLevelResultScreen),

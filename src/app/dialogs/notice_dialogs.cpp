@@ -30,11 +30,6 @@ bool ConnectionNotice::RequireConnection() {
   return false;
 }
 
-void BuildPurchaseFailedDialog(PurchaseFailedDialog& dialog) {
-  Notice(dialog, "purchase_failed", "brand/mascot_sad")
-      .Add(PrimaryButton("Close", "notice_ok").OnClick(dialog, &PurchaseFailedDialog::Close));
-}
-
 void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog) {
   Notice(dialog, "no_connection", "icons/wifi_off").Add(OkButton(dialog));
 }

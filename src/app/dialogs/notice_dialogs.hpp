@@ -7,11 +7,6 @@ namespace mornetta {
 
 class NetworkConnectionService;
 
-class PurchaseFailedDialog final : public UiDialog {
- public:
-  void Close() { HideImmediately(); }
-};
-
 class CheckInternetConnectionDialog final : public UiDialog {};
 
 class NoVideoAvailableDialog final : public UiDialog {};
@@ -31,7 +26,6 @@ class ConnectionNotice final : public IConnectionNotice {
   IUiService& _uiService;
 };
 
-void BuildPurchaseFailedDialog(PurchaseFailedDialog& dialog);
 void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog);
 void BuildNoVideoAvailableDialog(NoVideoAvailableDialog& dialog);
 void BuildStartupFailedDialog(StartupFailedDialog& dialog);

@@ -48,7 +48,7 @@ ResultPage::ResultPage(ResultScreen& screen, std::string headlineKey, Color ligh
 
 ButtonWidget ResultPage::AddNextLevelButton() const {
   const auto button = _buttons.Add(PrimaryButton("GoToNextLevel").Sized({780, 180}).WithIcon("icons/flame", 96));
-  button.Label().SetFontSize(68);
+  button.Label().SetFontSize(78);
   button.GetNode().Add<ResultScreenPlayNextLevelButton>(button.Icon(), button.Label());
   return button.OnClick(_screen, &ResultScreen::GoToNextLevel);
 }
