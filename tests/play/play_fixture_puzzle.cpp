@@ -42,7 +42,7 @@ void PlayTest::DockTiles(std::string_view syllables) {
   }
 }
 
-void PlayTest::PressSubmit() { Press("SUBMITNAME"); }
+void PlayTest::PressSubmit() { Press("Submit"); }
 
 void PlayTest::SolveWord() {
   WaitForPuzzle();

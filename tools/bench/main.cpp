@@ -1,0 +1,139 @@
+// The game's speed where it matters most. The targets, for a release build:
+//   ShuffleUpdate  0.2 ms a frame
+//   ShuffleDraw    8 ms a frame, in software at 540 x 960
+//   LoadLevels     0.5 s for 10,000 levels, and linear
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "drive/driver.hpp"
+#include "engine/assets/asset_store.hpp"
+#include "engine/container/container.hpp"
+#include "engine/core/console.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/services/localization_service.hpp"
+#include "gameplay/app/app_core.hpp"
+#include "gameplay/board/board.hpp"
+#include "gameplay/levels/level_database.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "platform/desktop/folders.hpp"
+#include "platform/sdl/software_canvas.hpp"
+
+namespace mornetta {
+namespace {
+
+// 6 x 6 x 3, and no two tiles alike.
+LevelInfo DeepLevel() {
+  std::vector<LevelInfo::Layer> layers(3);
+  std::vector<Word> words;
+  for (int tile = 0; tile < 108; tile += 2) {
+    const auto syllable = [](int number) { return fmt::format("{:c}o{:c}", 'a' + number / 26, 'a' + number % 26); };
+    const Word& word = words.emplace_back(std::vector<Syllable>{syllable(tile), syllable(tile + 1)},
+                                          fmt::format("Clue {0}, which is about as long as a real one", tile));
+    for (const auto& part : word.Syllables()) layers[tile / 36].push_back(part);
+  }
+  return {"deep", layers, words};
+}
+
+// The whole game, on a board that never stops shuffling.
+class ShufflingGame {
+ public:
+  ShufflingGame() {
+    auto& core = Services().Resolve<AppCore>();
+    if (!Engine().RunUntil([&] { return core.IsIn<GameplayState>(); })) throw Exception("The game did not start.");
+    Engine().Run(2s);
+    core.GoToGame(LoadedLevelInfo::StandardLevel(1, DeepLevel(), nullptr, false));
+    Engine().Run(2s);
+    _board = Services().Resolve<Board>();
+  }
+
+  HeadlessEngine& Engine() { return _driver.GetEngine(); }
+
+  // The pause before the tiles move is skipped, so that every frame measured is a busy one.
+  void KeepShuffling() {
+    if (_board->IsShuffling()) return;
+    Engine().Run(0.5s);
+    Services().Resolve<SignalBus>().Fire<SwapCellsRequested>();
+    Engine().Run(0.3s);
+  }
+
+ private:
+  Container& Services() { return Engine().GetContainer(); }
+
+  TemporaryFolder _folder;
+  Driver _driver{{.dataFolder = _folder / "data"}};
+  Ref<Board> _board;
+};
+
+void ShuffleUpdate(benchmark::State& state) {
+  ShufflingGame game;
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    game.KeepShuffling();
+    state.ResumeTiming();
+    game.Engine().RunFrame(HeadlessEngine::kFrame);
+  }
+}
+BENCHMARK(ShuffleUpdate)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+void ShuffleDraw(benchmark::State& state) {
+  ShufflingGame game;
+  SoftwareCanvas canvas(Display().Size(), game.Engine().display.GetFonts());
+  const auto draw = [&] {
+    canvas.Draw(CurrentScene().Draw(CurrentScene().MainCamera(), canvas.Size()), Sharpness::Quick);
+  };
+  draw();
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    game.KeepShuffling();
+    game.Engine().RunFrames();
+    state.ResumeTiming();
+    draw();
+  }
+}
+BENCHMARK(ShuffleDraw)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// The shipped English levels over and over, under new ids.
+void WriteDatabase(const std::filesystem::path& file, std::int64_t count) {
+  std::ifstream shipped(ShippedAssetsFolder() / "levels/Level Database EN.json");
+  const auto levels = Json::Parse(std::string(std::istreambuf_iterator<char>(shipped), {})).Items();
+  auto database = Json::Array();
+  for (std::int64_t index = 0; index < count; ++index) {
+    const Json& level = levels[index % levels.size()];
+    database.Add(Json::Object(
+        {{"id", std::to_string(index)}, {"syllables", level.At("syllables")}, {"words", level.At("words")}}));
+  }
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << database.Compact();
+}
+
+void LoadLevels(benchmark::State& state) {
+  const TemporaryFolder folder;
+  WriteDatabase(folder / "assets/levels/Many.json", state.range());
+  Driver driver({.dataFolder = folder / "data", .assetFolders = {folder / "assets"}});
+  Container& services = driver.GetEngine().GetContainer();
+  for ([[maybe_unused]] auto _ : state) {
+    LevelDatabase database(services.Resolve<LevelsConfig>(), services.Resolve<ILocalizationService>());
+    database.LoadLevels("Many.json");
+    if (!database.Contains(std::to_string(state.range() - 1))) state.SkipWithError("The last level is missing.");
+  }
+  state.SetComplexityN(state.range());
+}
+BENCHMARK(LoadLevels)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity();
+
+}  // namespace
+}  // namespace mornetta
+
+int main(int argc, char** argv) {
+  mornetta::Console::SetPrintLevel(mornetta::LogLevel::Error);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+}
