@@ -27,6 +27,7 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   LevelsInstaller::InstallBindings(_container);
   AudioInstaller::InstallBindings(_container);
   ServiceInstaller::InstallBindings(_container);
+  IAPInstaller::InstallBindings(_container);
 
   _container.Initialize();
 }

@@ -33,6 +33,7 @@ void PlayTest::TearDown() {
 
 void PlayTest::Start() {
   if (_driver) throw InvalidOperationException("The game is running already.");
+  folders.PatchAsset("config/special_offers.json", fmt::format(R"({{"enabled": {}}})", showsOffers));
   _driver = std::make_unique<Driver>(folders.Complete(options), beforeGame);
 }
 

@@ -91,6 +91,8 @@ class PlayTest : public testing::Test {
 
   // These count from the next `Start`.
   TestFolders folders;
+  // Special offers stay out of a scenario that does not ask for them.
+  bool showsOffers = false;
   HeadlessOptions options;
   std::function<void(HeadlessEngine&)> beforeGame;
 

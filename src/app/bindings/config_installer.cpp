@@ -1,6 +1,9 @@
 #include <memory>
 
 #include "app/bindings/installers.hpp"
+#include "commerce/offers/special_offers_config.hpp"
+#include "commerce/shop/shop_config.hpp"
+#include "commerce/store/in_app_segmentation_config.hpp"
 #include "engine/container/container.hpp"
 #include "foundation/config/ads_config.hpp"
 #include "foundation/config/app_configs.hpp"
@@ -36,6 +39,10 @@ void ConfigInstaller::InstallBindings(Container& container) {
   BindConfig<GameplayConfig>(container);
   BindConfig<LevelsConfig>(container);
   BindConfig<LivesConfig>(container);
+
+  BindConfig<ShopConfig>(container);
+  BindConfig<SpecialOffersConfig>(container);
+  BindConfig(container, std::make_shared<InAppSegmentationConfig>());
 
   BindConfig<AdsConfig>(container);
   BindConfig<NotificationConfig>(container);

@@ -34,6 +34,11 @@ struct LevelsInstaller {
   static void InstallBindings(Container& container);
 };
 
+// The store, and the shop with its processor tables.
+struct IAPInstaller {
+  static void InstallBindings(Container& container);
+};
+
 // Binds the audio service, and fills it with the packs in "config/audio/" when the container initialises.
 class AudioInstaller final : public IInitializable {
  public:

@@ -23,22 +23,6 @@ class NoPeriodicEventsProgress final : public IPeriodicEventsProgress {
   std::optional<int> CurrentEventCompletedLevels() const override { return std::nullopt; }
 };
 
-class NoShop final : public IShopController {
- public:
-  Task<> Run(StaticShopControllerRequest) override { return CompletedTask(); }
-};
-
-class NoSpecialOffers final : public ISpecialOffersService {
- public:
-  void Initialize() override {}
-  Task<bool> TryShowSpecialOffers() override { return TaskFromResult(false); }
-  Task<bool> TryShowBeginnerOffer() override { return TaskFromResult(false); }
-  Task<bool> TryShowInGameSpecialOffer() override { return TaskFromResult(false); }
-  bool IsStartSpecialOfferFlowCompleted() const override { return true; }
-  const SpecialOfferPackConfig* GetActiveNonShopSpecialOfferPackConfig() const override { return nullptr; }
-  void ShowCurrentSpecialOfferPopup() override {}
-};
-
 class NoPeriodicEventFigures final : public IPeriodicEventFigures {
  public:
   int CompletedLevelsCount() const override { return 0; }
@@ -62,11 +46,6 @@ class NoPeriodicEvents final : public IPeriodicEvents {
   void SetFirstLaunchDate() override {}
   std::shared_ptr<PeriodicEvent> CurrentEvent() const override { return nullptr; }
   std::string GetLevelIdByIndex(int) const override { return {}; }
-};
-
-class NoShopRewards final : public IShopRewards {
- public:
-  bool HasActiveRewardsForAdsWithDelay() override { return false; }
 };
 
 }  // namespace mornetta

@@ -4,6 +4,8 @@
 #include "app/bootstrap/bootstrap_command.hpp"
 #include "app/dialogs/notice_dialogs.hpp"
 #include "app/states/state_table.hpp"
+#include "commerce/offers/special_offers_service.hpp"
+#include "commerce/store/iap_service.hpp"
 #include "foundation/services/app_services.hpp"
 #include "foundation/services/app_status_monitor.hpp"
 #include "foundation/services/currency_service.hpp"
@@ -153,7 +155,7 @@ void InstallNetworkConnectionService(Container& container) {
   container.Bind<ConnectionNotice>().As<IConnectionNotice>();
 }
 
-void InstallEnvironmentTypeProvider(Container&) {}
+void InstallEnvironmentTypeProvider(Container& container) { container.Bind<EnvironmentTypeProvider>(); }
 
 void InstallPathService(Container& container) { container.Bind<PathService>().As<BasePathService>(); }
 
@@ -162,9 +164,7 @@ void InstallLocalizationService(Container& container) {
 }
 
 void InstallSpecialOffersService(Container& container) {
-  container.Bind<NoSpecialOffers>().As<ISpecialOffersService>().Eager();
-  container.Bind<NoShopRewards>().As<IShopRewards>();
-  container.Bind<NoShop>().As<IShopController>();
+  container.Bind<SpecialOffersService>().AlsoAs<ISpecialOffersService>().Eager();
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "app/screens/result_screens.hpp"
 #include "app/screens/settings_pages.hpp"
 #include "app/screens/startup_screens.hpp"
+#include "commerce/offers/offer_dialogs.hpp"
+#include "commerce/shop/shop_screen.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "engine/scene/templates.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/views/game_scene.hpp"
@@ -55,7 +58,9 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       Prototype<RareLevelResultScreen>("Rare Level Result Screen", BuildRareLevelResultScreen),
       Prototype<RateUsDialog>("Rate Us Dialog", BuildRateUsDialog),
 
-      // Shop and offers
+      // Shop
+      Prototype<ShopScreen>("Shop Screen", BuildShopScreen),
+      Prototype<PurchaseFailedDialog>("Purchase Failed Dialog", BuildPurchaseFailedDialog),
 
       // Events and daily challenges
   };
@@ -74,9 +79,11 @@ std::vector<ObjectTemplate> ObjectTemplates() {
 
 std::vector<std::string> RegisterScreenTemplates() {
   std::vector<std::string> keys;
-  for (const auto& screen : ScreenTemplates()) {
-    Templates().Add(screen);
-    keys.push_back(screen.Name());
+  for (const auto& screens : {ScreenTemplates(), OfferDialogTemplates()}) {
+    for (const auto& screen : screens) {
+      Templates().Add(screen);
+      keys.push_back(screen.Name());
+    }
   }
   return keys;
 }

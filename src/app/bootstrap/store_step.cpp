@@ -1,5 +1,9 @@
 #include "app/bootstrap/store_step.hpp"
 
+#include "commerce/shop/shop_config.hpp"
+#include "commerce/shop/shop_service.hpp"
+#include "commerce/store/iap_service.hpp"
+#include "commerce/store/restore_controller.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/services/currency_service.hpp"
@@ -11,7 +15,11 @@ namespace mornetta {
 Task<> IAPBootstrapCommand::Run(CancellationToken cancellationToken) {
   _currencyService.Initialize();
   _energyController.Init();
-  co_await Delay(InitIAPDelaySeconds, cancellationToken);
+  _restoreController.Run({RestoreType::All}).Forget();
+  co_await Delay(IIAPService::InitIAPDelaySeconds, cancellationToken);
+  // The shop first: the store may deliver an unfinished purchase as soon as it is started.
+  _shopService.Initialize();
+  _iapService.Initialize({_shopConfig.StoreProducts()});
   Log("IAPBootstrapCommand", "Initialized");
   _signalBus.Fire<InitializeFinished>();
 }

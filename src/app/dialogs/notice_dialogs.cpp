@@ -26,9 +26,11 @@ ButtonWidget OkButton(UiDialog& dialog) {
 
 bool ConnectionNotice::RequireConnection() {
   if (_network.IsInternetReachable()) return true;
-  _uiService.ShowScreen<CheckInternetConnectionDialog>();
+  Show();
   return false;
 }
+
+void ConnectionNotice::Show() { _uiService.ShowScreen<CheckInternetConnectionDialog>(); }
 
 void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog) {
   Notice(dialog, "no_connection", "icons/wifi_off").Add(OkButton(dialog));

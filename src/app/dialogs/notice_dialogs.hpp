@@ -20,6 +20,7 @@ class ConnectionNotice final : public IConnectionNotice {
       : _network(network), _uiService(uiService) {}
 
   bool RequireConnection() override;
+  void Show() override;
 
  private:
   const NetworkConnectionService& _network;

@@ -3,6 +3,8 @@
 
 #include "app/screens/main_menu.hpp"
 #include "app/screens/menu_buttons.hpp"
+#include "commerce/offers/offer_timer_button.hpp"
+#include "commerce/store/store_buttons.hpp"
 #include "foundation/ui/kit/kit.hpp"
 #include "gameplay/hud/coin_panel_view.hpp"
 #include "gameplay/screens/level_button.hpp"
@@ -57,6 +59,8 @@ void BuildMainMenu(MainMenu& menu) {
 
   menu._coinPanelView = frame.Add(CoinPanel().At(Anchor::TopLeft, {Theme::kMargin, -50}));
   AddTopButtons(frame);
+  frame.Add(OfferTimerWidget().At(Anchor::Left, {24, 190}));
+  frame.Add(NoAdsWidget().At(Anchor::Right, {-32, 210}));
   menu._navigationTabs = frame.Add(TabBar(NavigationTabType::MainMenu));
 }
 

@@ -36,6 +36,7 @@ class PreferenceStore {
   // Writes the file, atomically, when something changed; the engine calls it as each frame ends. A failure is logged
   // once, and the next call tries again.
   void Flush();
+  bool HasUnsavedChanges() const { return _changed; }
 
  private:
   void Load();

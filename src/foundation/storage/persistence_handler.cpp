@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/application.hpp"
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/locale/text.hpp"
@@ -12,6 +13,13 @@
 #include "foundation/storage/path_service.hpp"
 
 namespace mornetta {
+namespace {
+
+struct FailedSaves {
+  int count = 0;
+};
+
+}  // namespace
 
 PersistenceHandler::PersistenceHandler(bool useCompression, std::unique_ptr<BaseSerializer> serializer)
     : _useCompression(useCompression),
@@ -127,8 +135,11 @@ void FilePersistenceHandler::StorePersistentData(std::string_view data) {
     files.Delete(BackupFilePath());
   } catch (const std::exception& error) {
     Console::LogError(fmt::format("Failed to write file '{}': {}", path.string(), error.what()));
+    ++Application().PerRun<FailedSaves>().count;
   }
 }
+
+int FilePersistenceHandler::FailedSaveCount() { return Application().PerRun<FailedSaves>().count; }
 
 PrefsPersistenceHandler::PrefsPersistenceHandler(std::string key, bool useCompression,
                                                  std::unique_ptr<BaseSerializer> serializer)

@@ -81,6 +81,9 @@ class FilePersistenceHandler final : public PersistenceHandler {
   explicit FilePersistenceHandler(std::string fileName, bool useCompression = false,
                                   std::unique_ptr<BaseSerializer> serializer = nullptr);
 
+  // Of all files, in this run: for a caller that must know whether what it did has reached the disk.
+  static int FailedSaveCount();
+
   std::filesystem::path FilePath() const;
   std::filesystem::path BackupFilePath() const;
   std::filesystem::path TempFilePath() const;

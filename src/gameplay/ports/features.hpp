@@ -18,6 +18,8 @@ class IShopController {
  public:
   virtual ~IShopController() = default;
 
+  // False when the shop cannot open now, in which case the player has been told so.
+  virtual bool RequireStore() = 0;
   // Shows the shop over the current screen, or says why it cannot. Ends when the shop has closed.
   virtual Task<> Run(StaticShopControllerRequest request) = 0;
 
@@ -58,6 +60,8 @@ class IConnectionNotice {
 
   // False when the device is offline, in which case the player has been told so.
   virtual bool RequireConnection() = 0;
+  // For a service that cannot be reached although the device is online.
+  virtual void Show() = 0;
 };
 
 }  // namespace mornetta

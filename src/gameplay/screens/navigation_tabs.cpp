@@ -16,14 +16,12 @@ void NavigationTab::Show(bool active) {
 }
 
 void NavigationTabs::SetDependencies(AppCore& appCore, IUiService& uiService, IShopController& shopController,
-                                     const IDailyChallenges& dailyChallenges, IShopRewards& shopRewards,
-                                     IConnectionNotice& connectionNotice) {
+                                     const IDailyChallenges& dailyChallenges, IShopRewards& shopRewards) {
   _appCore = appCore;
   _uiService = uiService;
   _shopController = shopController;
   _dailyChallenges = dailyChallenges;
   _shopRewards = shopRewards;
-  _connectionNotice = connectionNotice;
 }
 
 void NavigationTabs::Initialize() {
@@ -58,7 +56,7 @@ void NavigationTabs::GoToMainMenu() { _appCore->GoToMainMenu(); }
 void NavigationTabs::GoToDailyChallenge() { _appCore->GoToDailyChallenges(); }
 
 Task<> NavigationTabs::ShowShop() {
-  if (_uiService->IsScreenShown<ShopScreen>() || !_connectionNotice->RequireConnection()) co_return;
+  if (_uiService->IsScreenShown<ShopScreen>() || !_shopController->RequireStore()) co_return;
   co_await _uiService->HideAllScreensAsync();
   _shopController->Open(AnalyticsLiteral::OpenShopPlacement::main_screen);
 }

@@ -10,7 +10,6 @@ namespace mornetta {
 
 class AppCore;
 class Box;
-class IConnectionNotice;
 class IDailyChallenges;
 class IShopController;
 class IShopRewards;
@@ -52,8 +51,7 @@ class NavigationTabs final : public Component {
   static constexpr float kHeight = 200;
 
   void SetDependencies(AppCore& appCore, IUiService& uiService, IShopController& shopController,
-                       const IDailyChallenges& dailyChallenges, IShopRewards& shopRewards,
-                       IConnectionNotice& connectionNotice);
+                       const IDailyChallenges& dailyChallenges, IShopRewards& shopRewards);
 
   void Initialize();
   void Dispose() { _selections.Clear(); }
@@ -77,7 +75,6 @@ class NavigationTabs final : public Component {
   Injected<IShopController> _shopController;
   Injected<const IDailyChallenges> _dailyChallenges;
   Injected<IShopRewards> _shopRewards;
-  Injected<IConnectionNotice> _connectionNotice;
   Subscriptions _selections;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/sandbox/sandbox_memory.hpp"
 #include "platform/sandbox/sandbox_notifications.hpp"
 #include "platform/sandbox/sandbox_review.hpp"
+#include "platform/sandbox/sandbox_store.hpp"
 #include "platform/sandbox/sheets.hpp"
 
 namespace mornetta {
@@ -23,6 +24,7 @@ void InstallSandbox(Container& container) {
   container.Bind<SandboxAppsFlyer>().AlsoAs<IAppsFlyerSdk>();
   container.Bind<SandboxNotifications>().AlsoAs<INotificationCenter>();
   container.Bind<SandboxReview>().AlsoAs<IReviewPrompt>();
+  container.Bind<SandboxStore>().AlsoAs<IStore>();
 }
 
 }  // namespace mornetta

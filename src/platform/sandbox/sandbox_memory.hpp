@@ -24,10 +24,10 @@ class SandboxMemory {
   void Load(std::string_view key, const JsonTarget& target) const;
   // The changes of one frame are written together.
   void Store(std::string_view key, const JsonSource& value);
+  void Flush();
 
  private:
   Task<> FlushNextFrame();
-  void Flush();
 
   Json _values = Json::Object();
   bool _changed = false;

@@ -1,0 +1,75 @@
+#include <memory>
+
+#include "app/bindings/installers.hpp"
+#include "commerce/shop/processors.hpp"
+#include "commerce/shop/shop_config.hpp"
+#include "commerce/shop/shop_controller.hpp"
+#include "commerce/shop/shop_service.hpp"
+#include "commerce/store/iap_service.hpp"
+#include "commerce/store/restore_controller.hpp"
+#include "engine/container/container.hpp"
+#include "foundation/util/date_time_provider.hpp"
+
+namespace mornetta {
+namespace {
+
+template <class Key, class Processor>
+struct Entry {
+  static void Bind(Container& container) { container.Bind<Processor>(); }
+  static void AddTo(auto& table, Container& container) { table.template Add<Key>(container.Resolve<Processor>()); }
+};
+
+// Binds a table, and each of its processors.
+template <class Table, class... Entries>
+void InstallProcessors(Container& container) {
+  (Entries::Bind(container), ...);
+  container.BindMethod<Table>([](Container& source) {
+    auto table = std::make_shared<Table>();
+    (Entries::AddTo(*table, source), ...);
+    return table;
+  });
+}
+
+void InstallIAP(Container& container) {
+  container.Bind<IAPService>().As<IIAPService, IStoreListener>();
+  container.Bind<CustomIAPListener>().Eager();
+  container.Bind<RestoreController>();
+}
+
+void InstallShop(Container& container) {
+  container.Bind<StaticShopController>().AlsoAs<IShopController>();
+  container.Bind<ShopService>().AlsoAs<IShopRewards>();
+
+  InstallProcessors<PriceProcessors,                     //
+                    Entry<AdsPrice, AdsPriceProcessor>,  //
+                    Entry<PurchasePrice, PurchasePriceProcessor>>(container);
+  InstallProcessors<RewardProcessors,                          //
+                    Entry<NoAdsReward, NoAdsRewardProcessor>,  //
+                    Entry<CoinReward, CoinRewardProcessor>,    //
+                    Entry<BoosterReward, BoosterRewardProcessor>>(container);
+  InstallProcessors<ShowConditionProcessors,  //
+                    Entry<LevelTimerCondition, LevelTimerShowConditionProcessor>,
+                    Entry<DelayAfterUseCondition, DelayAfterUseShowConditionProcessor>,
+                    Entry<UniqRewardCondition, UniqRewardShowConditionProcessor>,
+                    Entry<NonConsumableCondition, NonConsumableShowConditionProcessor>,
+                    Entry<SimpleCondition, SimpleShowConditionProcessor>,
+                    Entry<OnCloseCondition, OnCloseShowConditionProcessor>>(container);
+  InstallProcessors<OnActiveProcessors, Entry<LevelTimerCondition, LevelTimerOnActiveProcessor>>(container);
+  InstallProcessors<OnPurchaseProcessors,  //
+                    Entry<DelayAfterUseCondition, DelayAfterUseOnPurchaseConditionProcessor>,
+                    Entry<UniqRewardCondition, UniqRewardOnPurchaseConditionProcessor>,
+                    Entry<NonConsumableCondition, NonConsumableOnPurchaseConditionProcessor>>(container);
+  InstallProcessors<OnResetProcessors,
+                    Entry<SaveProductWithUniqRewardOnDeleteMarker, SaveProductWithUniqRewardOnDeleteProcessor>>(
+      container);
+}
+
+}  // namespace
+
+void IAPInstaller::InstallBindings(Container& container) {
+  if (!container.Has<IDateTimeProvider>()) container.Bind<RealDateTimeProvider>().As<IDateTimeProvider>();
+  InstallIAP(container);
+  InstallShop(container);
+}
+
+}  // namespace mornetta

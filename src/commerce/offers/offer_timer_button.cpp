@@ -1,0 +1,54 @@
+#include "commerce/offers/offer_timer_button.hpp"
+
+#include <utility>
+
+#include "commerce/offers/offer_queue.hpp"
+#include "foundation/services/app_services.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "foundation/ui/kit/kit.hpp"
+#include "foundation/util/date_time_provider.hpp"
+#include "gameplay/ports/features.hpp"
+
+namespace mornetta {
+
+void SpecialOfferTimerButton::SetDependencies(ISpecialOffersService& specialOffersService,
+                                              const IDateTimeProvider& dateTimeProvider, const UserData& userData,
+                                              const NetworkConnectionService& networkConnectionService) {
+  _specialOffersService = specialOffersService;
+  _dateTimeProvider = dateTimeProvider;
+  _userData = userData;
+  _networkConnectionService = networkConnectionService;
+}
+
+void SpecialOfferTimerButton::ShowOffer() { _specialOffersService->ShowCurrentSpecialOfferPopup(); }
+
+void SpecialOfferTimerButton::Update() {
+  const auto* pack = _specialOffersService->GetActiveNonShopSpecialOfferPackConfig();
+  _button->SetActive(pack && _networkConnectionService->IsInternetReachable() && CheckButtonAvailability(*pack));
+  if (!_button->IsActiveSelf()) return;
+
+  if (std::exchange(_config, pack) != pack) _offerImage->SetSprite(pack->IconLocalizationKey);
+  const DateTime end = _userData->NonShopPackFirstShowTime().AddHours(pack->ShowDurationHours);
+  _timerText->SetText(OfferCountdownText(end - _dateTimeProvider->Now()));
+}
+
+bool SpecialOfferTimerButton::CheckButtonAvailability(const SpecialOfferPackConfig& pack) const {
+  return _dateTimeProvider->Now() >=
+         _userData->NonShopPackRechargeStartTime().AddHours(pack.RechargeAfterPurchaseHours);
+}
+
+Box OfferTimerWidget() {
+  constexpr Vec2 kSize{200, 216};
+  const Box slot("Special Offer", kSize);
+  auto& timer = slot.GetNode().Add<SpecialOfferTimerButton>();
+  const auto button =
+      slot.Add(ButtonWidget("ShowOffer", kSize).Hidden().OnClick(timer, &SpecialOfferTimerButton::ShowOffer));
+  timer._button = button;
+  button.Add(Illustration("ui/glow", 250).Tinted(Theme::kGold.WithAlpha(0.6F)).At(Anchor::Center, {0, 20}));
+  timer._offerImage = button.Add(Illustration({}, 180).At(Anchor::Top));
+  const auto plate = button.Add(Plate("ui/pill", Theme::kDeepRed).Sized({kSize.x, 56}).At(Anchor::Bottom));
+  timer._timerText = plate.Add(CaptionLabel().Tinted(Color::White()).Stretched());
+  return slot;
+}
+
+}  // namespace mornetta

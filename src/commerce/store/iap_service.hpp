@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/time.hpp"
+#include "engine/log/logger.hpp"
+#include "engine/ports/store.hpp"
+
+namespace mornetta {
+
+class InAppSegmentationConfig;
+
+enum class EnvironmentType { dev = 0, production = 1 };
+
+class EnvironmentTypeProvider {
+ public:
+  EnvironmentType GetEnvironment() const { return EnvironmentType::production; }
+};
+
+struct IAPServiceInitializationRequest {
+  std::vector<ProductData> Products;
+};
+
+struct PurchaseEvent {
+  std::string ProductId;  // the base id
+  StorePurchase Purchase;
+  // True when a buyer has granted it already.
+  bool IsGranted = false;
+};
+
+// The one gateway to the store. It takes and gives base ids; only the store hears the segment's final ones.
+class IIAPService {
+ public:
+  // The time that the store is given to come up.
+  static constexpr Seconds InitIAPDelaySeconds = 1s;
+
+  virtual ~IIAPService() = default;
+
+  // The store answers later.
+  virtual void Initialize(IAPServiceInitializationRequest request) = 0;
+  virtual void ReInitialize() = 0;
+  virtual bool IsInitialized() const = 0;
+
+  virtual std::optional<StoreProduct> GetProductById(std::string_view productId) const = 0;
+  // True when the player has paid. Refused while another purchase is pending.
+  virtual Task<bool> TryBuyProduct(std::string productId) = 0;
+  virtual bool IsPurchasePending() const = 0;
+  virtual Task<IStore::RestoreResult> RestoreTransactions() = 0;
+
+  // Runs `grant`, and finishes the product's purchase with the store once all that it gave is on the disk. A purchase
+  // that is not granted this way while it is being delivered comes again at the next start.
+  virtual void GrantPurchase(std::string_view productId, const std::function<void()>& grant) = 0;
+
+  // For every delivery, after its buyer has been told.
+  Event<const PurchaseEvent&> OnProcessPurchaseEvent;
+  // Between the grant and the finish, so that what a listener saves is covered too.
+  Event<const PurchaseEvent&> OnPurchaseGrantedEvent;
+  Event<const std::string&, PurchaseFailureReason> OnPurchaseFailedEvent;
+};
+
+class IAPService final : public IIAPService, public IStoreListener {
+ public:
+  IAPService(IStore& store, InAppSegmentationConfig& segmentationConfig);
+
+  void Initialize(IAPServiceInitializationRequest request) override;
+  void ReInitialize() override;
+  bool IsInitialized() const override { return _isConnected && !_isRegistering; }
+  std::optional<StoreProduct> GetProductById(std::string_view productId) const override;
+  Task<bool> TryBuyProduct(std::string productId) override;
+  bool IsPurchasePending() const override { return _pending.has_value(); }
+  Task<IStore::RestoreResult> RestoreTransactions() override { return _store.RestoreTransactions(); }
+  void GrantPurchase(std::string_view productId, const std::function<void()>& grant) override;
+
+  void OnInitialized() override;
+  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
+  void ProcessPurchase(const StorePurchase& purchase) override;
+  void OnPurchaseFailed(const std::string& storeId, PurchaseFailureReason reason, const std::string& message) override;
+
+ private:
+  struct PendingPurchase {
+    std::string productId;
+    std::string storeId;
+    CompletionSource<bool> completion;
+  };
+
+  bool RegisterNewIds();
+  bool Register(const std::string& storeId, ProductType type);
+  void OnSegmentChanged();
+  std::optional<PendingPurchase> TakePending(std::string_view storeId);
+
+  IStore& _store;
+  InAppSegmentationConfig& _segmentationConfig;
+  Logger _logger;
+  std::vector<ProductData> _products;
+  std::vector<ProductData> _registered;
+  bool _isConnected = false;
+  bool _isRegistering = false;
+  std::optional<PendingPurchase> _pending;
+  std::optional<PurchaseEvent> _delivery;
+  Subscription _segmentChanges;
+};
+
+// Logs the store's verdicts. It grants nothing.
+class CustomIAPListener {
+ public:
+  explicit CustomIAPListener(IIAPService& iapService);
+
+  static void OnPurchaseComplete(const StoreProduct& product);
+  static void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
+
+ private:
+  Subscriptions _subscriptions;
+};
+
+}  // namespace mornetta
