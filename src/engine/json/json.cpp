@@ -30,6 +30,9 @@ Tree ObjectOf(TreeMembers members) {
 // Builds the tree from the parser's events, to bound its depth and to keep what came before an error.
 class TreeBuilder final : public nlohmann::json_sax<Tree> {
  public:
+  // A crash can leave zeros where the rest of a file was to be, and the parser ends there.
+  explicit TreeBuilder(std::string_view text) : _text(text.substr(0, text.find('\0'))) {}
+
   bool null() override { return Put(nullptr); }
   bool boolean(bool value) override { return Put(value); }
   bool number_integer(number_integer_t value) override { return Put(value); }
@@ -52,8 +55,10 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
     std::string_view message = error.what();
     message.remove_prefix(message.find("] ") + 2);
     _error = message.substr(0, std::min(message.find("; last read"), message.find(" parsing '")));
-    // A number ends only where something else begins, so the last one may have lost digits.
-    if (_justPut && _open.size() == 1 && _open[0].isObject && _open[0].members.back().second.is_number()) {
+    // A number ends only where something else begins, so one that ends the text may have lost digits.
+    const bool endsInNumber = _justPut && _error->find("unexpected end of input") != std::string::npos &&
+                              _text.back() >= '0' && _text.back() <= '9';
+    if (endsInNumber && _open.size() == 1 && _open[0].isObject && _open[0].members.back().second.is_number()) {
       _open[0].members.pop_back();
     }
     return false;
@@ -100,6 +105,7 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
     return Put(closed.isObject ? ObjectOf(std::move(closed.members)) : Tree(std::move(closed.items)));
   }
 
+  std::string_view _text;
   Tree _root;
   std::vector<Container> _open;
   bool _justPut = false;
@@ -154,7 +160,7 @@ Json Json::Object(std::vector<Member> members) {
 }
 
 Json::Salvaged Json::Salvage(std::string_view text) {
-  TreeBuilder builder;
+  TreeBuilder builder(text);
   Node::sax_parse(text, &builder);
   Salvaged result{Of(builder.TakeResult())};
   if (builder.Error()) result.error = fmt::format("Not valid JSON: {}.", *builder.Error());

@@ -52,9 +52,12 @@ std::vector<std::string> Characters(std::string_view text) {
 
 std::string DecodeText(std::string bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
-  if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) return bytes;
+  using namespace std::string_view_literals;
+  const bool isUtf32 = bytes.starts_with("\xFF\xFE\0\0"sv) || bytes.starts_with("\0\0\xFE\xFF"sv);
+  if (!isUtf32 && !bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) return bytes;
   std::string text;
-  return icu::UnicodeString(bytes.data(), static_cast<std::int32_t>(bytes.size()), "UTF-16").toUTF8String(text);
+  return icu::UnicodeString(bytes.data(), static_cast<std::int32_t>(bytes.size()), isUtf32 ? "UTF-32" : "UTF-16")
+      .toUTF8String(text);
 }
 
 std::string ToUpper(std::string_view text) { return Culture::Invariant().ToUpper(text); }

@@ -18,6 +18,7 @@ namespace {
 constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr int kRawWindow = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
+constexpr std::string_view kGzipMark = "\x1F\x8B";
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -56,6 +57,11 @@ std::string Decompress(std::string_view bytes, int window, std::size_t maxSize) 
     }
     output.append(chunk, 0, chunk.size() - stream.avail_out);
     if (output.size() > maxSize) throw FormatException(fmt::format("The data inflates to over {} bytes.", maxSize));
+    // Some writers pack their text as several gzip members, one after another.
+    if (status == Z_STREAM_END && window == kGzipWindow &&
+        bytes.substr(bytes.size() - stream.avail_in).starts_with(kGzipMark)) {
+      status = inflateReset(&stream);
+    }
   }
   return output;
 }

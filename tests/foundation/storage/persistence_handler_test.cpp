@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/locale/text.hpp"
 #include "engine/storage/codecs.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "foundation/storage/path_service.hpp"
@@ -107,6 +108,24 @@ TEST_F(Persistence, CompressedFilesAreBase64OfGzip) {
   EXPECT_EQ(packed.TryLoad<Tally>().value().name, "año");
 }
 
+TEST_F(Persistence, EveryByteOrderMarkIsHonoured) {
+  const std::u32string text = U"\uFEFF{\r\n  \"name\": \"año\",\r\n  \"unknown\": [null]\r\n}\r\n";
+  std::vector<std::string> files{FromCodePoints(text)};
+  for (const int width : {2, 4}) {
+    for (const bool bigEndian : {false, true}) {
+      auto& bytes = files.emplace_back();
+      for (const char32_t character : text) {
+        for (int at = 0; at < width; ++at)
+          bytes += static_cast<char>(character >> 8 * (bigEndian ? width - 1 - at : at));
+      }
+    }
+  }
+  for (const auto& bytes : files) {
+    folders.WriteSaved("tally.sav", bytes);
+    EXPECT_EQ(store.TryLoad<Tally>().value_or(Tally()).name, "año") << testing::PrintToString(bytes);
+  }
+}
+
 TEST_F(Persistence, UnreadableFilesCountAsAbsentAndOutliveTheNextSave) {
   const ZipCompressor zip;
   FilePersistenceHandler packed("tally", true);
@@ -137,11 +156,23 @@ TEST_F(Persistence, AFileThatTheDiskWouldNotGiveIsNotOverwritten) {
 }
 
 TEST_F(Persistence, PopulatingKeepsWhatCameBeforeTheDamage) {
-  folders.WriteSaved("tally.sav", R"({"count":5,"name":"cu)");
-  Tally live;
-  EXPECT_TRUE(store.TryLoadInto(live));
-  EXPECT_EQ(live.count, 5);
-  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("tally.sav")));
+  const std::pair<std::string, int> cases[] = {
+      {R"({"count":5,"name":"cu)", 5},
+      {R"({"count":5,"na)", 5},
+      {R"({"count":5,)", 5},
+      {"{\"count\":5\r\n", 5},
+      {R"({"count":5,oops})", 5},
+      // A number at the very end may have lost digits.
+      {R"({"count":5)", 0},
+      {R"({"count":5)" + std::string(9, '\0'), 0},
+  };
+  for (const auto& [text, count] : cases) {
+    folders.WriteSaved("tally.sav", text);
+    Tally live;
+    EXPECT_TRUE(store.TryLoadInto(live));
+    EXPECT_EQ(live.count, count) << text;
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("tally.sav")));
+  }
   EXPECT_THAT(FileNames(), ElementsAre("tally.bad", "tally.sav"));
 }
 
