@@ -237,5 +237,76 @@ TEST_F(SceneTest, AnEndedTweenCancelsItsWait) {
   EXPECT_THAT(notes, IsEmpty());
 }
 
+TEST_F(SceneTest, ANodeThatLeavesTheSceneMayGoAtOnceOrComeBack) {
+  struct Counting : Component {
+    void Update() override { ++updates; }
+    int updates = 0;
+  };
+  auto& kept = canvas.AddChild("Kept").Add<Counting>();
+  auto& dropped = canvas.AddChild("Dropped");
+  for (int count = 0; count < 100; ++count) dropped.AddChild("Part").Add<Counting>();
+  engine.RunFrames();
+
+  const auto shelf = Node::Create("Shelf");
+  kept.GetNode().SetParent(*shelf);
+  kept.GetNode().SetParent(canvas);
+  dropped.SetParent(*Node::Create("Bin"));
+  // These are likely to get the memory of those that went.
+  auto& successors = canvas.AddChild("Successors");
+  for (int count = 0; count < 100; ++count) successors.AddChild("Part").Add<Counting>();
+  engine.RunFrames();
+  EXPECT_EQ(kept.updates, 2);
+  EXPECT_THAT(successors.GetAllInChildren<Counting>(), testing::Each(testing::Field(&Counting::updates, 1)));
+}
+
+TEST_F(SceneTest, ADragThatIsCalledOffAsItBeginsHearsNothingAfterItsEnd) {
+  struct Refusing : Noting, IDragHandler {
+    void OnBeginDrag(const PointerEvent&) override { Input().CancelGesture(); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+  };
+  auto& node = canvas.AddChild("Node").SetSize({200, 200});
+  node.Add<HitBox>();
+  node.Add<Refusing>();
+  engine.Drag(node, AddTile("dock", {400, 0}));
+  EXPECT_THAT(notes, ElementsAre("end"));
+}
+
+TEST_F(SceneTest, EveryLoopOfASequenceRunsEveryCallback) {
+  auto& node = canvas.AddChild("Node");
+  Sequence(node)
+      .AppendCallback([&] { notes.emplace_back("first"); })
+      .Append(TweenRotation(node, 90, 0.2s))
+      .AppendCallback([&] { notes.emplace_back("last"); })
+      .SetLoops(2);
+  engine.Run(1.0);
+  EXPECT_THAT(notes, ElementsAre("first", "last", "first", "last"));
+  EXPECT_EQ(node.Rotation(), 90);
+}
+
+TEST_F(SceneTest, AKilledTweenLetsGoOfItsCallbacksAndWhoeverWaitedMayStartOthers) {
+  auto& node = canvas.AddChild("Node");
+  const auto turnOnceReleased = [&] {
+    const CompletionSource<> arrived;
+    arrived.GetTask().State()->Then([&] {
+      for (int count = 0; count < 50; ++count) TweenRotation(node, 90, 0.1s).OnComplete([&] { notes.emplace_back(); });
+    });
+    return TweenScale(node, Vec2(2), 1s).OnComplete([arrived] { arrived.TrySetResult(); });
+  };
+  const Tween held = turnOnceReleased();
+  turnOnceReleased();
+  KillTweens(node);
+  engine.Run(0.5);
+  EXPECT_EQ(notes.size(), 100U);
+}
+
+TEST_F(SceneTest, AKeptTweenOutlivesTheTokenOfAWaitThatHasEnded) {
+  const CancellationTokenSource source;
+  const auto tween = TweenRotation(canvas.AddChild("Node"), 90, 0.1s).SetAutoKill(false);
+  engine.Await(tween.Wait(source.Token()));
+  source.Cancel();
+  EXPECT_TRUE(tween.IsActive());
+}
+
 }  // namespace
 }  // namespace mornetta

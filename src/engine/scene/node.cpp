@@ -59,6 +59,12 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
   const Vec2 position = keepWorldPosition ? WorldPosition() : Vec2(0);
   const Vec2 size = keepWorldPosition ? Size() : Vec2(0);
 
+  // Outside the scene its memory may go at any time.
+  if (_scene && !parent._scene) {
+    for (auto* component : ComponentsBelow()) {
+      if (std::exchange(component->_listed, false)) std::ranges::replace(_scene->_running, component, nullptr);
+    }
+  }
   Detach();
   _parent = &parent;
   parent._children.push_back(self);

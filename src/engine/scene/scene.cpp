@@ -105,7 +105,7 @@ void Scene::ForEachRunning(void (Component::*hook)()) {
   // By index: a hook may wake more components, which then wait for their `Start`.
   for (std::size_t index = 0; index < _running.size(); ++index) {
     auto* component = _running[index];
-    if (component->_started && component->IsActiveAndEnabled()) RunGuarded([&] { (component->*hook)(); });
+    if (component && component->_started && component->IsActiveAndEnabled()) RunGuarded([&] { (component->*hook)(); });
   }
 }
 
@@ -118,7 +118,8 @@ void Scene::FinishDestroyed() {
       KeepUntilFrameEnd(node);
     }
   }
-  std::erase_if(_running, [](Component* component) { return !(component->_listed = component->_running); });
+  std::erase_if(_running,
+                [](Component* component) { return !component || !(component->_listed = component->_running); });
 }
 
 }  // namespace mornetta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/console.hpp"
@@ -83,10 +84,13 @@ struct detail::TweenState : std::enable_shared_from_this<TweenState> {
 
   void SeekEntries(Seconds time) {
     if (time < std::exchange(timelinePosition, time)) {
-      if (loopType == LoopType::Restart && loops != 1 && !backwards) SeekEach(duration);
+      const bool startsOver = loopType == LoopType::Restart && loops != 1 && !backwards;
+      if (startsOver) SeekEach(duration);
+      // A new loop begins before its first entry, so that a callback there runs again.
+      const Seconds back = startsOver ? -1s : time;
       for (auto index = entries.size(); index-- > 0 && !dead;) {
         const Entry entry = entries[index];
-        if (entry.tween->started && time - entry.at < entry.tween->position) entry.tween->Seek(time - entry.at);
+        if (entry.tween->started && back - entry.at < entry.tween->position) entry.tween->Seek(back - entry.at);
       }
     }
     SeekEach(time);
@@ -103,6 +107,7 @@ struct detail::TweenState : std::enable_shared_from_this<TweenState> {
     playing = false;
     // A callback that destroys the target must not turn the completion into a cancellation.
     const auto waiting = std::exchange(waiters, {});
+    cancellations.Clear();
     Call(onComplete);
     if (autoKill && !nested) Kill();
     for (const auto& waiter : waiting) waiter.TrySetResult();
@@ -114,6 +119,13 @@ struct detail::TweenState : std::enable_shared_from_this<TweenState> {
     cancellations.Clear();
     for (const auto& entry : entries) entry.tween->Kill();
     for (const auto& waiter : std::exchange(waiters, {})) waiter.TrySetCanceled();
+  }
+
+  // What the callbacks of a dead tween hold must not wait for the last handle to go.
+  void ReleaseCallbacks() {
+    std::exchange(apply, nullptr);
+    for (auto* callbacks : {&onStart, &onUpdate, &onComplete}) std::exchange(*callbacks, {});
+    for (const auto& entry : std::exchange(entries, {})) entry.tween->ReleaseCallbacks();
   }
 
   void Call(const Callbacks& callbacks) const {
@@ -277,7 +289,14 @@ void TweenRunner::Sweep() {
   for (std::size_t index = 0; index < _tweens.size(); ++index) {
     if (const auto tween = _tweens[index]; !tween->nested && tween->IsOrphaned()) tween->Kill();
   }
-  std::erase_if(_tweens, [](const auto& tween) { return tween->dead || tween->nested; });
+  // Out of the list before they go: what they hold may end a wait, and the routine that wakes may start more.
+  std::vector<std::shared_ptr<detail::TweenState>> leaving;
+  const auto leaves = [](const auto& tween) { return tween->dead || tween->nested; };
+  std::ranges::copy_if(_tweens, std::back_inserter(leaving), leaves);
+  std::erase_if(_tweens, leaves);
+  for (const auto& tween : leaving) {
+    if (tween->dead) tween->ReleaseCallbacks();
+  }
 }
 
 void TweenRunner::KillAll() {

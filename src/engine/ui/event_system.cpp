@@ -124,7 +124,8 @@ void EventSystem::Move() {
     }
     Send(draggable, &IDragHandler::OnBeginDrag, NewPointerEvent());
   }
-  Send(draggable, &IDragHandler::OnDrag, NewPointerEvent());
+  // A handler may have called the gesture off.
+  if (_gesture) Send(draggable, &IDragHandler::OnDrag, NewPointerEvent());
 }
 
 void EventSystem::Release(bool completed) {
