@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_provider.hpp"
 #include "engine/assets/asset_store.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/storage/codecs.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "support/console_lines.hpp"
 #include "support/failing_files.hpp"
 #include "support/test_engine.hpp"
 
@@ -22,6 +24,11 @@ TEST(Codecs, AgreeWithOtherTools) {
     EXPECT_EQ(FromBase64(std::string(text) + "\r\n"), bytes);
     EXPECT_EQ(Gunzip(Gzip(bytes)), bytes);
   }
+}
+
+TEST(Codecs, AGzipStreamMayComeInSeveralMembers) {
+  EXPECT_EQ(Gunzip(Gzip("ba-") + Gzip("") + Gzip("na-na") + std::string(3, '\0')), "ba-na-na");
+  EXPECT_THROW(Gunzip(Gzip("ba-") + Gzip("na-na"), 7), FormatException);
 }
 
 TEST(Codecs, RefuseDamagedAndOversizedData) {
@@ -109,6 +116,17 @@ TEST(AssetStore, EveryShippedPictureHasASizeThatHoldsItsSlice) {
     EXPECT_LE(sprite->slice.left + sprite->slice.right, sprite->size.x) << key;
     EXPECT_LE(sprite->slice.top + sprite->slice.bottom, sprite->size.y) << key;
   }
+}
+
+TEST(AssetProvider, ListsTheKeysOnceAndKeepsToThatList) {
+  TestEngine engine;
+  ConsoleLines listed(LogLevel::Warning);
+  Templates().Add({"Early", [](Node&) {}});
+  EXPECT_TRUE(AssetProvider::IsAddressable("strings/en.json"));
+  Templates().Add({"Late", [](Node&) {}});
+  EXPECT_TRUE(AssetProvider::IsAddressable("Early"));
+  EXPECT_FALSE(AssetProvider::IsAddressable("Late"));
+  EXPECT_THAT(listed.lines, testing::Contains("Early").Times(1));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider_grip.hpp"
 #include "engine/ui/text.hpp"
 #include "support/test_engine.hpp"
 
@@ -220,6 +221,26 @@ TEST_F(Widgets, GroupKeepsOneToggleOn) {
   EXPECT_THAT(group.Toggles(), ElementsAre(&right));
 }
 
+TEST_F(Widgets, ASliderWithAGripFollowsThePointerWithinItsRange) {
+  Node& track = NewNode({800, 120});
+  Node& handle = NewNode(track, {80, 80});
+  auto& slider = track.Add<Slider>().SetRange(10, 30);
+  auto& grip = track.Add<SliderGrip>().SetHandle(handle);
+  std::vector<float> values;
+  grip.Own(grip.ValueChanged.Subscribe([&](float value) { values.push_back(value); }));
+
+  engine.Tap(track);
+  engine.Tap(track);
+  EXPECT_THAT(values, ElementsAre(20));
+  engine.Drag({270, 480}, {530, 100});
+  EXPECT_EQ(values.back(), 30);
+  EXPECT_EQ(handle.WorldPosition().x, 400);
+
+  grip.SetInteractable(false);
+  engine.Drag({270, 480}, {100, 480});
+  EXPECT_EQ(slider.Value(), 30);
+}
+
 class Scrolling : public Widgets {
  protected:
   static ScrollView& NewView(Node& parent, ScrollAxis axis) {
@@ -267,6 +288,16 @@ TEST_F(Scrolling, APositionHoldsWhileContentGrowsAndSnappingToItEnds) {
   const auto revision = CurrentScene().Revision();
   snap();
   EXPECT_EQ(CurrentScene().Revision(), revision);
+}
+
+TEST_F(Scrolling, AnItemIsBroughtToTheTopAsFarAsTheContentReaches) {
+  engine.RunFrames();
+  for (const auto [depth, below] : {std::pair{2000.0F, 0.0F}, {4700.0F, 700.0F}, {0.0F, 0.0F}}) {
+    const Node& item = list.Content().AddChild("Item").StretchTop(depth, 100);
+    list.ScrollTo(item);
+    engine.RunFrames();
+    EXPECT_NEAR(list.GetNode().WorldRect().Max().y - item.WorldRect().Max().y, below, 0.1) << depth;
+  }
 }
 
 TEST_F(Scrolling, ADragAcrossGoesToTheViewAround) {
