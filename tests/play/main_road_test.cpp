@@ -1,3 +1,5 @@
+#include "gameplay/app/main_road.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/util/value_extensions.hpp"
+#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_finished_result.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
@@ -64,7 +67,7 @@ class MainRoadTest : public PlayTest {
 
 TEST_F(MainRoadTest, ANewPlayerFinishesTheTutorialAndTwoLevels) {
   Start();
-  FinishTutorial();
+  Press("SkipTutorial");
   ExpectText("Level 1 complete");
   Press("Level 2");
   SolveLevel();
@@ -81,6 +84,18 @@ TEST_F(MainRoadTest, ANewPlayerFinishesTheTutorialAndTwoLevels) {
   Start();
   WaitForScreen("MainMenu");
   ExpectText("Level 4");
+}
+
+TEST_F(MainRoadTest, TheMenuComesToRestAndStaysThroughTheBackKeyAndRefusedWays) {
+  StartAtLevel(2);
+  Back();
+  EXPECT_THROW(Resolve<AppCore>().GoToTutorial(), ArgumentException);
+  EXPECT_THROW(Resolve<AppCore>().GoToResultScreen(Resolve<MainRoad>().NextLevel()), ArgumentException);
+  ExpectToRestOn("MainMenu");
+  const int redraws = Do("stats").At("redraws").AsInt();
+  Wait(10s);
+  // A countdown may have moved on by a minute.
+  EXPECT_LE(Do("stats").At("redraws").AsInt(), redraws + 1);
 }
 
 TEST_F(MainRoadTest, ALevelContinuesAsItWasLeft) {
@@ -231,6 +246,11 @@ TEST_F(MainRoadTest, ASkippedRareLevelIsReportedOnceAsFailedAndForgotten) {
     EnterLevel();
     const auto id = Resolve<LevelLoader>().LoadedLevelInfo()->Id();
     SolveWord();
+    Press("SkipRareLevel");
+    Press("Cancel");
+    Press("GoToMainMenu");
+    ExpectText("Rare level 1");
+    EnterLevel();
     Story();
     if (fromPause) Press("ShowPauseDialog"), WaitForScreen("PauseDialog");
     Press("SkipRareLevel");

@@ -14,8 +14,6 @@ import unittest
 from pathlib import Path
 
 BIN = Path(sys.argv.pop(1)).resolve()
-# The node to click on the first screen that comes to rest. With None, the first that can be tapped.
-BUTTON = None
 PATIENCE = 60
 
 
@@ -77,8 +75,11 @@ class ProgramsTest(unittest.TestCase):
         self.fail("The window came to rest on no new picture.")
 
     def test_a_click_in_the_window_changes_the_picture_with_no_sound_device(self):
-        nodes = self.drive("sheets manual\nwait 10\nlook\n")[2]["nodes"]
-        x, y, width, height = next(n["rect"] for n in nodes if n["tappable"] and BUTTON in (None, n["name"]))
+        # The driver answers the first start's questions, so that later ones go straight to the tutorial.
+        self.drive("wait 10\n")
+        nodes = self.drive("wait 10\nlook\n")[1]["nodes"]
+        x, y, width, height = next(n["rect"] for n in nodes if n["tappable"] and n["name"] == "SkipTutorial")
+        (self.folder / "driven").rename(self.folder / "data")
 
         self.start_display()
         game = self.launch(self.command("mornetta"), stderr=subprocess.PIPE)
@@ -95,6 +96,7 @@ class ProgramsTest(unittest.TestCase):
         log = game.communicate(timeout=PATIENCE)[1]
         self.assertEqual(game.returncode, 0, log)
         self.assertIn("No sound device", log)
+        self.assertIn("Entered: LevelCompleteState", log)
         self.assertNotIn("error:", log)
 
     def test_no_display_is_one_clear_line(self):

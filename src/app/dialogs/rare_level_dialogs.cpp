@@ -66,7 +66,10 @@ void SkipRareLevelConfirmationDialog::OnConfirm() {
   _ads->ShowInterstitialAsync(InterstitialPlacement::rare).Forget();
 }
 
-void SkipRareLevelConfirmationDialog::OnCancel() { _userData->PostponeRareLevel(); }
+void SkipRareLevelConfirmationDialog::OnCancel() {
+  // A rare level that is kept must stay due, or the menu would not lead back into it.
+  if (Payload == SkipRareLevelPlacement::PlayRareLevelDialog) _userData->PostponeRareLevel();
+}
 
 void RareLevelOpenedDialog::OnConfirm() { _userData->SetRareLevelTutorialShown(true); }
 
