@@ -37,9 +37,8 @@ struct OfferTemplates {
     const auto stage = card.Add(Box("Picture", {DialogCard::kContentWidth, pictureSize}));
     stage.Add(Illustration("ui/rays", pictureSize * 1.3F).Tinted(Color::Rgb(0xFFC53D, 0.75F)));
     stage.Add(ShopWidgets::Showcase(fmt::format("shop/{}", look.name), pictureSize));
-    const auto discount = stage.Add(ShopWidgets::DiscountTag(price).At(Anchor::TopLeft, {0, -30}));
+    const auto discount = stage.Add(ShopWidgets::DiscountTag(price).At(Anchor::TopLeft, {0, -60}));
     discount.Get<Text>().SetFontSize(Theme::kHeadingSize);
-    discount.GetNode().SetRotation(8);
     if (look.profitPercent > 0) stage.Add(ValueSeal(price, look.profitPercent).At(Anchor::TopRight, {0, -10}));
     card.Add(BodyLabel(fmt::format("offer_{}", look.name)));
     return card;
@@ -131,7 +130,7 @@ struct OfferTemplates {
              ProductLook{PackageNames::NoAdsPack, "shop/no_ads_pack", "product_no_ads_pack"},
              ProductLook{PackageNames::UltimatePack, "shop/ultimate_pack", "product_ultimate_pack"},
              ProductLook{PackageNames::UltimatePack1, "shop/ultimate_pack_1", "product_ultimate_pack_1"},
-             ProductLook{PackageNames::NoAds, "shop/no_ads", "product_no_ads"},
+             ProductLook{PackageNames::NoAds, "shop/no_ads", "product_no_ads", 0, "shop_no_ads_text"},
          }) {
       dialog._banners.push_back(card.Add(ShopWidgets::BundleCard(banner, PanelStyle::Inset)));
     }
@@ -151,10 +150,10 @@ struct OfferTemplates {
   static std::vector<ObjectTemplate> All() {
     using namespace PackageNames;
     return {
-        Of<BeginnerPackDialog>(Standard, {BeginnerPack, "beginner_pack", 300}),
+        Of<BeginnerPackDialog>(Standard, {BeginnerPack, "beginner_pack", 400}),
         Of<PerfectPackDialog>(Standard, {PerfectPack, "perfect_pack", 200}),
         Of<SmartCollectionPackDialog>(Standard, {SmartCollection, "smart_collection", 200}),
-        Of<ChooseOneGoldBowlPackDialog>(ChooseOne, {GoldBowlAll, "gold_bowl", 200, {GoldBowl1, GoldBowl2, GoldBowl3}}),
+        Of<ChooseOneGoldBowlPackDialog>(ChooseOne, {GoldBowlAll, "gold_bowl", 150, {GoldBowl1, GoldBowl2, GoldBowl3}}),
         Of<ChooseOneHintBucketPackDialog>(ChooseOne,
                                           {HintBucketAll, "hint_bucket", 200, {HintBucket1, HintBucket2, HintBucket3}}),
         Of<ChooseOneYourFortunePackDialog>(

@@ -1,7 +1,7 @@
 #include "commerce/offers/special_offers_service.hpp"
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
 #include <span>
 
 #include "commerce/offers/offer_dialogs.hpp"
@@ -171,6 +171,8 @@ bool SpecialOffersService::TryFillPrices() {
 
 Task<bool> SpecialOffersService::TryShowNonShopOffer(bool fromOfferButton, SpecialOfferPlacement placement) {
   if (!_config.Enabled || (!fromOfferButton && _isStartSpecialOfferShown)) co_return false;
+  // A free part that was paid for does not expire with its pack.
+  if (!_queue.Active()) TryGrantFreePart(_queue.Current());
   const auto* pack = _queue.TakeTurn();
   if (!pack) co_return false;
   const auto placementType = fromOfferButton ? PurchasePlacementType::icon : PurchasePlacementType::popup;
@@ -209,15 +211,19 @@ void SpecialOffersService::HandleProcessPurchase(const PurchaseEvent& event) {
 }
 
 void SpecialOffersService::GetFreeChooseOnePackReward(std::string_view productId) {
-  const auto* pack = dynamic_cast<const OnePlusOnePackConfig*>(GetSpecialOfferByProductId(productId));
-  if (!pack || !_userData.IsOnePlusOnePackBought()) return;
-  const RewardList rewards = pack->FreePart();
+  if (TryGrantFreePart(GetSpecialOfferByProductId(productId))) _queue.PrepareNextConfigPack();
+}
+
+bool SpecialOffersService::TryGrantFreePart(const SpecialOfferPackConfig* pack) {
+  const auto* onePlusOne = dynamic_cast<const OnePlusOnePackConfig*>(pack);
+  if (!onePlusOne || !_userData.IsOnePlusOnePackBought()) return false;
+  const RewardList rewards = onePlusOne->FreePart();
   _rewardProcessors.Grant(rewards);
   _gamePlayAnalytics.SendRewardCollectedEvent(
       {true, PurchaseRewardPlacement::store_free, ShopService::GetRewardContent(rewards), PurchaseCollectType::store});
   // With a charge left, the next free part has to be paid for again.
   _userData.SetOnePlusOnePackBought(false);
-  _queue.PrepareNextConfigPack();
+  return true;
 }
 
 }  // namespace mornetta

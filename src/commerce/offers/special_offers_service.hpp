@@ -54,6 +54,7 @@ class SpecialOffersService final : public ISpecialOffersService {
   Task<bool> TryShowNonShopOffer(bool fromOfferButton, AnalyticsLiteral::SpecialOfferPlacement placement);
   Task<bool> TryShowBestDealsOffers();
   std::vector<ProductPackInfo> GetActiveBestDealsProducts() const;
+  bool TryGrantFreePart(const SpecialOfferPackConfig* pack);
   void HandleProcessPurchase(const PurchaseEvent& event);
 
   UserData& _userData;

@@ -60,7 +60,7 @@ std::vector<Box> Sections() {
                                        {SuperPack, "shop/super_pack", "product_super_pack", 80},
                                        {MegaPack, "shop/mega_pack", "product_mega_pack", 100},
                                        {UltimatePack1, "shop/ultimate_pack_1", "product_ultimate_pack_1", 130}}),
-      Bundles("shop_section_no_ads", {{NoAds, "shop/no_ads", "product_no_ads"},
+      Bundles("shop_section_no_ads", {{NoAds, "shop/no_ads", "product_no_ads", 0, "shop_no_ads_text"},
                                       {UltimatePack, "shop/ultimate_pack", "product_ultimate_pack", 110}}),
   };
 }

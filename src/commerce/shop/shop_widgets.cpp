@@ -5,7 +5,7 @@
 namespace mornetta {
 namespace {
 
-constexpr Vec2 kTileButtonSize{268, 124};
+constexpr Vec2 kTileButtonSize{252, 124};
 constexpr Vec2 kCardButtonSize{320, 128};
 constexpr float kPriceSize = 46;
 
@@ -44,7 +44,7 @@ Box ShopWidgets::Tile(const ProductLook& look) {
   const auto tile = Panel(PanelStyle::Cream).Sized(kTileSize);
   auto& view = AddItemView(tile, look);
   tile.Add(Showcase(look.picture, 216).At(Anchor::Top, {0, -32}));
-  const auto amount = tile.Add(Box("Amount", {260, 68}).At(Anchor::Bottom, {0, 160}));
+  const auto amount = tile.Add(Box("Amount", {260, 68}).At(Anchor::Bottom, {0, 172}));
   amount.Add(HeadingLabel().Stretched());
   view._rewardViews = tile.GetNode().Add<RewardListView>();
   AddRewardView(*view._rewardViews, amount, Rewards::Coins);
@@ -54,7 +54,7 @@ Box ShopWidgets::Tile(const ProductLook& look) {
 Box ShopWidgets::CoinTile(const ProductLook& look) {
   const Box tile = Tile(look);
   auto& price = tile.Get<PurchaseItemView>();
-  tile.Add(BuyButton(price, "OnBuyPress").Sized(kTileButtonSize).At(Anchor::Bottom, {0, 36}))
+  tile.Add(BuyButton(price, "OnBuyPress").Sized(kTileButtonSize).At(Anchor::Bottom, {0, 44}))
       .OnClick(tile.Get<ShopItemView>(), &ShopItemView::OnBuyPress);
   if (look.profitPercent > 0) tile.Add(ProfitTag(price, look.profitPercent).At(Anchor::TopRight, {0, 8}));
   return tile;
@@ -64,14 +64,14 @@ Box ShopWidgets::VideoTile(const ProductLook& look) {
   const Box tile = Tile(look);
   const auto button = VideoButton("OnBuyPress", "shop_free").WithIcon("icons/video", 60).Sized(kTileButtonSize);
   button.Label().SetFontSize(kPriceSize);
-  tile.Add(button.At(Anchor::Bottom, {0, 36})).OnClick(tile.Get<ShopItemView>(), &ShopItemView::OnBuyPress);
+  tile.Add(button.At(Anchor::Bottom, {0, 44})).OnClick(tile.Get<ShopItemView>(), &ShopItemView::OnBuyPress);
   return tile;
 }
 
 Box ShopWidgets::BundleCard(const ProductLook& look, PanelStyle style) {
   const bool isNarrow = style == PanelStyle::Inset;
   const float side = isNarrow ? 28 : 44;
-  const auto card = Panel(style, 8).Padded({.left = side, .right = side, .top = 36, .bottom = side});
+  const auto card = Panel(style, 14).Padded({.left = side, .right = side, .top = 36, .bottom = side});
   auto& view = AddItemView(card, look);
   auto& price = *view._purchaseItemView;
 
@@ -79,7 +79,11 @@ Box ShopWidgets::BundleCard(const ProductLook& look, PanelStyle style) {
   contents.Add(Showcase(look.picture, isNarrow ? 200 : 250));
   const auto details = contents.Add(Column(10).Flexible());
   details.Add(HeadingLabel(look.titleKey).Sized({400, 72}));
-  view._rewardViews = details.Add(WideRow()).Add(RewardRow(isNarrow ? 82 : 100));
+  if (look.descriptionKey.empty()) {
+    view._rewardViews = details.Add(WideRow()).Add(RewardRow(isNarrow ? 82 : 100));
+  } else {
+    details.Add(CaptionLabel(look.descriptionKey));
+  }
 
   const auto terms = card.Add(WideRow(16));
   const auto timer = terms.Add(TimePill().Hidden());
@@ -126,8 +130,8 @@ ButtonWidget ShopWidgets::BuyButton(PurchaseItemView& view, std::string name, Bu
 Box ShopWidgets::FullPrice(PurchaseItemView& view) {
   const auto box = Row().Named("FullPrice").Hidden();
   const auto label = box.Add(CaptionLabel().Tight());
-  Node& stroke = label.GetNode().AddChild("Stroke").SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({8, 4});
-  stroke.SetRotation(5).Add<Image>(Theme::kDeepRed);
+  Node& stroke = label.GetNode().AddChild("Stroke").SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({8, 3});
+  stroke.Add<Image>(Theme::kDeepRed);
   view._fullPrice = label;
   return box;
 }

@@ -14,11 +14,13 @@ struct ProductLook {
   std::string titleKey;
   // How much more the player gets for the money; 0 for no such tag.
   int profitPercent = 0;
+  // On a card, in place of the rewards.
+  std::string descriptionKey;
 };
 
 // The pieces that the templates of the shop and the offers are made from.
 struct ShopWidgets {
-  static constexpr Vec2 kTileSize{316, 460};
+  static constexpr Vec2 kTileSize{316, 476};
 
   // Each carries a `ShopItemView`, and is named after its product.
   static Box CoinTile(const ProductLook& look);

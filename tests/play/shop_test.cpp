@@ -1,0 +1,257 @@
+#include "commerce/shop/shop_service.hpp"
+#include "commerce/store/iap_service.hpp"
+#include "commerce/store/store_buttons.hpp"
+#include "engine/storage/preference_store.hpp"
+#include "foundation/ui/kit/kit.hpp"
+#include "foundation/ui/ui_service.hpp"
+#include "gameplay/ports/features.hpp"
+#include "gameplay/screens/navigation_tabs.hpp"
+#include "play/commerce_fixture.hpp"
+#include "support/failing_files.hpp"
+
+namespace mornetta {
+namespace {
+
+using namespace PackageNames;
+using testing::ElementsAre;
+
+constexpr std::string_view kFreeCoins = "com.vantorelgames.mornetta.freecoins";
+
+class ShopTest : public CommerceTest {
+ protected:
+  void OpenShop() {
+    Press("GoToShop");
+    WaitForScreen("ShopScreen");
+    Wait(0.5s);
+  }
+
+  // Past the bar, so that it works whether or not the tabs are switched on.
+  void SelectShopTab() {
+    Resolve<IUiService>().ScreenCanvas().GetNode().GetInChildren<NavigationTabs>()->ShowShop().Forget();
+  }
+
+  bool Sells(std::string_view productId) { return Look().Find(productId) != nullptr; }
+
+  // Scrolls to the item and taps its button.
+  void PressBuy(std::string_view productId) {
+    ASSERT_TRUE(Sells(productId)) << productId;
+    const Ref<Node> button = Look().Find(productId)->node->Find("OnBuyPress");
+    for (int turn = 0; turn < 40; ++turn) {
+      const auto screen = Look();
+      const auto& view = *std::ranges::find(screen.nodes, button, &NodeView::node);
+      if (view.tappable) return Tap(view);
+      Do(view.rect.Center().y > 480 ? "wheel 270 480 -4" : "wheel 270 480 4");
+      Wait(0.6s);
+    }
+    FAIL() << productId << " cannot be reached";
+  }
+
+  void ExpectToBuy(std::string_view productId) {
+    const Holdings expected = HeldWith(productId);
+    PressBuy(productId);
+    Wait(1s);
+    EXPECT_EQ(Held(), expected) << productId;
+  }
+
+  void RestartToMenu() {
+    Restart();
+    WaitForScreen("MainMenu");
+    Wait(0.5s);
+  }
+};
+
+TEST_F(ShopTest, EveryItemGrantsItsRewardsOnceUnderASegmentsIds) {
+  StartAtLevel(50);
+  JoinSegment();
+  OpenShop();
+  EXPECT_FALSE(Sells(RefillPack) || Sells(UltimatePack1));
+
+  for (const auto id : {FlashSale, SecretTreasure, GoldenPack, ChampionsPack, Coins250, Coins650, Coins1500, Coins2500,
+                        Coins10000, StarterPack, RefillPack, SuperPack, MegaPack, UltimatePack, UltimatePack1}) {
+    ExpectToBuy(id);
+  }
+  EXPECT_FALSE(Sells(StarterPack) || Sells(NoAds) || Sells(NoAdsPack) || Sells(UltimatePack));
+  EXPECT_FALSE(Look().Find("Play without ads"));
+  EXPECT_EQ(UnfinishedPurchases(), 0);
+
+  const Holdings bought = Held();
+  RestartToMenu();
+  EXPECT_EQ(Held(), bought);
+}
+
+TEST_F(ShopTest, ACancelledOrOfflinePurchaseGrantsNothing) {
+  ExpectError("UserCancelled");
+  StartAtLevel(2);
+  const Holdings before = Held();
+  Events();
+  OpenShop();
+
+  Do("sheets decline");
+  PressBuy(Coins250);
+  Press("Close");
+  Do("sheets accept");
+  Do("network off");
+  PressBuy(Coins250);
+  WaitForScreen("CheckInternetConnectionDialog");
+  Press("Confirm");
+  Wait(1s);
+  EXPECT_EQ(Held(), before);
+
+  Do("network on");
+  ExpectToBuy(Coins250);
+  Press("CloseShop");
+  EXPECT_THAT(Events("appsflyer"),
+              ElementsAre("iap_store_open", "iap_buy_try", "iap_buy_fail", "iap_buy_try", "iap_buy_complete",
+                          "af_purchase", "g_item_collected", "iap_store_close"));
+}
+
+TEST_F(ShopTest, AKillBetweenPaymentAndGrantLosesNothing) {
+  StartAtLevel(2);
+  OpenShop();
+  const Holdings expected = HeldWith(Coins250);
+  PayAndDie("USD 0.99");
+
+  Start();
+  WaitForScreen("MainMenu");
+  Wait(0.5s);
+  EXPECT_EQ(Held(), expected);
+  RestartToMenu();
+  EXPECT_EQ(Held(), expected);
+}
+
+TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedComesAgain) {
+  ExpectError("The disk failed");
+  StartAtLevel(2);
+  OpenShop();
+  const Holdings expected = HeldWith(Coins250);
+  PressBuy(Coins250);
+  WaitUntil([&] { return UnfinishedPurchases() == 1; });
+  {
+    const FailingFiles full(1, true);
+    Wait(0.5s);
+  }
+  EXPECT_EQ(UnfinishedPurchases(), 1);
+
+  RestartToMenu();
+  EXPECT_EQ(Held(), expected);
+}
+
+TEST_F(ShopTest, APendingPurchaseIsEndedOnlyByItsOwnProductAndAdmitsNoSecond) {
+  StartAtLevel(2);
+  Wait(0.5s);
+  auto& store = Resolve<IIAPService>();
+  const auto first = store.TryBuyProduct(std::string(Coins250));
+  EXPECT_FALSE(store.TryBuyProduct(std::string(Coins650)).Result());
+  Resolve<IStoreListener>().ProcessPurchase({{.Id = std::string(Coins650)}, "stray"});
+  EXPECT_FALSE(first.IsCompleted());
+
+  Wait(1s);
+  EXPECT_TRUE(first.Result());
+  EXPECT_EQ(UnfinishedPurchases(), 1) << "nobody has granted it";
+}
+
+TEST_F(ShopTest, TheRemovalOfAdvertsSurvivesARestartAndTheWipe) {
+  StartAtLevel(2);
+  const Holdings expected = HeldWith(NoAds);
+  Pay("OnButtonClick");
+  EXPECT_EQ(Held(), expected);
+  EXPECT_FALSE(CanPress("OnButtonClick"));
+  RestartToMenu();
+  EXPECT_TRUE(AreAdsRemoved());
+
+  Prefs().DeleteAll();
+  Resolve<ShopService>().Reset();
+  RestartToMenu();
+  EXPECT_TRUE(AreAdsRemoved());
+  OpenShop();
+  EXPECT_FALSE(Sells(NoAds));
+}
+
+TEST_F(ShopTest, ARestoreBringsBackOnlyTheRemovalOfAdverts) {
+  StartAtLevel(20);
+  JoinSegment();
+  OpenShop();
+  ExpectToBuy(NoAdsPack);
+  const Holdings bought = Held();
+  Prefs().DeleteKey(kAdsRemovedKey);
+  Quit();
+  std::filesystem::remove(folders.Data() / "shop_data.sav");
+
+  Start();
+  WaitForScreen("MainMenu");
+  JoinSegment();
+  ASSERT_FALSE(AreAdsRemoved());
+  RestorePurchasesWidget().In(*Look().Find("Main Menu")->node);
+  Events();
+  Press("OnRestore");
+  EXPECT_FALSE(Look().input);
+  Wait(2s);
+  EXPECT_TRUE(Look().input);
+  EXPECT_EQ(Held(), bought);
+  EXPECT_THAT(Events(), ElementsAre("restore_purchase", "restore_purchase_popup"));
+}
+
+TEST_F(ShopTest, FreeCoinsAndTimedDealsFollowTheClock) {
+  StartAtLevel(10);
+  OpenShop();
+  const Holdings expected = HeldWith(kFreeCoins);
+  PressBuy(kFreeCoins);
+  WaitUntil([&] { return !Sells(kFreeCoins); });
+  EXPECT_EQ(Held(), expected);
+  EXPECT_FALSE(Resolve<ShopService>().HasActiveRewardsForAdsWithDelay());
+  EXPECT_TRUE(Sells(FlashSale));
+
+  Do("clock 14400");
+  Wait(0.1s);
+  EXPECT_FALSE(Sells(FlashSale) || Look().Find("Limited time"));
+  Press("CloseShop");
+  OpenShop();
+  EXPECT_TRUE(Sells(kFreeCoins));
+  EXPECT_FALSE(Sells(FlashSale));
+
+  Press("CloseShop");
+  Resolve<UserData>().SetLevelIndex(59);
+  OpenShop();
+  EXPECT_TRUE(Sells(FlashSale));
+}
+
+TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {
+  ExpectError("OnInitializeFailed");
+  SavePlayerAtLevel(2);
+  Start();
+  Do("network off");
+  WaitForScreen("MainMenu");
+  Wait(0.5s);
+  Do("network on");
+
+  SelectShopTab();
+  Wait(1s);
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu", "CheckInternetConnectionDialog"));
+  Press("Confirm");
+  Wait(0.5s);
+  SelectShopTab();
+  WaitForScreen("ShopScreen");
+  Events();
+  SelectShopTab();
+  Resolve<IShopController>().Open({});
+  Wait(1s);
+  EXPECT_THAT(Look().screens, ElementsAre("ShopScreen"));
+  EXPECT_THAT(Events("appsflyer"), testing::IsEmpty());
+
+  Press("CloseShop");
+  WaitForScreen("MainMenu");
+}
+
+TEST_F(ShopTest, InALevelItHasNoTabsAndReturnsToThePuzzle) {
+  StartAtLevel(2);
+  EnterLevel();
+  OpenShop();
+  EXPECT_TRUE(Look().Find("GameStateTopPanel"));
+  EXPECT_FALSE(Look().Find("BottomPanel"));
+  ExpectToBuy(NoAds);
+  Press("CloseShop");
+  EXPECT_THAT(Look().screens, ElementsAre("GameplayUi"));
+}
+
+}  // namespace
+}  // namespace mornetta
