@@ -40,7 +40,8 @@ bool PersistenceHandler::Load(JsonTarget newRecord, std::string_view typeName) {
     _serializer->DeserializeInto(Unpack(*data), newRecord);
     return true;
   } catch (const std::exception& error) {
-    Console::LogError(fmt::format("Failed to deserialize '{0}': {1}", typeName, error.what()));
+    const auto withoutArguments = typeName.substr(0, typeName.find('<'));
+    Console::LogError(fmt::format("Failed to deserialize '{0}': {1}", withoutArguments, error.what()));
     KeepUnreadableData();
     return false;
   }

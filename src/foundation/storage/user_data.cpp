@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/signals/signal_bus.hpp"
@@ -25,6 +26,14 @@ UserData::UserData(SignalBus& signalBus, const BoosterConfig& boosterConfig, con
 
 void UserData::Initialize() {
   _persistenceHandler.TryLoadInto(*this);
+  // There is no level before the first, and every start would fail looking for it.
+  const auto mend = [this](std::string_view field, int& index) {
+    if (index >= 0) return;
+    Console::LogError(fmt::format("Field '{}': {} is no level index. (in file '{}')", field, std::exchange(index, 0),
+                                  _persistenceHandler.FilePath().string()));
+  };
+  mend("main_level_index", _levelIndex);
+  mend("rare_level_index", _rareLevelIndex);
   _subscriptions += _signalBus.Subscribe<BoosterApplied>(this, &UserData::OnBoosterApplied);
   _subscriptions += _signalBus.Subscribe<mornetta::TutorialCompleted>(this, &UserData::SetTutorialCompleted);
 }

@@ -179,5 +179,13 @@ TEST_F(UserDataTest, AFileThatFailsHalfWayKeepsWhatCameBefore) {
   EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("boosters.wand")));
 }
 
+TEST_F(UserDataTest, ALevelBeforeTheFirstIsReportedAndCountsAsTheFirst) {
+  folders.WriteSaved("user_data.sav", R"({"main_level_index": -1, "rare_level_index": 4})");
+  const auto& user = LoadUser();
+  EXPECT_EQ(user.LevelIndex(), 0);
+  EXPECT_EQ(user.RareLevelIndex(), 4);
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("main_level_index")));
+}
+
 }  // namespace
 }  // namespace mornetta
