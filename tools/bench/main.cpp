@@ -104,14 +104,14 @@ BENCHMARK(ShuffleDraw)->Unit(benchmark::kMillisecond)->Iterations(500);
 void WriteDatabase(const std::filesystem::path& file, std::int64_t count) {
   std::ifstream shipped(ShippedAssetsFolder() / "levels/Level Database EN.json");
   const auto levels = Json::Parse(std::string(std::istreambuf_iterator<char>(shipped), {})).Items();
-  auto database = Json::Array();
-  for (std::int64_t index = 0; index < count; ++index) {
-    const Json& level = levels[index % levels.size()];
-    database.Add(Json::Object(
-        {{"id", std::to_string(index)}, {"syllables", level.At("syllables")}, {"words", level.At("words")}}));
-  }
   std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << database.Compact();
+  std::ofstream database(file);
+  for (std::int64_t index = 0; index < count; ++index) {
+    Json level = levels[index % levels.size()];
+    level.Set("id", std::to_string(index));
+    database << (index == 0 ? '[' : ',') << level.Compact();
+  }
+  database << ']';
 }
 
 void LoadLevels(benchmark::State& state) {
@@ -126,7 +126,7 @@ void LoadLevels(benchmark::State& state) {
   }
   state.SetComplexityN(state.range());
 }
-BENCHMARK(LoadLevels)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity();
+BENCHMARK(LoadLevels)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace mornetta

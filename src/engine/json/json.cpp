@@ -33,6 +33,9 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
   // A crash can leave zeros where the rest of a file was to be, and the parser ends there.
   explicit TreeBuilder(std::string_view text) : _text(text.substr(0, text.find('\0'))) {}
 
+  // When set, it takes the items of the outermost list, which then stays empty.
+  std::function<void(Tree)> takeItem;
+
   bool null() override { return Put(nullptr); }
   bool boolean(bool value) override { return Put(value); }
   bool number_integer(number_integer_t value) override { return Put(value); }
@@ -83,6 +86,8 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
       _root = std::move(value);
     } else if (auto& parent = _open.back(); parent.isObject) {
       parent.members.emplace_back(std::move(parent.name), std::move(value));
+    } else if (takeItem && _open.size() == 1) {
+      takeItem(std::move(value));
     } else {
       parent.items.push_back(std::move(value));
     }
@@ -95,6 +100,7 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
       return false;
     }
     _open.push_back({isObject});
+    if (isObject) _open.back().members.reserve(4);
     _justPut = false;
     return true;
   }
@@ -173,6 +179,14 @@ Json Json::Parse(std::string_view text) {
   return value;
 }
 
+void Json::ParseItems(std::string_view text, const std::function<void(const Json&)>& onItem) {
+  TreeBuilder builder(text);
+  builder.takeItem = [&](Tree item) { onItem(Of(std::move(item))); };
+  Node::sax_parse(text, &builder);
+  if (builder.Error()) throw FormatException(fmt::format("Not valid JSON: {}.", *builder.Error()));
+  Of(builder.TakeResult()).Expect(Kind::Array);
+}
+
 const Json::Node& Json::Get() const {
   static const Node null;
   return _node ? *_node : null;
@@ -245,6 +259,7 @@ float Json::AsFloat() const {
 
 std::vector<Json> Json::Items() const {
   std::vector<Json> items;
+  items.reserve(Expect(Kind::Array).size());
   for (const Node& item : Expect(Kind::Array)) items.push_back(Child(item));
   return items;
 }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class Json {
   static Json Array(std::vector<Json> items = {});
   static Json Object(std::vector<Member> members = {});
   static Json Parse(std::string_view text);
+  // Hands over the items of a list one by one as they are read, so that a long one is never in memory as a whole.
+  static void ParseItems(std::string_view text, const std::function<void(const Json&)>& onItem);
   // Of an object whose text breaks off, the members that came whole before the break.
   static Salvaged Salvage(std::string_view text);
 

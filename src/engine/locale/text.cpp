@@ -85,6 +85,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyPieces empty) {
   std::vector<std::string> pieces;
+  if (separator.size() == 1) pieces.reserve(std::ranges::count(text, separator[0]) + 1);
   while (true) {
     const auto end = separator.empty() ? std::string_view::npos : text.find(separator);
     const auto piece = text.substr(0, end);

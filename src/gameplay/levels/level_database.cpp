@@ -29,14 +29,17 @@ void LevelDatabase::LoadLevels(std::string_view addressableAssetKey) {
   const auto key = fmt::format("{}{}", kAssetFolder, addressableAssetKey);
   const auto text = Assets().Text(key);
   std::optional<int> element;
+  std::vector<LevelInfo> levels;
   try {
-    for (const auto& token : Json::Parse(text).Items()) {
-      element = element.value_or(-1) + 1;
-      if (auto level = LevelInfoFactory::TryCreate(token)) Add(std::move(*level));
-    }
+    Json::ParseItems(text, [&, index = 0](const Json& token) mutable {
+      element = index++;
+      if (auto level = LevelInfoFactory::TryCreate(token)) levels.push_back(std::move(*level));
+      element.reset();
+    });
   } catch (const FormatException& failure) {
     throw FormatException(fmt::format("{}{}: {}", key, element ? fmt::format("[{}]", *element) : "", failure.what()));
   }
+  for (auto& level : levels) Add(std::move(level));
 }
 
 std::optional<LevelInfo> LevelDatabase::TryGetLevelInfo(std::string_view levelId) const {
