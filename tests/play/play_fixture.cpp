@@ -128,6 +128,14 @@ Json PlayTest::Do(std::string_view command) {
   return answer;
 }
 
+std::vector<Json> PlayTest::Reported(std::string_view name, std::string_view destination) {
+  std::vector<Json> found;
+  for (const Json& event : Do("events").At("events").Items()) {
+    if (event.At("name") == name && event.At("destination") == destination) found.push_back(event.At("params"));
+  }
+  return found;
+}
+
 bool PlayTest::Shows(std::string_view screen) {
   return std::ranges::count(GetDriver().GetGame().ScreenNames(), screen) > 0;
 }

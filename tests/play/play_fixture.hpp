@@ -60,6 +60,8 @@ class PlayTest : public testing::Test {
   void Back() { GetEngine().PressKey(Key::Escape); }
   // Any of the driver's commands, which must succeed: `Do("network off")`.
   Json Do(std::string_view command);
+  // The parameters of each event of that name since the driver's `events` was last asked.
+  std::vector<Json> Reported(std::string_view name, std::string_view destination = "firebase");
 
   // The puzzle, by taps alone, on whatever level is loaded. Each first waits until the player may move.
   // Docks any free tiles that spell "ba-na-na".
@@ -72,6 +74,14 @@ class PlayTest : public testing::Test {
   void SubmitWrongWord();
   // Until a clue is on offer, input is on and the board is at rest.
   void WaitForPuzzle();
+
+  // The onboarding tutorial, done as a player would: by what its hand and its buttons show.
+  // Waits until a step takes input, and returns its number; 0 when the guidance is over.
+  int WaitForTutorialStep();
+  // Returns when that step takes input, or when there are no more.
+  void PlayTutorialSteps(int untilStep = -1);
+  // The steps and the rest of the level; returns as it is won.
+  void FinishTutorial();
 
   ScreenView Look() { return GetDriver().Look(); }
   bool Shows(std::string_view screen);

@@ -13,7 +13,7 @@ Box EnergyPanel() {
   timer.Add(Plate("ui/pill", Theme::kDarkTeal).Stretched());
   view._timerHolder = timer;
   view._energyTimer = timer.Add(CaptionLabel().WithFontSize(Theme::kSmallestTextSize).Stretched({.top = 6}));
-  view._energyCount = panel.Add(pill.Stretched({.right = 8})).Amount();
+  view._energyCount = panel.Add(pill.Named("Energy").Stretched({.right = 8})).Amount();
   panel.Add(ButtonWidget("GoToShop", {}).Stretched({.top = -16, .bottom = -16}))
       .OnClick(view, &EnergyPanelView::GoToShop);
   return panel;

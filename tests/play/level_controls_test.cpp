@@ -1,0 +1,319 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/frame_loop.hpp"
+#include "engine/ui/event_system.hpp"
+#include "foundation/services/currency_service.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "gameplay/app/app_core.hpp"
+#include "gameplay/board/board.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/energy/energy_system.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_provider.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "play/play_fixture.hpp"
+#include "support/test_levels.hpp"
+
+namespace mornetta {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LevelControlsTest : public PlayTest {
+ protected:
+  LevelControlsTest() {
+    TestLevels::Write(folders, {TestLevels::kStacked});
+    folders.PatchAsset("config/lives.json", R"({"lives_per_attempt": 2, "lives_per_rewarded_video": 1})");
+    folders.PatchAsset("config/currency.json", R"({"initial_currency_values": [{"currency_type": "Coins", "amount": 100}]})");
+  }
+
+  void PlayLevel(int number, std::string_view player = "{}") {
+    StartAtLevel(number, player);
+    EnterLevel();
+  }
+
+  // The text within the node of that name.
+  std::string TextIn(std::string_view name) {
+    const ScreenView screen = Look();
+    const NodeView* holder = screen.Find(name);
+    for (const NodeView& view : screen.nodes) {
+      if (holder && view.text && view.node->IsWithin(*holder->node)) return *view.text;
+    }
+    return {};
+  }
+
+  void PressBooster(std::string_view name) {
+    const auto isTappable = [&] {
+      const ScreenView screen = Look();
+      return screen.Find(name) && Input().IsTappable(screen.Find(name)->node->Child(0));
+    };
+    WaitUntil(isTappable, name);
+    Tap(*Look().Find(name));
+  }
+
+  void PickFirstClue() {
+    WaitUntil([&] { return Look().With("CluePresenter").front().tappable; }, "a clue to be tappable");
+    Tap(Look().With("CluePresenter").front());
+  }
+
+  void LoseAllLives() {
+    for (int lives = std::stoi(TextIn("Lives")); lives > 0; --lives) SubmitWrongWord();
+    WaitForScreen("TryAgainDialog");
+  }
+
+  void ConfirmRestart() {
+    Press("Restart");
+    Press("Confirm");
+    WaitUntil([&] { return Look().screens == std::vector<std::string>{"GameplayUi"} && CanPress("ShowPauseDialog"); });
+  }
+
+  auto HintedTiles() { return std::ranges::count_if(Resolve<Board>().Cells(), &Cell::IsHighlighted); }
+  std::size_t WordsLeft() { return Resolve<Dock>().Words().LevelWords().size(); }
+  int Coins() { return Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins); }
+};
+
+using LivesTest = LevelControlsTest;
+using PauseTest = LevelControlsTest;
+using BoosterTest = LevelControlsTest;
+
+TEST_F(LivesTest, OnlyAWatchedVideoBuysAnotherLife) {
+  PlayLevel(2);
+  SolveWord();
+  LoseAllLives();
+  Do("network off");
+  Press("OnGetOneMoreLife");
+  WaitForScreen("CheckInternetConnectionDialog");
+  Press(Look().TappableNames().back());
+  Do("network on");
+  Do("sheets decline");
+  Press("OnGetOneMoreLife");
+  Wait(8s);
+  EXPECT_EQ(TextIn("Lives"), "0");
+
+  Do("sheets accept");
+  Press("OnGetOneMoreLife");
+  WaitForNoScreen("TryAgainDialog");
+  EXPECT_EQ(TextIn("Lives"), "1");
+  EXPECT_EQ(WordsLeft(), 7);
+  SolveWord();
+}
+
+TEST_F(LivesTest, ALevelLeftWithoutLivesAsksAgainAndRestartsWhole) {
+  PlayLevel(2);
+  SolveWord();
+  LoseAllLives();
+  Back();
+  Press("ContinueGame");
+  WaitForScreen("TryAgainDialog");
+  Do("events");
+  ConfirmRestart();
+  EXPECT_EQ(TextIn("Lives"), "2");
+  EXPECT_EQ(WordsLeft(), 8);
+  const auto starts = Reported("g_start_level");
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].At("placement").AsText(), "restart");
+}
+
+TEST_F(LivesTest, SwitchedOffTheyAreNeitherShownNorLost) {
+  folders.PatchAsset("config/lives.json", R"({"use_lives_system": false})");
+  PlayLevel(2);
+  for (int mistake = 0; mistake < 4; ++mistake) SubmitWrongWord();
+  Wait(1s);
+  EXPECT_FALSE(Look().Find("Lives"));
+  EXPECT_THAT(Look().screens, ElementsAre("GameplayUi"));
+}
+
+TEST_F(PauseTest, StopsTheClockAndRestartsOnlyWhenConfirmed) {
+  PlayLevel(3);
+  SolveWord();
+  Press("ShowPauseDialog");
+  Press("Restart");
+  Wait(60s);
+  EXPECT_EQ(TextIn("Question"), "Restart Level 3?");
+  Press("Cancel");
+  EXPECT_FALSE(Look().Find("SkipRareLevel"));
+  Do("events");
+  ConfirmRestart();
+  EXPECT_EQ(WordsLeft(), 8);
+  const auto finishes = Reported("g_finish_level");
+  ASSERT_EQ(finishes.size(), 1);
+  EXPECT_EQ(finishes[0].At("result").AsText(), "fail");
+  EXPECT_LT(finishes[0].At("sec_count").AsInt(), 30);
+}
+
+TEST_F(PauseTest, ARestartedDailyChallengeIsStillSavedUnderItsDate) {
+  PlayLevel(2);
+  const DateTime date(2026, 3, 7);
+  const LevelInfo level = Resolve<LevelProvider>().GetLevelAt(0, LevelType::DailyChallenge);
+  const auto& storage = Resolve<LevelProgressStorage>();
+  const std::string key = DailyChallengeStorageKey(date);
+  Resolve<AppCore>().GoToGame(LoadedLevelInfo::DailyChallenge(0, level, storage.Pull(key, level.Id()), date));
+  Wait(1s);
+  EXPECT_EQ(TextIn("Level Label"), "March 7");
+  Press("ShowPauseDialog");
+  ConfirmRestart();
+  SolveWord();
+  Press("ShowPauseDialog");
+  Press("GoToMainMenu");
+  EXPECT_TRUE(storage.HasProgress(key));
+  EXPECT_FALSE(storage.HasProgress(level.Id()));
+}
+
+TEST_F(BoosterTest, AnEmptyOneIsRefilledByVideoOrCoinsAndThenUsed) {
+  folders.PatchAsset("config/boosters.json", R"({
+    "show_random_syllable_initial": 0, "show_random_syllable_reward": 2, "fireworks_initial": 0, "fireworks_reward": 1,
+    "fireworks_open_level": 2, "fireworks_cells_count": 5, "magnifier_open_level": 3,
+    "booster_price_settings": [{"booster_type": "show_random_syllable", "achieve_booster_type": "Ads"},
+                               {"booster_type": "fireworks", "achieve_booster_type": "Coins", "price": 70}]})");
+  PlayLevel(2);
+  EXPECT_FALSE(Look().Find("magnifier"));
+
+  PressBooster("show_random_syllable");
+  WaitUntil([&] { return TextIn("show_random_syllable") == "2"; }, "the video's reward");
+  EXPECT_EQ(HintedTiles(), 0);
+  PressBooster("show_random_syllable");
+  EXPECT_EQ(HintedTiles(), 1);
+  EXPECT_EQ(TextIn("show_random_syllable"), "1");
+
+  EXPECT_EQ(TextIn("fireworks"), "70");
+  PressBooster("fireworks");
+  EXPECT_EQ(TextIn("Coin Panel"), "30");
+  PressBooster("fireworks");
+  EXPECT_EQ(HintedTiles(), 6);
+  PressBooster("fireworks");
+  EXPECT_EQ(Coins(), 30);
+  EXPECT_EQ(TextIn("fireworks"), "70");
+}
+
+TEST_F(BoosterTest, TheSingleBoosterRestsOnceEveryClueIsHinted) {
+  folders.PatchAsset("config/boosters.json",
+                     R"({"enable_multiple_boosters_system": false, "show_word_syllables_initial": 1500})");
+  PlayLevel(9);
+  EXPECT_EQ(Look().With("BoosterRequestButton").size(), 1);
+  EXPECT_EQ(TextIn("show_syllables"), "999");
+  for (auto clues = Resolve<Dock>().IssuedWords().size(); clues > 0; --clues) PressBooster("show_syllables");
+  EXPECT_FALSE(CanPress("TryUseBooster"));
+  SolveWord();
+  EXPECT_TRUE(CanPress("TryUseBooster"));
+}
+
+TEST_F(BoosterTest, TwoThatOpenTogetherAreIntroducedInTurnUntilTried) {
+  folders.PatchAsset("config/boosters.json", R"({"magnifier_open_level": 2, "fireworks_open_level": 2})");
+  PlayLevel(2, R"({"is_magnifier_booster_tutorial_shown": false, "is_fireworks_booster_tutorial_shown": false})");
+  Press("OnMagnifierDialogClosed");
+  Wait(1s);
+  Back();
+  EnterLevel();
+
+  Press("OnMagnifierDialogClosed");
+  Wait(1s);
+  EXPECT_THAT(Look().TappableNames(), ElementsAre("TryUseBooster"));
+  PressBooster("magnifier");
+  Wait(1s);
+  EXPECT_FALSE(CanPress("Close"));
+  PickFirstClue();
+  EXPECT_EQ(HintedTiles(), 1);
+
+  Press("OnFireworksDialogClosed");
+  Wait(1s);
+  EXPECT_THAT(Look().TappableNames(), ElementsAre("TryUseBooster"));
+  PressBooster("fireworks");
+  EXPECT_GT(HintedTiles(), 1);
+  SolveWord();
+  EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
+  EXPECT_TRUE(Resolve<UserData>().IsFireworksBoosterTutorialShown());
+}
+
+TEST_F(BoosterTest, AMagnifierThatWasNeverIntroducedWorksAndCanBePutAway) {
+  folders.PatchAsset("config/boosters.json", R"({"magnifier_open_level": 0, "magnifier_initial": 3})");
+  PlayLevel(2, R"({"is_magnifier_booster_tutorial_shown": false})");
+  PressBooster("magnifier");
+  Press("Close");
+  PressBooster("magnifier");
+  EXPECT_EQ(TextIn("magnifier"), "3");
+  PickFirstClue();
+  EXPECT_EQ(TextIn("magnifier"), "2");
+  SolveWord();
+}
+
+class EnergyTest : public LevelControlsTest {
+ protected:
+  EnergyTest() {
+    folders.PatchAsset("config/lives.json", R"({"use_lives_system": false})");
+    folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_submitPrice": 4, "_maxEnergy": 10,
+      "_restoreTimeInSeconds": 600, "_restoreByAds": 9, "_byAdsRestoreTries": 1, "_fullRestoreCost": 60,
+      "_energyNotificationConfigData": {"_title": "Full"}})");
+  }
+
+  std::string Shown() { return TextIn("Energy"); }
+  auto Reminders() {
+    const auto all = Do("notifications").At("notifications").Items();
+    return std::ranges::count(all, "Full", [](const Json& item) { return item.At("title").AsText(); });
+  }
+};
+
+TEST_F(EnergyTest, RunsOutAndIsRefilledByVideoOrCoins) {
+  PlayLevel(2);
+  SubmitWrongWord();
+  SolveWord();
+  EXPECT_EQ(Shown(), "2/10");
+  DockTiles(Resolve<Dock>().IssuedWords().front()->GetSyllablesWord());
+  Press("Submit");
+  Press("RefillForVideo");
+  WaitForNoScreen("NoEnergyLeftDialog");
+  EXPECT_EQ(Shown(), "11/10");
+  EXPECT_FALSE(Look().Find("Timer"));
+
+  Press("Submit");
+  SolveWord();
+  Do("events");
+  Tap(*Look().Find("Energy Panel"));
+  Wait(1s);
+  EXPECT_FALSE(CanPress("RefillForVideo"));
+  Press("RefillForCoins");
+  EXPECT_EQ(Shown(), "10/10");
+  EXPECT_EQ(Coins(), 40);
+  EXPECT_EQ(Reported("g_item_collected", "appsflyer").at(0).At("content").AsText(), R"({"energy":7})");
+}
+
+TEST_F(EnergyTest, ComesBackInTheBackgroundAndWhileTheGameIsClosed) {
+  PlayLevel(2);
+  SubmitWrongWord();
+  SubmitWrongWord();
+  EXPECT_THAT(TextIn("Timer"), testing::StartsWith("09:5"));
+  Do("clock 2160");  // 2.6 intervals after the point was due
+  Wait(1.1s);
+  EXPECT_EQ(Shown(), "5/10");
+  EXPECT_EQ(Reminders(), 1);
+
+  Quit();
+  options.now += 35min;
+  Start();
+  WaitForScreen("MainMenu");
+  EXPECT_EQ(Resolve<EnergySystem>().EnergyCount(), 8);
+  EXPECT_EQ(Reminders(), 1);
+}
+
+TEST_F(LevelControlsTest, TheBotPlaysOnlyWhereCheatsAreAllowed) {
+  PlayLevel(2);
+  Do("key space");
+  Wait(3s);
+  EXPECT_EQ(WordsLeft(), 8);
+  EXPECT_THAT(Look().With("BotButton"), IsEmpty());
+  Quit();
+
+  options.profile = BuildProfile::Development;
+  PlayLevel(2);
+  Press("PerformTurn");
+  WaitUntil([&] { return WordsLeft() == 7; });
+  WaitUntil([&] { return Do("key space"), Look().state != "GameplayState"; }, "the bot to win", 90s);
+  EXPECT_EQ(Frames().TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace mornetta

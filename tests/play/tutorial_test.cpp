@@ -1,0 +1,153 @@
+#include "foundation/storage/user_data.hpp"
+#include "foundation/ui/ui_service.hpp"
+#include "gameplay/app/app_core.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "play/play_fixture.hpp"
+#include "support/test_levels.hpp"
+
+namespace mornetta {
+namespace {
+
+
+class TutorialTest : public PlayTest {
+ protected:
+  std::size_t DockedCount() { return Resolve<Dock>().DockedTiles().size(); }
+  int Hints() { return Resolve<UserData>().GetBoosterCount(BoosterName::show_random_syllable); }
+};
+
+TEST_F(TutorialTest, LeadsANewPlayerToAWinInEveryLanguageAndShape) {
+  struct Device {
+    const char* locale;
+    Vec2Int screen;
+  };
+  for (const Device device : {Device{"en", {1280, 720}}, Device{"es", {360, 800}}}) {
+    SCOPED_TRACE(device.locale);
+    options.locale = device.locale;
+    options.size = device.screen;
+    options.dataFolder = folders.Scratch(device.locale);
+    Start();
+    WaitForScreen("GameplayUi");
+    const int hints = Hints();
+
+    int steps = 0;
+    for (; WaitForTutorialStep() != 0; PlayTutorialSteps(++steps + 1)) {
+      const ScreenView screen = Look();
+      const NodeView* subject = screen.Find("Mark") ? screen.Find("Mark") : screen.Find("Spotlight");
+      EXPECT_FALSE(screen.Find("Message")->clipped) << steps;
+      EXPECT_TRUE(!subject || screen.Find("Bubble")->rect.Intersection(subject->rect).IsEmpty()) << steps;
+      // The way out, and the one thing to tap, unless that is to be dragged.
+      EXPECT_TRUE(screen.FindTappable("SkipTutorial")) << steps;
+      EXPECT_EQ(screen.TappableNames().size(), screen.With("TutorialStepTileDrag").empty() ? 2 : 1) << steps;
+    }
+    EXPECT_GE(steps, 12);
+    EXPECT_EQ(Hints(), hints);
+    EXPECT_FALSE(CanPress("Submit")) << "an empty dock would cost a life";
+    EXPECT_EQ(Reported("g_tutorial_step").size(), steps);
+
+    SolveLevel();
+    WaitForState("LevelCompleteState");
+    EXPECT_TRUE(Resolve<UserData>().TutorialCompleted());
+    Quit();
+  }
+}
+
+TEST_F(TutorialTest, SkippingWinsTheLevelOnceEvenInTheMiddleOfAWord) {
+  Start();
+  PlayTutorialSteps(5);
+  Press("SkipTutorial");
+  Press("SkipTutorial");
+  WaitForState("LevelCompleteState");
+  EXPECT_EQ(Resolve<UserData>().LevelIndex(), 1);
+
+  Press("GoToNextLevel");
+  SolveWord();
+  DockTiles(Resolve<Dock>().IssuedWords().front()->GetSyllablesWord());
+  for (const auto* button : {"ShowPauseDialog", "TryUseBooster", "Submit", "ClearDock"}) {
+    EXPECT_TRUE(CanPress(button)) << button;
+  }
+}
+
+TEST_F(TutorialTest, WrongGesturesChangeNothing) {
+  Start();
+  const auto mark = [this]() -> Node& { return *Look().Find("Mark")->node; };
+  const auto expectStill = [this](int step, std::size_t docked) {
+    Wait(1s);
+    EXPECT_EQ(WaitForTutorialStep(), step);
+    EXPECT_EQ(DockedCount(), docked);
+  };
+
+  PlayTutorialSteps(4);
+  Node& dock = Resolve<Dock>().GetNode();
+  GetEngine().Drag(mark(), dock);
+  Tap(Look().With("CellDragView").front());
+  Back();
+  expectStill(4, 1);
+
+  PlayTutorialSteps(9);
+  GetEngine().Tap(mark());
+  GetEngine().Drag(mark(), Resolve<Dock>().CluesContainer());
+  GetEngine().Drag(*Look().With("CellDragView").front().node, mark());
+  expectStill(9, 1);
+
+  GetEngine().Send(PointerInput{PointerInput::Phase::Down, {200, 500}});
+  GetEngine().Send(PointerInput{PointerInput::Phase::Move, {260, 420}});
+  Wait(0.1s);
+  ASSERT_EQ(Look().With("CellDragView").size(), 2);
+  Do("app blur");
+  Do("app focus");
+  expectStill(9, 1);
+
+  FinishTutorial();
+  WaitForState("LevelCompleteState");
+}
+
+TEST_F(TutorialTest, StartsAfreshAfterTheAppWasClosed) {
+  Start();
+  PlayTutorialSteps(10);
+  Restart();
+  EXPECT_EQ(WaitForTutorialStep(), 1);
+  FinishTutorial();
+  WaitForState("LevelCompleteState");
+}
+
+TEST_F(TutorialTest, WaitsAtTheSubmitStepForAPlayerWithoutEnergy) {
+  folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_maxEnergy": 1, "_restoreTimeInSeconds": 600})");
+  folders.PatchAsset("config/boosters.json",
+                     R"({"enable_multiple_boosters_system": false, "show_word_syllables_initial": 0})");
+  Start();
+  PlayTutorialSteps(11);
+  Press("Submit");
+  Press("Cancel");
+  WaitForNoScreen("NoEnergyLeftDialog");
+  EXPECT_EQ(WaitForTutorialStep(), 11);
+  Press("Submit");
+  Press("RefillForVideo");
+  WaitForNoScreen("NoEnergyLeftDialog");
+  Wait(0.5s);
+  FinishTutorial();
+  WaitForState("LevelCompleteState");
+}
+
+TEST_F(TutorialTest, GivesWayOnABoardThatItDoesNotFit) {
+  TestLevels::Write(folders);
+  Start();
+  PlayTutorialSteps();
+  Press("ClearDock");
+  SolveLevel();
+  WaitForState("LevelCompleteState");
+}
+
+TEST_F(TutorialTest, SeenAgainItKeepsThePlayersBoosters) {
+  StartAtLevel(9);
+  Resolve<UserData>().GrantBoosters(BoosterName::show_random_syllable, 40);
+  const int hints = Hints();
+  Resolve<IUiService>().HideAllScreensImmediately();
+  Resolve<AppCore>().GoToTutorial();
+  Wait(1s);
+  EXPECT_EQ(WaitForTutorialStep(), 1);
+  PlayTutorialSteps();
+  EXPECT_EQ(Hints(), hints);
+}
+
+}  // namespace
+}  // namespace mornetta
