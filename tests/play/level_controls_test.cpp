@@ -2,11 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/level_dialogs.hpp"
+#include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/services/currency_service.hpp"
+#include "foundation/signals/cheat_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
@@ -28,8 +32,9 @@ class LevelControlsTest : public PlayTest {
  protected:
   LevelControlsTest() {
     TestLevels::Write(folders, {TestLevels::kStacked});
-    folders.PatchAsset("config/lives.json", R"({"lives_per_attempt": 2, "lives_per_rewarded_video": 1})");
-    folders.PatchAsset("config/currency.json", R"({"initial_currency_values": [{"currency_type": "Coins", "amount": 100}]})");
+    folders.PatchAsset("config/lives.json", R"({"lives_per_rewarded_video": 1})");
+    folders.PatchAsset("config/currency.json",
+                       R"({"initial_currency_values": [{"currency_type": "Coins", "amount": 100}]})");
   }
 
   void PlayLevel(int number, std::string_view player = "{}") {
@@ -103,16 +108,16 @@ TEST_F(LivesTest, OnlyAWatchedVideoBuysAnotherLife) {
   SolveWord();
 }
 
-TEST_F(LivesTest, ALevelLeftWithoutLivesAsksAgainAndRestartsWhole) {
+TEST_F(LivesTest, WithoutThemTheLevelStartsOverWhetherLeftOrRestarted) {
   PlayLevel(2);
-  SolveWord();
   LoseAllLives();
   Back();
-  Press("ContinueGame");
-  WaitForScreen("TryAgainDialog");
+  EnterLevel();
+  SolveWord();
+  LoseAllLives();
   Do("events");
   ConfirmRestart();
-  EXPECT_EQ(TextIn("Lives"), "2");
+  EXPECT_EQ(TextIn("Lives"), "3");
   EXPECT_EQ(WordsLeft(), 8);
   const auto starts = Reported("g_start_level");
   ASSERT_EQ(starts.size(), 1);
@@ -162,6 +167,18 @@ TEST_F(PauseTest, ARestartedDailyChallengeIsStillSavedUnderItsDate) {
   Press("GoToMainMenu");
   EXPECT_TRUE(storage.HasProgress(key));
   EXPECT_FALSE(storage.HasProgress(level.Id()));
+}
+
+TEST_F(PauseTest, LeavingByConfirmationKeepsTheLevelAndTheBackKey) {
+  PlayLevel(2);
+  SolveWord();
+  Resolve<IUiService>().ShowScreen<GoToMainMenuConfirmationDialog>();
+  Back();
+  Press("Confirm");
+  EnterLevel();
+  EXPECT_EQ(WordsLeft(), 7);
+  Back();
+  WaitForScreen("MainMenu");
 }
 
 TEST_F(BoosterTest, AnEmptyOneIsRefilledByVideoOrCoinsAndThenUsed) {
@@ -272,7 +289,7 @@ TEST_F(EnergyTest, RunsOutAndIsRefilledByVideoOrCoins) {
   Press("Submit");
   SolveWord();
   Do("events");
-  Tap(*Look().Find("Energy Panel"));
+  Tap(*Look().Find("Energy"));
   Wait(1s);
   EXPECT_FALSE(CanPress("RefillForVideo"));
   Press("RefillForCoins");
@@ -305,7 +322,7 @@ TEST_F(LevelControlsTest, TheBotPlaysOnlyWhereCheatsAreAllowed) {
   Wait(3s);
   EXPECT_EQ(WordsLeft(), 8);
   EXPECT_THAT(Look().With("BotButton"), IsEmpty());
-  Quit();
+  Kill();
 
   options.profile = BuildProfile::Development;
   PlayLevel(2);
@@ -313,6 +330,23 @@ TEST_F(LevelControlsTest, TheBotPlaysOnlyWhereCheatsAreAllowed) {
   WaitUntil([&] { return WordsLeft() == 7; });
   WaitUntil([&] { return Do("key space"), Look().state != "GameplayState"; }, "the bot to win", 90s);
   EXPECT_EQ(Frames().TimeScale(), 1);
+}
+
+TEST_F(LevelControlsTest, TheRecordingHandFollowsTouchesOnceSwitchedOn) {
+  options.profile = BuildProfile::Development;
+  PlayLevel(2);
+  GetEngine().Tap(Vec2(100, 20));
+  EXPECT_FALSE(Look().Find("Hand"));
+
+  Resolve<SignalBus>().Fire(EnableHand{true});
+  Restart();
+  WaitForScreen("MainMenu");
+  Wait(1s);
+  Do("tap 20 500");
+  ASSERT_TRUE(Look().Find("Hand"));
+  EXPECT_TRUE(Look().Find("Hand")->rect.Contains({20, 500}));
+  Wait(0.6s);
+  EXPECT_FALSE(Look().Find("Hand"));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "foundation/storage/user_data.hpp"
-#include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "play/play_fixture.hpp"
@@ -7,7 +6,6 @@
 
 namespace mornetta {
 namespace {
-
 
 class TutorialTest : public PlayTest {
  protected:
@@ -141,7 +139,8 @@ TEST_F(TutorialTest, SeenAgainItKeepsThePlayersBoosters) {
   StartAtLevel(9);
   Resolve<UserData>().GrantBoosters(BoosterName::show_random_syllable, 40);
   const int hints = Hints();
-  Resolve<IUiService>().HideAllScreensImmediately();
+  Press("GoToSettings");
+  WaitForState("SettingsState");
   Resolve<AppCore>().GoToTutorial();
   Wait(1s);
   EXPECT_EQ(WaitForTutorialStep(), 1);

@@ -35,6 +35,11 @@ void GameplayUi::OnEnable() {
       _signalBus->Subscribe<BoosterTutorialOverlayRequested>(this, &GameplayUi::OnBoosterTutorialOverlayRequested);
   _subscriptions +=
       _signalBus->Subscribe<BoosterTutorialHandCompleted>(this, &GameplayUi::OnBoosterTutorialHandCompleted);
+  // The magnifier's introduction asks for no overlay, but its hand would be lost on a lit board.
+  _subscriptions +=
+      _signalBus->Subscribe<BoosterTutorialHandRequested>([this](const BoosterTutorialHandRequested& hand) {
+        if (hand.BoosterName == BoosterName::magnifier && hand.Step == 1) ShowOverlay(hand.BoosterName);
+      });
 }
 
 void GameplayUi::Start() {
@@ -67,8 +72,12 @@ Task<> GameplayUi::SkipRareLevel() {
 }
 
 void GameplayUi::OnBoosterTutorialOverlayRequested(const BoosterTutorialOverlayRequested& signal) {
+  ShowOverlay(signal.BoosterName);
+}
+
+void GameplayUi::ShowOverlay(BoosterName booster) {
   _overlayArea->SetActive(true);
-  if (const auto* button = _boosterService->GetBoosterButton(signal.BoosterName)) {
+  if (const auto* button = _boosterService->GetBoosterButton(booster)) {
     _hintOverlayArea->SetWorldPosition(button->GetNode().WorldPosition() - Vec2(0, HintOverlayAreaOffset));
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/ui_screen.hpp"
+#include "foundation/util/game_enums.hpp"
 
 namespace mornetta {
 
@@ -34,6 +35,7 @@ class GameplayUi final : public UiScreen {
   void Start() override;
   void OnDisable() override { _subscriptions.Clear(); }
   void OnBoosterTutorialOverlayRequested(const BoosterTutorialOverlayRequested& signal);
+  void ShowOverlay(BoosterName booster);
   void OnBoosterTutorialHandCompleted() { _overlayArea->SetActive(false); }
   Task<> OnSwapCellsRequested();
 

@@ -48,11 +48,11 @@ Node& AddShuffleNotice(Node& column) {
 void BuildGameplayUi(GameplayUi& screen) {
   Node& root = screen.GetNode();
   Node& column = PlayArea::AddColumn(root);
-  const Box bar = WideRow(4).Sized({0, 0}).In(column);
-  PlayArea::Place(bar.GetNode().SetName("Top Bar"), PlayArea::kTopBar, PlayArea::kMargin - 10);
+  const Box bar = WideRow(6).Sized({0, 0}).In(column);
+  PlayArea::Place(bar.GetNode().SetName("Top Bar"), PlayArea::kTopBar, PlayArea::kMargin / 2);
 
   bar.Add(BarButton("GoToMainMenu", "icons/back", UiControlType::BackButton)).GetNode().Add<GoToMainMenuButton>();
-  bar.Add(LevelLabel().Flexible()).GetNode().Add<HideInTutorial>();
+  bar.Add(LevelLabel().Flexible());
   screen._energyPanelView = bar.Add(EnergyPanel().Flexible());
   screen._livesPresenter = bar.Add(LivesDisplay());
   screen._coinPanelView = bar.Add(CoinPanel());
@@ -67,7 +67,7 @@ void BuildGameplayUi(GameplayUi& screen) {
 
   screen._shuffleNotification = AddShuffleNotice(column);
   screen._overlayArea = root.AddChild("Overlay Area").Stretch().SetActive(false);
-  screen._hintOverlayArea = Spotlight(true).Sized({200, 330}).In(*screen._overlayArea);
+  screen._hintOverlayArea = Spotlight(true).Sized({178, 320}).In(*screen._overlayArea);
   BuildCluesChoiceArea(root.AddChild("Clues Choice Area").Add<CluesChoiceArea>());
   BuildBoosterTutorial(root.AddChild("Booster Tutorial").Add<BoosterTutorialController>());
   BuildTutorial(root.AddChild("Tutorial").Add<TutorialController>());

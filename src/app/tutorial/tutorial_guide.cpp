@@ -16,8 +16,8 @@ namespace mornetta {
 namespace {
 
 constexpr float kMarkMargin = 14;
-// Off the middle, so that the hand leaves the lettering clear.
-constexpr Vec2 kFingertip{0.7F, 0.26F};
+// Below the middle, so that the hand leaves the lettering clear.
+constexpr Vec2 kFingertip{0.46F, 0.24F};
 
 }  // namespace
 

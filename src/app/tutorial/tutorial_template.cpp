@@ -29,9 +29,11 @@ struct StepScript {
   Coords tile{};
 };
 
+// Wider than the buttons that it lies over.
+constexpr float kBubbleMargin = 16;
 // A bubble goes where it hides neither the step's subject, nor the clues, nor the way to the dock.
 constexpr Band kBoardFoot{kBoard.top + kBoard.height - SpeechBubble::kHeight - 24, SpeechBubble::kHeight, kBoard.drift};
-constexpr Band kUnderDock{PlayArea::kControls.top + 14, SpeechBubble::kHeight, PlayArea::kControls.drift};
+constexpr Band kUnderDock{PlayArea::kControls.top, SpeechBubble::kHeight, PlayArea::kControls.drift};
 
 // The tiles are those of the first level's first two words, which lie alike in every language.
 const StepScript kScript[] = {
@@ -52,13 +54,13 @@ const StepScript kScript[] = {
 
 Node& AddShield(Node& parent) { return parent.AddChild("Shield").Stretch().Add<HitBox>().GetNode(); }
 
-// A tile to take needs the board, the clue and the dock in sight; anything else is shown under a spotlight.
-Node& AddMark(Node& parent, Action action) {
-  const bool takesTile = action == Action::Tap || action == Action::Drag;
-  const Box mark = (takesTile ? Box("Mark") : Spotlight(true)).In(parent);
-  mark.Add(Plate("ui/rounded_outline", Theme::kGold).Stretched(Insets::All(takesTile ? 8 : -2)))
-      .Get<Image>()
-      .SetSliceScale(1.3F);
+// While a word is built, the clue, the board and the dock stay in sight. Anything else is shown under a spotlight.
+Node& AddMark(Node& parent, const StepScript& script) {
+  constexpr Color kOnCream = Color::Rgb(0x2FB344);
+  const bool takesTile = script.action == Action::Tap || script.action == Action::Drag;
+  const Box mark = (takesTile || script.subject == Subject::SubmitButton ? Box("Mark") : Spotlight(true)).In(parent);
+  const auto ring = Plate("ui/rounded_outline", takesTile ? kOnCream : Theme::kGold);
+  mark.Add(ring.Stretched(Insets::All(takesTile ? 6 : -2))).Get<Image>().SetSliceScale(takesTile ? 1.7F : 1.3F);
   return mark.GetNode();
 }
 
@@ -76,11 +78,11 @@ TutorialStep& AddStep(TutorialController& controller, int number, const StepScri
   Node& node = controller.GetNode().AddChild(fmt::format("Step {}", number)).Stretch().SetActive(false);
   Node& content = node.AddChild("Content").Stretch();
   TutorialGuide::Parts parts{.content = content.Add<CanvasGroup>(), .shield = AddShield(node)};
-  if (script.subject != Subject::Nothing) parts.mark = AddMark(content, script.action);
+  if (script.subject != Subject::Nothing) parts.mark = AddMark(content, script);
   if (script.action == Action::Read) AddShield(content);
 
   const SpeechBubble bubble(script.text, script.action == Action::Read ? "brand/mascot_happy" : "brand/mascot");
-  PlayArea::Place(bubble.In(PlayArea::AddColumn(content)).GetNode(), script.bubble, PlayArea::kMargin);
+  PlayArea::Place(bubble.In(PlayArea::AddColumn(content)).GetNode(), script.bubble, kBubbleMargin);
   if (script.action != Action::Read) parts.hand = PointingHand().In(content);
   parts.dragsToDock = script.action == Action::Drag;
 

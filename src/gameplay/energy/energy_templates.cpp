@@ -6,21 +6,22 @@
 namespace mornetta {
 
 Box EnergyPanel() {
-  const CounterPill pill("icons/energy", 260);
+  const CounterPill pill("icons/energy", 250);
   const Box panel("Energy Panel", pill.GetNode().Size());
   auto& view = panel.GetNode().Add<EnergyPanelView>();
-  const Box timer = panel.Add(Box("Timer", {170, 56}).At(Anchor::Bottom, {6, -46}).Hidden());
+  const Box timer = panel.Add(Box("Timer", {160, 54}).At(Anchor::BottomLeft, {70, -38}).Hidden());
   timer.Add(Plate("ui/pill", Theme::kDarkTeal).Stretched());
   view._timerHolder = timer;
-  view._energyTimer = timer.Add(CaptionLabel().WithFontSize(Theme::kSmallestTextSize).Stretched({.top = 6}));
-  view._energyCount = panel.Add(pill.Named("Energy").Stretched({.right = 8})).Amount();
-  panel.Add(ButtonWidget("GoToShop", {}).Stretched({.top = -16, .bottom = -16}))
+  view._energyTimer = timer.Add(CaptionLabel().WithFontSize(Theme::kSmallestTextSize).Stretched({.top = 8}));
+  view._energyCount = panel.Add(pill.Named("Energy").At(Anchor::Left)).Amount();
+  view._energyCount->GetNode().Stretch({.left = 92, .right = 16});
+  pill.Add(ButtonWidget("GoToShop", {}).Stretched({.top = -16, .bottom = -16}))
       .OnClick(view, &EnergyPanelView::GoToShop);
   return panel;
 }
 
 void BuildNoEnergyLeftDialog(NoEnergyLeftDialog& dialog) {
-  constexpr Vec2 kOfferButton{310, 140};
+  constexpr Vec2 kOfferButton{330, 140};
   auto card = DialogCard(dialog, "energy_title");
   card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel);
   card.Add(Illustration("icons/energy", 220));

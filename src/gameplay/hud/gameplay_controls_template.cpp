@@ -36,7 +36,7 @@ constexpr BoosterSlot kBoosters[] = {
 
 // A tag on a button's upper right corner, with an icon before its text when there is one.
 Box AddTag(const Widget& button, Color color, Color ink, std::string_view icon = {}) {
-  const Box tag = button.Add(Badge({}, color, ink).At(Anchor::TopRight, {10, 16}).Hidden());
+  const Box tag = button.Add(Badge({}, color, ink).At(Anchor::TopRight, {6, 12}).Hidden());
   tag.Padded({.left = icon.empty() ? 16.0F : 6.0F, .right = 14, .top = 2, .bottom = 2}).Get<RowLayout>().SetSpacing(4);
   tag.Get<Text>().SetFontSize(Theme::kSmallestTextSize);
   if (!icon.empty())
@@ -81,7 +81,7 @@ void BuildBoosterRequestButton(BoosterRequestButton& view) {
   const Box video = AddTag(button, Theme::kBlue, Color::White(), "icons/video");
   video.Get<Text>().SetText("+");
   view._watchVideoView = video.GetNode().Add<BasicHintUIView>();
-  view._tutorialHand = PointingHand().At(Anchor::Center, {-10, -20}).Hidden().In(view.GetNode());
+  view._tutorialHand = PointingHand().At(Anchor::Center, {-14, -24}).Hidden().In(view.GetNode());
 }
 
 void AddGameplayControls(Node& column, Board& board, Dock& dock, Node& clues) {
