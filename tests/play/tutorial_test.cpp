@@ -1,5 +1,5 @@
 #include "foundation/storage/user_data.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/app/main_road.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "play/play_fixture.hpp"
 #include "support/test_levels.hpp"
@@ -139,9 +139,7 @@ TEST_F(TutorialTest, SeenAgainItKeepsThePlayersBoosters) {
   StartAtLevel(9);
   Resolve<UserData>().GrantBoosters(BoosterName::show_random_syllable, 40);
   const int hints = Hints();
-  Press("GoToSettings");
-  WaitForState("SettingsState");
-  Resolve<AppCore>().GoToTutorial();
+  Resolve<MainRoad>().StartTutorial();
   Wait(1s);
   EXPECT_EQ(WaitForTutorialStep(), 1);
   PlayTutorialSteps();

@@ -31,9 +31,9 @@ ButtonWidget BarButton(std::string name, std::string_view icon, UiControlType co
   return button;
 }
 
-// It lies where the clues are, for there are none while the board is shuffled.
+// It lies over the dock, which is empty while the board is shuffled.
 Node& AddShuffleNotice(Node& column) {
-  Node& notice = PlayArea::Place(column.AddChild("Shuffle Notice"), PlayArea::kClues).SetActive(false);
+  Node& notice = PlayArea::Place(column.AddChild("Shuffle Notice"), PlayArea::kDock).SetActive(false);
   const Box pill = Row(20).Padded({.left = 44, .right = 56, .top = 28, .bottom = 28}).In(notice);
   pill.Add(Plate("ui/pill", Theme::kGold).Stretched());
   pill.Add(Illustration("icons/shuffle", 72).Tinted(Theme::kBrown));

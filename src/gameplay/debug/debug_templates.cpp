@@ -13,8 +13,10 @@
 namespace mornetta {
 
 void AddGameplayBot(Node& column, Board& board, Dock& dock, Button& submitButton) {
-  const auto button = IconButton("PerformTurn", "icons/play", ButtonStyle::Gold).At(Anchor::BottomRight, {-30, 4});
-  Node& node = button.In(column).GetNode();
+  const auto button = IconButton("PerformTurn", "icons/play", ButtonStyle::Gold).Sized({72, 120});
+  button.Icon().GetNode().SetSize({40, 40});
+  // In the gutter beside the board, the one place that nothing else takes.
+  Node& node = button.At(Anchor::Left, {2, 0}).In(column).GetNode();
   node.Add<BotButton>(column.AddChild("Gameplay Bot").Add<GameplayBot>(submitButton, dock, board));
   node.Add<UiChangesListener>(UiControlType::BotButton);
 }

@@ -6,13 +6,13 @@
 namespace mornetta {
 
 void BuildRewardCoinUIView(RewardCoinUIView& view) {
-  Node& root = view.GetNode().SetActive(false).SetAnchoredPosition({0, -190});
+  Node& root = view.GetNode().SetActive(false).SetAnchoredPosition({0, -220});
   auto& group = root.Add<CanvasGroup>();
-  view._coinsAmount = HeadingLabel().Tinted(Theme::kGold).Tight().In(root);
-  view._coinsAmount->SetShadow(Theme::kDarkTeal);
+  view._coinsAmount = Badge({}, Theme::kDarkTeal, Theme::kGold).In(root);
+  view._coinsAmount->SetFontSize(Theme::kHeadingSize);
   view._animation = root.Add<Animator>().SetEntry([&root, &group] {
     return Sequence(root)
-        .Append(TweenAnchoredPosition(root, {0, -70}, 1200ms))
+        .Append(TweenAnchoredPosition(root, {0, -96}, 1200ms))
         .Insert(0s, TweenScale(root, Vec2(1), 300ms).From(Vec2(0.3F)).SetEase(Ease::OutBack))
         .Insert(850ms, TweenAlpha(group, 0, 350ms));
   });
