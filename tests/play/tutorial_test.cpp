@@ -137,6 +137,9 @@ TEST_F(TutorialTest, GivesWayOnABoardThatItDoesNotFit) {
 
 TEST_F(TutorialTest, SeenAgainItKeepsThePlayersBoosters) {
   StartAtLevel(9);
+  EnterLevel();
+  Back();
+  WaitForScreen("MainMenu");
   Resolve<UserData>().GrantBoosters(BoosterName::show_random_syllable, 40);
   const int hints = Hints();
   Resolve<MainRoad>().StartTutorial();
