@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/bindings/installers.hpp"
+#include "app/bootstrap/backend_steps.hpp"
 #include "app/bootstrap/platform_steps.hpp"
 #include "app/bootstrap/store_step.hpp"
 #include "engine/container/container.hpp"
@@ -15,13 +16,14 @@ BootstrapSteps NewSteps(Container& container) {
 
 std::shared_ptr<BootstrapCommand> CreateOrderedParallelSteps(Container& container) {
   return std::make_shared<ParallelProcessorState>(
-      NewSteps<FacebookBootstrapCommand, FirebaseBootstrapCommand, AppsFlyerBootstrapCommand, MaxSDKBootstrapCommand>(
-          container));
+      NewSteps<FacebookBootstrapCommand, FirebaseBootstrapCommand, AppsFlyerBootstrapCommand, MaxSDKBootstrapCommand,
+               RemoteConfigsInitCommand>(container));
 }
 
 std::shared_ptr<BootstrapCommand> CreateOrderedBackgroundStep(Container& container) {
-  return std::make_shared<BackgroundProcessorState>(container.Resolve<BackgroundLoadingProvider>(),
-                                                    NewSteps<ApplyAppSettingsBootstrapCommand>(container));
+  return std::make_shared<BackgroundProcessorState>(
+      container.Resolve<BackgroundLoadingProvider>(),
+      NewSteps<ApplyAppSettingsBootstrapCommand, LoginState, RemoteConfigFetchState>(container));
 }
 
 std::shared_ptr<BootstrapSteps> BindOrderedSequentialSteps(Container& container) {

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/bindings/installers.hpp"
+#include "app/bootstrap/remote_configs.hpp"
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
@@ -12,6 +13,7 @@
 #include "foundation/config/notification_config.hpp"
 #include "gameplay/dock/add_clue_config.hpp"
 #include "services/deployment_settings.hpp"
+#include "services/remote_config/segmentation_installers.hpp"
 
 namespace mornetta {
 namespace {
@@ -47,6 +49,9 @@ void ConfigInstaller::InstallBindings(Container& container) {
   BindConfig<AdsConfig>(container);
   BindConfig<NotificationConfig>(container);
   BindConfig(container, std::make_shared<EmojiGroupConfig>());
+
+  container.Bind<RemoteConfigRecords>();
+  RemoteSegmentationServiceInstaller<RemoteConfigsEnvelope>::InstallBindings(container);
 }
 
 }  // namespace mornetta

@@ -1,6 +1,7 @@
 #include "app/bindings/installers.hpp"
 #include "app/bindings/pending.hpp"
 #include "app/bindings/templates.hpp"
+#include "app/bootstrap/appsflyer_listener_service.hpp"
 #include "app/bootstrap/bootstrap_command.hpp"
 #include "app/dialogs/notice_dialogs.hpp"
 #include "app/states/state_table.hpp"
@@ -55,7 +56,7 @@ void InstallInGameInterstitialTimer(Container& container) {
   container.Bind<InGameInterstitialTimer>().AlsoAs<IInGameInterstitialTimer>().Driven();
 }
 
-void InstallAppsflyerServices(Container&) {}
+void InstallAppsflyerServices(Container& container) { container.Bind<AppsflyerListenerService>(); }
 
 void InstallGenericFactories(Container& container) {
   container.Bind<PlainClassFactory>();

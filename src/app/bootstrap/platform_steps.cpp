@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/bootstrap/appsflyer_listener_service.hpp"
 #include "engine/application.hpp"
 #include "engine/core/enum.hpp"
 #include "engine/ports/ad_mediation.hpp"
@@ -77,6 +78,7 @@ void FirebaseBootstrapCommand::OnCheckDependenciesComplete(DependencyStatus stat
 }
 
 Task<> AppsFlyerBootstrapCommand::Run(CancellationToken) {
+  _appsflyerListenerService.Init();
   _appsflyerService.Init();
   Log("AppsFlyer", kInitialized);
   co_return;

@@ -7,6 +7,7 @@ namespace mornetta {
 
 class AdsInitializingService;
 class AppConfig;
+class AppsflyerListenerService;
 class CustomSessionService;
 class IAdMediationSdk;
 class IAds;
@@ -75,11 +76,13 @@ class FirebaseBootstrapCommand final : public BootstrapCommand {
 
 class AppsFlyerBootstrapCommand final : public BootstrapCommand {
  public:
-  explicit AppsFlyerBootstrapCommand(IAppsflyerService& appsflyerService) : _appsflyerService(appsflyerService) {}
+  AppsFlyerBootstrapCommand(IAppsflyerService& appsflyerService, AppsflyerListenerService& appsflyerListenerService)
+      : _appsflyerService(appsflyerService), _appsflyerListenerService(appsflyerListenerService) {}
   Task<> Run(CancellationToken cancellationToken) override;
 
  private:
   IAppsflyerService& _appsflyerService;
+  AppsflyerListenerService& _appsflyerListenerService;
 };
 
 class MaxSDKBootstrapCommand final : public BootstrapCommand {

@@ -16,7 +16,7 @@
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/value_extensions.hpp"
 #include "gameplay/app/main_road.hpp"
-#include "gameplay/levels/level_database.hpp"
+#include "gameplay/levels/level_provider.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
 #include "services/notifications/notification_planner.hpp"
@@ -25,7 +25,7 @@ namespace mornetta {
 
 BootstrapState::BootstrapState(AppCore& context, std::shared_ptr<BootstrapSteps> initialSequenceSteps,
                                const BootstrapConfig& bootstrapConfig, const DevelopmentConfig& developmentConfig,
-                               UserData& userData, LevelDatabase& levelDatabase, MainRoad& mainRoad,
+                               UserData& userData, LevelProvider& levelProvider, MainRoad& mainRoad,
                                IUiService& uiService, NotificationTimer& notificationTimer, IUAService& uaService,
                                ISpecialOffersService& specialOffersService, SignalBus& signalBus)
     : AppCoreState(context),
@@ -33,7 +33,7 @@ BootstrapState::BootstrapState(AppCore& context, std::shared_ptr<BootstrapSteps>
       _bootstrapConfig(bootstrapConfig),
       _developmentConfig(developmentConfig),
       _userData(userData),
-      _levelDatabase(levelDatabase),
+      _levelProvider(levelProvider),
       _mainRoad(mainRoad),
       _uiService(uiService),
       _notificationTimer(notificationTimer),
@@ -73,7 +73,7 @@ Task<> BootstrapState::RunStep(std::shared_ptr<BootstrapCommand> step) {
 }
 
 Task<> BootstrapState::LoadGame() {
-  _levelDatabase.Initialize();
+  _levelProvider.InitializeLevelDatabase();
   // A database without a level to play fails here, where the player can be told.
   _mainRoad.NextLevel();
   co_await SceneLoader::LoadSceneAsync("Game", LoadSceneMode::Single, true, _cancellationTokenSource.Token());

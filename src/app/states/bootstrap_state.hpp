@@ -13,7 +13,7 @@ class DevelopmentConfig;
 class ISpecialOffersService;
 class IUAService;
 class IUiService;
-class LevelDatabase;
+class LevelProvider;
 class MainRoad;
 class NotificationTimer;
 class SignalBus;
@@ -24,7 +24,7 @@ class BootstrapState final : public AppCoreState {
  public:
   BootstrapState(AppCore& context, std::shared_ptr<BootstrapSteps> initialSequenceSteps,
                  const BootstrapConfig& bootstrapConfig, const DevelopmentConfig& developmentConfig, UserData& userData,
-                 LevelDatabase& levelDatabase, MainRoad& mainRoad, IUiService& uiService,
+                 LevelProvider& levelProvider, MainRoad& mainRoad, IUiService& uiService,
                  NotificationTimer& notificationTimer, IUAService& uaService,
                  ISpecialOffersService& specialOffersService, SignalBus& signalBus);
 
@@ -45,7 +45,7 @@ class BootstrapState final : public AppCoreState {
   const BootstrapConfig& _bootstrapConfig;
   const DevelopmentConfig& _developmentConfig;
   UserData& _userData;
-  LevelDatabase& _levelDatabase;
+  LevelProvider& _levelProvider;
   MainRoad& _mainRoad;
   IUiService& _uiService;
   NotificationTimer& _notificationTimer;

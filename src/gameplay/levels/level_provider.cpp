@@ -1,5 +1,6 @@
 #include "gameplay/levels/level_provider.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -28,7 +29,18 @@ LevelProvider::LevelProvider(const UserData& userData, const LevelsConfig& level
   for (const auto& sequence : levelSequences) _sequencesByLevelType.emplace(sequence->LevelType(), sequence);
 }
 
-void LevelProvider::InitializeLevelDatabase() { _levelDatabase.Initialize(); }
+void LevelProvider::InitializeLevelDatabase() {
+  _levelDatabase.Initialize();
+  for (const auto& [levelType, sequence] : _sequencesByLevelType) {
+    if (sequence->HoldsBuiltInData() || (levelType == LevelType::Rare && !_levelsConfig.IsRareLevelsEnabled()))
+      continue;
+    const auto& entries = sequence->CurrentLevelSequenceRemoteConfigData().Entries;
+    if (std::ranges::any_of(entries, [this](const auto& entry) { return HasLevel(entry.LevelId); })) continue;
+    Console::LogError(fmt::format("[LevelProvider] The sequence '{}' names no known level. The built-in one is used.",
+                                  sequence->RemoteKey()));
+    sequence->RestoreBuiltInData();
+  }
+}
 
 LevelInfo LevelProvider::GetLevelAt(int index, LevelType levelType) const {
   if (!_sequencesByLevelType.contains(levelType)) throw ArgumentException(NoSequence(levelType), "levelType");
@@ -37,6 +49,7 @@ LevelInfo LevelProvider::GetLevelAt(int index, LevelType levelType) const {
   for (int skipped = 0; skipped < sequence.Count(); ++skipped) {
     const auto levelId = sequence.GetLevelId((position + skipped) % sequence.Count());
     if (auto level = _levelDatabase.TryGetLevelInfo(levelId)) return std::move(*level);
+    if (skipped > 0) continue;  // one line, however long the gap
     Console::LogError(
         fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'.", sequence.RemoteKey(), levelId));
   }

@@ -22,7 +22,8 @@ class LevelProvider {
   LevelProvider(const UserData& userData, const LevelsConfig& levelsConfig, LevelDatabase& levelDatabase,
                 const std::vector<std::shared_ptr<LevelSequence>>& levelSequences);
 
-  // After a change of language.
+  // At start-up, and after a change of language. A remote sequence without one level of the database is logged, and
+  // gives way to the built-in one.
   void InitializeLevelDatabase();
 
   // An entry that the database lacks is logged, and the next one that it has is played instead.

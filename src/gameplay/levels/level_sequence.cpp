@@ -43,6 +43,7 @@ LevelSequence::LevelSequence(std::string_view remoteKey, mornetta::LevelType lev
     : _remoteKey(remoteKey),
       _levelType(levelType),
       _recycleMethod(recycleMethod),
+      _builtInData(data),
       _levelSequenceRemoteConfigData(std::move(data)),
       _spanishLevelSequenceData(std::move(spanishData)) {}
 

@@ -18,6 +18,7 @@ struct LevelSequenceEntry {
   std::string LevelId;
   bool IsHard = false;
 
+  bool operator==(const LevelSequenceEntry&) const = default;
   void Describe(Fields& fields);
 };
 
@@ -27,6 +28,7 @@ struct LevelSequenceRemoteConfigData {
   // Sent with the level analytics.
   std::string BalanceVersion = "1.0";
 
+  bool operator==(const LevelSequenceRemoteConfigData&) const = default;
   void Describe(Fields& fields);
 };
 
@@ -51,6 +53,8 @@ class LevelSequence final : public Config {
   // The remote section. Spanish has entries of its own, which nothing replaces.
   const LevelSequenceRemoteConfigData& Data() const { return _levelSequenceRemoteConfigData; }
   void UpdateData(LevelSequenceRemoteConfigData data) { _levelSequenceRemoteConfigData = std::move(data); }
+  bool HoldsBuiltInData() const { return _levelSequenceRemoteConfigData == _builtInData; }
+  void RestoreBuiltInData() { _levelSequenceRemoteConfigData = _builtInData; }
   // The data of the selected language, which everything below reads.
   const LevelSequenceRemoteConfigData& CurrentLevelSequenceRemoteConfigData() const;
 
@@ -75,6 +79,7 @@ class LevelSequence final : public Config {
   std::string _remoteKey;
   mornetta::LevelType _levelType;
   LevelRecycleMethod _recycleMethod;
+  LevelSequenceRemoteConfigData _builtInData;
   LevelSequenceRemoteConfigData _levelSequenceRemoteConfigData;
   LevelSequenceRemoteConfigData _spanishLevelSequenceData;
 };

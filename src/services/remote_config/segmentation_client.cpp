@@ -4,11 +4,27 @@
 #include <optional>
 #include <utility>
 
+#include "engine/locale/text.hpp"
+#include "engine/storage/codecs.hpp"
+#include "engine/storage/preference_store.hpp"
 #include "services/backend/authorized_http_service.hpp"
+#include "services/backend/user_service.hpp"
 #include "services/remote_config/config_cache.hpp"
 
 namespace mornetta {
 namespace {
+
+// The checksum of the built-in document as it was last cached. It tells such a cache from a fetched one, so that it
+// never hides the defaults, and the levels, of a later version.
+constexpr std::string_view kCachedDefaultsKey = "cached_default_config";
+
+// A backend may echo the session's tokens, which must not reach the disk.
+std::string WithoutTokens(std::string text, const IUserService& userService) {
+  for (const auto& token : {TryGetAccessToken(userService.Token()), TryGetRefreshToken(userService.Token())}) {
+    if (token) text = ReplaceAll(text, Json(*token).Compact(), R"("***")");
+  }
+  return text;
+}
 
 AuthorizedHttpRequestData<AuthorizedRequest> DescribeFetch(const RemoteSegmentationSettings& settings,
                                                            const IUserService& userService) {
@@ -29,7 +45,9 @@ Task<> SegmentationClient::Initialize(Document document) {
   } else {
     _logger.LogInformation("{0} Can't find local configs will be using default", LogTag);
   }
-  co_await Store(document.write());
+  const auto defaults = document.write();
+  co_await Store(defaults);
+  Prefs().SetString(kCachedDefaultsKey, Md5Hex(defaults));
 }
 
 Task<bool> SegmentationClient::Fetch(Document document,
@@ -59,7 +77,7 @@ Task<bool> SegmentationClient::Fetch(Document document,
     // Checked even when it comes too late to be applied, so that rubbish never replaces a good cache.
     if (!ReadsAs(document, text)) co_return fail(ErrorType::RequestParseError);
     if (backgroundUpdate->IsAvailableToUpdateConfig()) document.apply(text);
-    co_await Store(text);
+    co_await Store(WithoutTokens(text, _userService));
   }
   ConfigUpdated.Raise(ConfigUpdateResult::Success);
   co_return true;
@@ -78,6 +96,8 @@ bool SegmentationClient::TryApplyCache(const Document& document) const {
     _logger.LogWarning("{0} The cache cannot be read. {1}", LogTag, failure.what());
   }
   if (!text || !ReadsAs(document, *text)) return false;
+  const bool holdsOlderDefaults = Md5Hex(*text) == Prefs().GetString(kCachedDefaultsKey) && *text != document.write();
+  if (holdsOlderDefaults) return false;
   document.apply(*text);
   return true;
 }

@@ -27,7 +27,8 @@ class IRemoteSegmentationInitialization {
   virtual ~IRemoteSegmentationInitialization() = default;
 
   virtual Event<ConfigUpdateResult>& ConfigUpdated() = 0;
-  // Makes the defaults live, with the cache laid over them. With no readable cache, the defaults are cached.
+  // Makes the defaults live, with the cache laid over them. With no readable cache, or one that holds
+  // only another version's defaults, the defaults are cached.
   virtual Task<> Initialize(TConfig data, Adapter configAdapter) = 0;
   // Caches the segment's document, and lays it over the live one while that is allowed. False, with nothing changed,
   // when the request fails or the answer does not read as the document. A cache that cannot be written is an
