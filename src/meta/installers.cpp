@@ -11,6 +11,8 @@
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "meta/periodic_events/ui/periodic_event_banner.hpp"
 #include "meta/picture_providers.hpp"
+#include "meta/periodic_events/ui/carousel_page.hpp"
+#include "meta/daily_challenges/ui/daily_challenge_banner.hpp"
 
 namespace mornetta {
 
@@ -27,12 +29,15 @@ void PeriodicEventsInstaller::InstallBindings(Container& container) {
   container.Bind<PeriodicEventService>().AlsoAs<ICurrentEventTitle, IPeriodicEvents>().Driven().Eager();
   container.Bind<EventLevelLauncher>();
   container.Bind<PeriodicEventBanner::Builder>();
+  container.Bind<PeriodicEventScreenCarouselPage::Builder>();
+  container.Bind<PeriodicEventScreenCarouselPageCell::Builder>();
 }
 
 void DailyChallengesInstaller::InstallBindings(Container& container) {
   container.Bind<DailyChallengeService>().AlsoAs<IDailyChallenges>().Driven().Eager();
   container.Bind<DailyChallengesPersistentData>().AlsoAs<IDailyChallengesProgress>().Eager();
   container.Bind<DailyChallengeRewardProvider>().Eager();
+  container.Bind<DailyChallengeBanner::Builder>();
 }
 
 }  // namespace mornetta

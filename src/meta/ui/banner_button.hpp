@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/node.hpp"
 
 namespace mornetta {
@@ -9,7 +7,7 @@ namespace mornetta {
 class Image;
 class Text;
 
-// The look of the button on a main-menu banner: lit while there is something to play, else grey.
+// The look of the button on a main-menu banner: lit while there is something to play, else dull.
 struct BannerButton {
   static constexpr float kClosedCaptionAlpha = 0.6F;
 

@@ -7,6 +7,9 @@
 #include "foundation/ui/ui_screen.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/ports/ads.hpp"
+#include "gameplay/boosters/booster_icon_provider.hpp"
+#include "meta/periodic_events/periodic_event_info.hpp"
 
 namespace mornetta {
 
@@ -29,12 +32,18 @@ Task<> WaitForTurnOnMenu(const ISpecialOffersService& offers, const IUiService& 
   } while (!isTurn());
 }
 
-Task<> WaitForDialog(Ref<UiScreen> dialog, CancellationToken opener) {
-  const auto hidesWithOpener = opener.Register([dialog] {
+Task<> WaitForDialog(Ref<UiScreen> dialog, Ref<Component> opener) {
+  const auto hidesWithOpener = opener->DestroyToken().Register([dialog] {
     if (dialog) dialog->HideAsync().Forget();
   });
   co_await dialog->WaitUntilClosed();
-  opener.ThrowIfCancellationRequested();
+  if (!opener) throw OperationCanceled();
+}
+
+Task<> ShowInterstitialOver(Ref<Component> part, const IUiService& uiService, IAds& ads, InterstitialPlacement placement) {
+  const Ref<UiScreen> screen = part->GetNode().GetInParent<UiScreen>();
+  co_await ads.ShowInterstitialAsync(placement);
+  if (!screen || uiService.FindShownScreen(screen->Type()) != screen.Get()) throw OperationCanceled();
 }
 
 Node& RequireParent(const Ref<Node>& parent) {
@@ -45,6 +54,13 @@ Node& RequireParent(const Ref<Node>& parent) {
 void ShowPicture(Image& image, Sprite sprite) {
   image.SetEnabled(sprite != nullptr);
   image.SetSprite(std::move(sprite));
+}
+
+Vec2 OffsetToTile(int index, int columns, Vec2 tileSize) { return Vec2(-(index % columns), index / columns) * tileSize; }
+
+void ShowBooster(const StageReward& reward, Text& count, Image& icon) {
+  FillIn(count, reward.Amount);
+  icon.SetSprite(BoosterIconProvider::GetIcon(reward.BoosterName));
 }
 
 std::string MonthTitle(const DateTime& date, const Culture& culture) {

@@ -11,10 +11,13 @@ namespace mornetta {
 
 class Culture;
 class DateTime;
+class IAds;
 class InputHandler;
 class ISpecialOffersService;
 class IUiService;
 class UiScreen;
+struct StageReward;
+enum class InterstitialPlacement;
 
 // Waits with input off, as is done before a dialog that the player did not ask for.
 Task<> HoldInput(InputHandler& inputHandler, Seconds duration, CancellationToken token = {});
@@ -23,14 +26,23 @@ Task<> HoldInput(InputHandler& inputHandler, Seconds duration, CancellationToken
 Task<> WaitForTurnOnMenu(const ISpecialOffersService& offers, const IUiService& uiService, InputHandler& inputHandler,
                          CancellationToken token);
 
-// Waits until the dialog has closed. It does not outstay whatever opened it: `opener` hides it and cancels the wait.
-Task<> WaitForDialog(Ref<UiScreen> dialog, CancellationToken opener);
+// Waits until the dialog has closed. It does not outstay its opener, whose end hides it and cancels the wait.
+Task<> WaitForDialog(Ref<UiScreen> dialog, Ref<Component> opener);
+
+// The advert on the way out of the screen that `part` belongs to. Cancelled when the player has left that meanwhile.
+Task<> ShowInterstitialOver(Ref<Component> part, const IUiService& uiService, IAds& ads, InterstitialPlacement placement);
 
 // For the builders. A missing one is an `ArgumentNullException`.
 Node& RequireParent(const Ref<Node>& parent);
 
 // A missing picture shows as nothing, not as a white box.
 void ShowPicture(Image& image, Sprite sprite);
+
+// Where a picture that hangs by its top left corner goes, for one of its tiles to lie in that corner.
+Vec2 OffsetToTile(int index, int columns, Vec2 tileSize);
+
+// The count's text holds a format.
+void ShowBooster(const StageReward& reward, Text& count, Image& icon);
 
 // For a text whose template left a format in it.
 template <class... Args>

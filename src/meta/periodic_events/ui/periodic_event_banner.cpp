@@ -71,8 +71,8 @@ void PeriodicEventBanner::Start() {
 }
 
 Task<> PeriodicEventBanner::GoToEvent() {
-  co_await _ads->ShowInterstitialAsync(InterstitialPlacement::postcards);
-  if (_appCore->IsIn<MainMenuState>()) _appCore->GoToPeriodicEvent(_event);
+  co_await ShowInterstitialOver(*this, *_uiService, *_ads, InterstitialPlacement::postcards);
+  _appCore->GoToPeriodicEvent(_event);
 }
 
 Task<> PeriodicEventBanner::HideBanner() {
@@ -86,7 +86,7 @@ Task<> PeriodicEventBanner::HideBanner() {
 Task<> PeriodicEventBanner::ShowFailDialog() {
   co_await HoldInput(*_inputHandler, PopupShowDelay, DestroyToken());
   _persistentData->SetNotifiedAboutFailure();
-  co_await WaitForDialog(_uiService->ShowScreen<PeriodicEventFailDialog>(), DestroyToken());
+  co_await WaitForDialog(_uiService->ShowScreen<PeriodicEventFailDialog>(), *this);
   co_await HideBanner();
 }
 

@@ -4,7 +4,6 @@
 
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/boosters/booster_icon_provider.hpp"
 #include "meta/periodic_events/periodic_event_service.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "meta/periodic_events/ui/periodic_event_banner.hpp"
@@ -14,11 +13,6 @@
 namespace mornetta {
 
 namespace {
-
-void ShowBooster(const StageReward& reward, Text& count, Image& icon) {
-  FillIn(count, reward.Amount);
-  icon.SetSprite(BoosterIconProvider::GetIcon(reward.BoosterName));
-}
 
 // Each image lies in a frame, which is hidden when the event has no stage for it.
 void ShowPostcards(const std::vector<Ref<Image>>& images, const PeriodicEventInfo& info,
