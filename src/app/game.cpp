@@ -8,6 +8,7 @@
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "meta/installers.hpp"
 #include "services/backend/backend_installer.hpp"
 #include "services/sdk_installers.hpp"
 
@@ -28,6 +29,8 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   AudioInstaller::InstallBindings(_container);
   ServiceInstaller::InstallBindings(_container);
   IAPInstaller::InstallBindings(_container);
+  PeriodicEventsInstaller::InstallBindings(_container);
+  DailyChallengesInstaller::InstallBindings(_container);
 
   _container.Initialize();
 }

@@ -5,14 +5,14 @@
 #include "foundation/util/date_time_provider.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
+#include "meta/daily_challenges/ui/daily_challenge_banner.hpp"
 #include "meta/periodic_events/event_level_launcher.hpp"
 #include "meta/periodic_events/periodic_event_figures.hpp"
 #include "meta/periodic_events/periodic_event_service.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
+#include "meta/periodic_events/ui/carousel_page.hpp"
 #include "meta/periodic_events/ui/periodic_event_banner.hpp"
 #include "meta/picture_providers.hpp"
-#include "meta/periodic_events/ui/carousel_page.hpp"
-#include "meta/daily_challenges/ui/daily_challenge_banner.hpp"
 
 namespace mornetta {
 

@@ -103,6 +103,9 @@ class PlayTest : public testing::Test {
   TestFolders folders;
   // Special offers stay out of a scenario that does not ask for them.
   bool showsOffers = false;
+  // So do periodic events, and the notice that presents the daily challenges.
+  bool showsEvents = false;
+  bool showsDailyNotice = false;
   HeadlessOptions options;
   std::function<void(HeadlessEngine&)> beforeGame;
 

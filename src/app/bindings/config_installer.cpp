@@ -12,6 +12,8 @@
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/config/notification_config.hpp"
 #include "gameplay/dock/add_clue_config.hpp"
+#include "meta/daily_challenges/daily_challenges_config.hpp"
+#include "meta/periodic_events/periodic_events_config.hpp"
 #include "services/deployment_settings.hpp"
 #include "services/remote_config/segmentation_installers.hpp"
 
@@ -45,6 +47,10 @@ void ConfigInstaller::InstallBindings(Container& container) {
   BindConfig<ShopConfig>(container);
   BindConfig<SpecialOffersConfig>(container);
   BindConfig(container, std::make_shared<InAppSegmentationConfig>());
+
+  BindConfig<DailyChallengesConfig>(container);
+  BindConfig<PeriodicEventsConfig>(container);
+  BindConfig(container, PeriodicEventsStorage::LoadShipped());
 
   BindConfig<AdsConfig>(container);
   BindConfig<NotificationConfig>(container);

@@ -8,7 +8,6 @@
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/restore_controller.hpp"
 #include "engine/container/container.hpp"
-#include "foundation/util/date_time_provider.hpp"
 
 namespace mornetta {
 namespace {
@@ -67,7 +66,6 @@ void InstallShop(Container& container) {
 }  // namespace
 
 void IAPInstaller::InstallBindings(Container& container) {
-  if (!container.Has<IDateTimeProvider>()) container.Bind<RealDateTimeProvider>().As<IDateTimeProvider>();
   InstallIAP(container);
   InstallShop(container);
 }

@@ -1,5 +1,4 @@
 #include "app/bindings/installers.hpp"
-#include "app/bindings/pending.hpp"
 #include "app/bindings/templates.hpp"
 #include "app/bootstrap/appsflyer_listener_service.hpp"
 #include "app/bootstrap/bootstrap_command.hpp"
@@ -35,6 +34,7 @@
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/views/game_scene.hpp"
+#include "meta/reward_service.hpp"
 #include "services/ads/ads_service.hpp"
 #include "services/ads/in_game_interstitial_timer.hpp"
 #include "services/analytics/senders.hpp"
@@ -65,14 +65,7 @@ void InstallGenericFactories(Container& container) {
 
 void InstallPreferences(Container& container) { container.Bind<Preferences>(); }
 
-void InstallPersistentDataFacade(Container& container) {
-  container.Bind<NoDailyChallengesProgress>().As<IDailyChallengesProgress>();
-  container.Bind<NoPeriodicEventsProgress>().As<IPeriodicEventsProgress>();
-  container.Bind<NoDailyChallenges>().As<IDailyChallenges>();
-  container.Bind<NoPeriodicEvents>().As<IPeriodicEvents>();
-  container.Bind<NoEventTitle>().As<ICurrentEventTitle>();
-  container.Bind<PersistentDataFacade>().Eager();
-}
+void InstallPersistentDataFacade(Container& container) { container.Bind<PersistentDataFacade>().Eager(); }
 
 void InstallUserData(Container& container) {
   container.Bind<UserData>().Driven().Eager();
@@ -132,10 +125,12 @@ void InstallLevelLibrary(Container& container) { container.Bind<LevelDatabase>()
 
 void InstallLevelProvider(Container& container) { container.Bind<LevelProvider>().Eager(); }
 
-void InstallRewardService(Container& container) { container.Bind<RewardPersistentData>().Eager(); }
+void InstallRewardService(Container& container) {
+  container.Bind<RewardPersistentData>().Eager();
+  container.Bind<RewardService>().Eager();
+}
 
 void InstallAnalytics(Container& container) {
-  container.Bind<NoPeriodicEventFigures>().As<IPeriodicEventFigures>();
   container.Bind<PlayerAnalytics>().As<IPlayerAnalytics>();
   container.Bind<GamePlayAnalytics>().As<IGamePlayAnalytics>();
   container.Bind<PurchaseAnalytics>().As<IPurchaseAnalytics>();

@@ -7,6 +7,7 @@
 #include "app/screens/gameplay_ui.hpp"
 #include "app/screens/main_menu.hpp"
 #include "app/screens/result_screens.hpp"
+#include "app/screens/reward_gallery.hpp"
 #include "app/screens/settings_pages.hpp"
 #include "app/screens/startup_screens.hpp"
 #include "commerce/offers/offer_dialogs.hpp"
@@ -15,6 +16,7 @@
 #include "engine/scene/templates.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/views/game_scene.hpp"
+#include "meta/templates.hpp"
 
 namespace mornetta {
 namespace {
@@ -34,7 +36,8 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       Prototype<SettingsMainPage>("Settings Main Page", BuildSettingsMainPage),
 
       // In a level
-      Prototype<GameplayUi>("Gameplay Ui", BuildGameplayUi), Prototype<PauseDialog>("Pause Dialog", BuildPauseDialog),
+      Prototype<GameplayUi>("Gameplay Ui", BuildGameplayUi),
+      Prototype<PauseDialog>("Pause Dialog", BuildPauseDialog),
       Prototype<TryAgainDialog>("Try Again Dialog", BuildTryAgainDialog),
       Prototype<InGameRestartLevelConfirmationDialog>("In Game Restart Level Confirmation Dialog",
                                                       BuildInGameRestartLevelConfirmationDialog),
@@ -62,7 +65,8 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       Prototype<ShopScreen>("Shop Screen", BuildShopScreen),
       Prototype<PurchaseFailedDialog>("Purchase Failed Dialog", BuildPurchaseFailedDialog),
 
-      // Events and daily challenges
+      // Gallery
+      Prototype<RewardGallery>("Reward Gallery", BuildRewardGallery),
   };
 }
 
@@ -79,7 +83,7 @@ std::vector<ObjectTemplate> ObjectTemplates() {
 
 std::vector<std::string> RegisterScreenTemplates() {
   std::vector<std::string> keys;
-  for (const auto& screens : {ScreenTemplates(), OfferDialogTemplates()}) {
+  for (const auto& screens : {ScreenTemplates(), OfferDialogTemplates(), MetaScreenTemplates()}) {
     for (const auto& screen : screens) {
       Templates().Add(screen);
       keys.push_back(screen.Name());
@@ -90,6 +94,7 @@ std::vector<std::string> RegisterScreenTemplates() {
 
 void RegisterObjectTemplates() {
   for (const auto& object : ObjectTemplates()) Templates().Add(object);
+  for (const auto& object : MetaObjectTemplates()) Templates().Add(object);
 }
 
 }  // namespace mornetta

@@ -9,10 +9,11 @@
 namespace mornetta {
 
 void BannersOverlay::SetDependencies(const UserData& userData, const IDateTimeProvider& dateTimeProvider,
-                       const mornetta::DailyChallengeBanner::Builder& dailyChallengeBannerBuilder,
-                       const PeriodicEventsPersistentData& periodicEventsPersistentData,
-                       const mornetta::PeriodicEventBanner::Builder& periodicEventBannerBuilder,
-                       const PeriodicEventsConfig& periodicEventsConfig, const DailyChallengesConfig& dailyChallengesConfig) {
+                                     const mornetta::DailyChallengeBanner::Builder& dailyChallengeBannerBuilder,
+                                     const PeriodicEventsPersistentData& periodicEventsPersistentData,
+                                     const mornetta::PeriodicEventBanner::Builder& periodicEventBannerBuilder,
+                                     const PeriodicEventsConfig& periodicEventsConfig,
+                                     const DailyChallengesConfig& dailyChallengesConfig) {
   _userData = userData;
   _dateTimeProvider = dateTimeProvider;
   _dailyChallengeBannerBuilder = dailyChallengeBannerBuilder;
@@ -30,7 +31,8 @@ void BannersOverlay::Start() {
 void BannersOverlay::CreateDailyChallengeBanner() {
   if (!_userData->TutorialCompleted()) return;
   HideOverlayedUiElements();
-  _dailyChallengeBanner = _dailyChallengeBannerBuilder->Create(_bannerContainer).WithDate(_dateTimeProvider->Today()).Build();
+  _dailyChallengeBanner =
+      _dailyChallengeBannerBuilder->Create(_bannerContainer).WithDate(_dateTimeProvider->Today()).Build();
 }
 
 void BannersOverlay::CreatePeriodicEventBanner() {

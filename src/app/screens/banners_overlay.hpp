@@ -17,7 +17,8 @@ class BannersOverlay final : public Component {
                        const mornetta::DailyChallengeBanner::Builder& dailyChallengeBannerBuilder,
                        const PeriodicEventsPersistentData& periodicEventsPersistentData,
                        const mornetta::PeriodicEventBanner::Builder& periodicEventBannerBuilder,
-                       const PeriodicEventsConfig& periodicEventsConfig, const DailyChallengesConfig& dailyChallengesConfig);
+                       const PeriodicEventsConfig& periodicEventsConfig,
+                       const DailyChallengesConfig& dailyChallengesConfig);
 
   // Null when there is none.
   mornetta::DailyChallengeBanner* DailyChallengeBanner() const { return _dailyChallengeBanner.Get(); }

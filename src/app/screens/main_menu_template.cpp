@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "app/screens/banners_overlay.hpp"
 #include "app/screens/main_menu.hpp"
 #include "app/screens/menu_buttons.hpp"
 #include "commerce/offers/offer_timer_button.hpp"
@@ -49,7 +50,9 @@ void BuildMainMenu(MainMenu& menu) {
   frame.Add(Illustration("brand/menu_scene", {1000, 620}).At(Anchor::Center, {0, 10}));
 
   const auto banners = frame.Add(Box("Banners Overlay", kBannersSize).At(Anchor::Center, kBannersCentre));
-  banners.Add(Illustration("brand/logo", {980, 370}).Named("Logo").At(Anchor::Center));
+  const auto logo = banners.Add(Illustration("brand/logo", {980, 370}).Named("Logo").At(Anchor::Center));
+  const auto container = banners.Add(Column(20).Named("Banners").Aligned(Anchor::Center).Stretched());
+  banners.GetNode().Add<BannersOverlay>(container.GetNode(), logo.GetNode());
 
   menu._newGameButton = frame.Add(PlayButton("StartNewGame", "menu_play").OnClick(menu, &MainMenu::StartNewGame));
   menu._continueButton = frame.Add(PlayButton("ContinueGame", "menu_continue").OnClick(menu, &MainMenu::ContinueGame));

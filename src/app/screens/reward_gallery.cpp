@@ -12,9 +12,10 @@
 namespace mornetta {
 
 void RewardGallery::SetDependencies(const RewardPersistentData& rewardPersistentData,
-                       const PeriodicEventArtworkProvider& periodicEventArtworkProvider,
-                       const DailyChallengeRewardProvider& dailyChallengeRewardProvider,
-                       const PeriodicEventService& periodicEventService, IBackButtonHandler& backButtonHandler) {
+                                    const PeriodicEventArtworkProvider& periodicEventArtworkProvider,
+                                    const DailyChallengeRewardProvider& dailyChallengeRewardProvider,
+                                    const PeriodicEventService& periodicEventService,
+                                    IBackButtonHandler& backButtonHandler) {
   _rewardPersistentData = rewardPersistentData;
   _periodicEventArtworkProvider = periodicEventArtworkProvider;
   _dailyChallengeRewardProvider = dailyChallengeRewardProvider;

@@ -14,7 +14,8 @@ RewardGalleryBlock& AddBlock(const ScrollList& list, std::string_view iconKey, s
   const auto heading = block.Add(WideRow(20).Aligned(Anchor::Left));
   heading.Add(Illustration(iconKey, 84));
   heading.Add(HeadingLabel(std::move(titleKey)).Tinted(Theme::kGold));
-  return block.GetNode().Add<RewardGalleryBlock>(block.Add(CellGrid(GalleryTile::kSize, 2, 24)).Aligned(Anchor::TopLeft).GetNode());
+  return block.GetNode().Add<RewardGalleryBlock>(
+      block.Add(CellGrid(GalleryTile::kSize, 2, 24)).Aligned(Anchor::TopLeft).GetNode());
 }
 
 }  // namespace
@@ -25,8 +26,10 @@ void BuildRewardGallery(RewardGallery& gallery) {
   const auto list = frame.Add(ScrollList(Theme::kGap, {48, 48, 12, 40}).Stretched({.top = Theme::kTitleBarHeight}));
   gallery._dailyChallengeBlock = AddBlock(list, "icons/calendar", "gallery_months");
   gallery._periodicEventBlock = AddBlock(list, "icons/trophy", "gallery_events");
-  gallery._dailyChallengeRewardPresenter = Prototype<DailyChallengeRewardPresenter>("Month Tile", BuildDailyChallengeRewardPresenter);
-  gallery._periodicEventRewardPresenter = Prototype<PeriodicEventRewardPresenter>("Event Tile", BuildPeriodicEventRewardPresenter);
+  gallery._dailyChallengeRewardPresenter =
+      Prototype<DailyChallengeRewardPresenter>("Month Tile", BuildDailyChallengeRewardPresenter);
+  gallery._periodicEventRewardPresenter =
+      Prototype<PeriodicEventRewardPresenter>("Event Tile", BuildPeriodicEventRewardPresenter);
 }
 
 }  // namespace mornetta

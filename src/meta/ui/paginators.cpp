@@ -17,7 +17,8 @@ constexpr float kArrival = 0.0005F;
 
 }  // namespace
 
-SnappingPaginator::SnappingPaginator(ScrollView& scrollRect, Image& circlePrototype, Color activeColor, Color inactiveColor)
+SnappingPaginator::SnappingPaginator(ScrollView& scrollRect, Image& circlePrototype, Color activeColor,
+                                     Color inactiveColor)
     : PageIndicator(circlePrototype, activeColor, inactiveColor), _scrollRect(scrollRect) {
   Own(scrollRect.DragBegan.Subscribe(this, &SnappingPaginator::OnBeginDrag));
   Own(scrollRect.DragEnded.Subscribe(this, &SnappingPaginator::OnEndDrag));

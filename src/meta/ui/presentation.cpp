@@ -6,9 +6,9 @@
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_screen.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/ports/features.hpp"
-#include "gameplay/ports/ads.hpp"
 #include "gameplay/boosters/booster_icon_provider.hpp"
+#include "gameplay/ports/ads.hpp"
+#include "gameplay/ports/features.hpp"
 #include "meta/periodic_events/periodic_event_info.hpp"
 
 namespace mornetta {
@@ -40,7 +40,8 @@ Task<> WaitForDialog(Ref<UiScreen> dialog, Ref<Component> opener) {
   if (!opener) throw OperationCanceled();
 }
 
-Task<> ShowInterstitialOver(Ref<Component> part, const IUiService& uiService, IAds& ads, InterstitialPlacement placement) {
+Task<> ShowInterstitialOver(Ref<Component> part, const IUiService& uiService, IAds& ads,
+                            InterstitialPlacement placement) {
   const Ref<UiScreen> screen = part->GetNode().GetInParent<UiScreen>();
   co_await ads.ShowInterstitialAsync(placement);
   if (!screen || uiService.FindShownScreen(screen->Type()) != screen.Get()) throw OperationCanceled();
@@ -56,7 +57,9 @@ void ShowPicture(Image& image, Sprite sprite) {
   image.SetSprite(std::move(sprite));
 }
 
-Vec2 OffsetToTile(int index, int columns, Vec2 tileSize) { return Vec2(-(index % columns), index / columns) * tileSize; }
+Vec2 OffsetToTile(int index, int columns, Vec2 tileSize) {
+  return Vec2(-(index % columns), index / columns) * tileSize;
+}
 
 void ShowBooster(const StageReward& reward, Text& count, Image& icon) {
   FillIn(count, reward.Amount);

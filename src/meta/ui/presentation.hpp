@@ -30,7 +30,8 @@ Task<> WaitForTurnOnMenu(const ISpecialOffersService& offers, const IUiService& 
 Task<> WaitForDialog(Ref<UiScreen> dialog, Ref<Component> opener);
 
 // The advert on the way out of the screen that `part` belongs to. Cancelled when the player has left that meanwhile.
-Task<> ShowInterstitialOver(Ref<Component> part, const IUiService& uiService, IAds& ads, InterstitialPlacement placement);
+Task<> ShowInterstitialOver(Ref<Component> part, const IUiService& uiService, IAds& ads,
+                            InterstitialPlacement placement);
 
 // For the builders. A missing one is an `ArgumentNullException`.
 Node& RequireParent(const Ref<Node>& parent);

@@ -12,7 +12,8 @@
 
 namespace mornetta {
 
-CalendarCarousel::CalendarCarousel(Prototype<CalendarCarouselPage> pagePrototype, Node& content, CalendarPaginator& paginator)
+CalendarCarousel::CalendarCarousel(Prototype<CalendarCarouselPage> pagePrototype, Node& content,
+                                   CalendarPaginator& paginator)
     : _pagePrototype(std::move(pagePrototype)), _content(content), _paginator(paginator) {}
 
 void CalendarCarousel::SetDependencies(const IDateTimeProvider& dateTimeProvider, GameObjectFactory& factory,

@@ -23,7 +23,8 @@ constexpr int kFarthestDay = 30;
 }  // namespace
 
 void CalendarCarouselPage::SetDependencies(const DailyChallengesPersistentData& persistentData,
-    const DailyChallengeService& service, const IDateTimeProvider& dateTimeProvider, SignalBus& signalBus) {
+                                           const DailyChallengeService& service,
+                                           const IDateTimeProvider& dateTimeProvider, SignalBus& signalBus) {
   _persistentData = persistentData;
   _service = service;
   _dateTimeProvider = dateTimeProvider;
@@ -31,7 +32,8 @@ void CalendarCarouselPage::SetDependencies(const DailyChallengesPersistentData& 
 }
 
 void CalendarCarouselPage::Start() {
-  for (std::size_t day = 0; day < kWeekDayKeys.size(); ++day) _weekDayPresenters[day]->SetText(Localize(kWeekDayKeys[day]));
+  for (std::size_t day = 0; day < kWeekDayKeys.size(); ++day)
+    _weekDayPresenters[day]->SetText(Localize(kWeekDayKeys[day]));
 }
 
 void CalendarCarouselPage::SetMonth(DateTime date) {

@@ -28,9 +28,11 @@ auto DailyChallengeBanner::Builder::ISpecifyDate::WithDate(DateTime date) const 
 }
 
 void DailyChallengeBanner::SetDependencies(AppCore& appCore, DailyChallengeService& service,
-    DailyChallengesPersistentData& persistentData, const PeriodicEventsPersistentData& periodicEvents, IUiService& uiService,
-    IAds& ads, InputHandler& inputHandler, SignalBus& signalBus, const IDateTimeProvider& dateTimeProvider,
-    const ISpecialOffersService& specialOffersService) {
+                                           DailyChallengesPersistentData& persistentData,
+                                           const PeriodicEventsPersistentData& periodicEvents, IUiService& uiService,
+                                           IAds& ads, InputHandler& inputHandler, SignalBus& signalBus,
+                                           const IDateTimeProvider& dateTimeProvider,
+                                           const ISpecialOffersService& specialOffersService) {
   _appCore = appCore;
   _service = service;
   _persistentData = persistentData;

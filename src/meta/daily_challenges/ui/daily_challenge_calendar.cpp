@@ -11,16 +11,17 @@
 
 namespace mornetta {
 
-DailyChallengeCalendar::DailyChallengeCalendar(Text& monthPresenter, CalendarCarousel& carousel, Node& previousMonthButton,
-                                               Node& nextMonthButton)
+DailyChallengeCalendar::DailyChallengeCalendar(Text& monthPresenter, CalendarCarousel& carousel,
+                                               Node& previousMonthButton, Node& nextMonthButton)
     : _monthPresenter(monthPresenter),
       _carousel(carousel),
       _previousMonthButton(previousMonthButton),
       _nextMonthButton(nextMonthButton),
       _defaultMonthPresenterText(monthPresenter.GetText()) {}
 
-void DailyChallengeCalendar::SetDependencies(const IDateTimeProvider& dateTimeProvider, const DailyChallengesConfig& config,
-                                             SignalBus& signalBus, const ILocalizationService& localizationService) {
+void DailyChallengeCalendar::SetDependencies(const IDateTimeProvider& dateTimeProvider,
+                                             const DailyChallengesConfig& config, SignalBus& signalBus,
+                                             const ILocalizationService& localizationService) {
   _dateTimeProvider = dateTimeProvider;
   _config = config;
   _localizationService = localizationService;

@@ -14,7 +14,8 @@ class ILocalizationService;
 class DailyChallengeCalendar final : public Component {
  public:
   // What the month's text holds now is its format: "{0}" the month, "{1}" the year.
-  DailyChallengeCalendar(Text& monthPresenter, CalendarCarousel& carousel, Node& previousMonthButton, Node& nextMonthButton);
+  DailyChallengeCalendar(Text& monthPresenter, CalendarCarousel& carousel, Node& previousMonthButton,
+                         Node& nextMonthButton);
   void SetDependencies(const IDateTimeProvider& dateTimeProvider, const DailyChallengesConfig& config,
                        SignalBus& signalBus, const ILocalizationService& localizationService);
 

@@ -34,10 +34,12 @@ void DailyChallengeCalendarRestartDialog::SetDate(DateTime date) {
 }
 
 Task<bool> DailyChallengeMainMenuRestartDialog::Ask(Component& opener, IUiService& uiService,
-    DailyChallengeService& service, DateTime date, DailyChallengeService::ReportedWords words) {
+                                                    DailyChallengeService& service, DateTime date,
+                                                    DailyChallengeService::ReportedWords words) {
   const auto dialog = Shared(uiService.ShowScreen<DailyChallengeMainMenuRestartDialog>());
   co_await WaitForDialog(*dialog, opener);
-  if (dialog->IsRestartConfirmed()) service.AbandonAttempt(date, AnalyticsLiteral::StartLevelPlacement::calendar, words);
+  if (dialog->IsRestartConfirmed())
+    service.AbandonAttempt(date, AnalyticsLiteral::StartLevelPlacement::calendar, words);
   co_return dialog->IsConfirmed();
 }
 

@@ -77,13 +77,15 @@ void BuildDailyChallengeLevelResultScreen(DailyChallengeLevelResultScreen& scree
   screen._defaultView = leaf;
   const auto header = leaf.Add(Plate("ui/button_red").Sized({556, 180}).At(Anchor::Top, {0, 6}));
   screen._monthName = header.Add(TitleLabel().Tinted(Color::White()).Stretched({24, 24, 10, 28}));
-  screen._dayNumber = leaf.Add(HeadingLabel().WithFontSize(270).Tinted(Theme::kBrown).Stretched({.top = 170, .bottom = 50}));
+  screen._dayNumber =
+      leaf.Add(HeadingLabel().WithFontSize(270).Tinted(Theme::kBrown).Stretched({.top = 170, .bottom = 50}));
   leaf.Add(Illustration("icons/done", 210).At(Anchor::BottomRight, {60, -40}));
 
   const auto reward = page.Stage().Add(Box("Reward View").Stretched());
   screen._rewardView = reward;
   screen._rewardPresenter = reward.Add(Postcard(680).At(Anchor::Top, {0, 40})).Picture();
-  screen._rewardText = reward.Add(BodyLabel().WithText(Localize("dc_result_reward")).Sized({960, 120}).At(Anchor::Bottom, {0, -30}));
+  screen._rewardText =
+      reward.Add(BodyLabel().WithText(Localize("dc_result_reward")).Sized({960, 120}).At(Anchor::Bottom, {0, -30}));
 
   const auto calendar = PrimaryButton("GoToDailyChallenges", "dc_open_calendar").Sized({780, 180});
   calendar.WithIcon("icons/calendar", 96).Label().SetFontSize(68);

@@ -13,8 +13,8 @@ class Image;
 // A won day; or, when that completed its month, the month's picture.
 class DailyChallengeLevelResultScreen final : public ResultScreen {
  public:
-  void SetDependencies(AppCore& appCore, DailyChallengeService& service, const DailyChallengeRewardProvider& rewardProvider,
-                       IAds& ads);
+  void SetDependencies(AppCore& appCore, DailyChallengeService& service,
+                       const DailyChallengeRewardProvider& rewardProvider, IAds& ads);
   Task<> GoToDailyChallenges();
 
  private:

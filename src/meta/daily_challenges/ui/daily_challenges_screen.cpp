@@ -20,8 +20,9 @@ namespace mornetta {
 using ReportedWords = DailyChallengeService::ReportedWords;
 
 void DailyChallengesScreen::SetDependencies(AppCore& appCore, DailyChallengeService& service,
-    DailyChallengesPersistentData& persistentData, InputHandler& inputHandler, const IDateTimeProvider& dateTimeProvider,
-    IAds& ads, IBackButtonHandler& backButtonHandler, SignalBus& signalBus) {
+                                            DailyChallengesPersistentData& persistentData, InputHandler& inputHandler,
+                                            const IDateTimeProvider& dateTimeProvider, IAds& ads,
+                                            IBackButtonHandler& backButtonHandler, SignalBus& signalBus) {
   _appCore = appCore;
   _service = service;
   _persistentData = persistentData;
@@ -33,8 +34,9 @@ void DailyChallengesScreen::SetDependencies(AppCore& appCore, DailyChallengeServ
 }
 
 void DailyChallengesScreen::Start() {
-  Own(_signalBus->Subscribe<CurrentMonthChanged>(
-      [this](const CurrentMonthChanged& signal) { _calendarRewardPresenter->SetMonthRewardSprite(signal.CurrentDate); }));
+  Own(_signalBus->Subscribe<CurrentMonthChanged>([this](const CurrentMonthChanged& signal) {
+    _calendarRewardPresenter->SetMonthRewardSprite(signal.CurrentDate);
+  }));
   _navigationTabs->Initialize();
   Open().Forget();
 }

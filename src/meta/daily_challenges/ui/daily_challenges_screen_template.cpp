@@ -18,7 +18,7 @@ constexpr int kDaysInWeek = 7;
 constexpr int kMostWeeks = 6;
 constexpr Vec2 kDaySize{130, 122};
 constexpr float kWeekDayHeight = 64;
-constexpr Vec2 kPageSize{kDaysInWeek * kDaySize.x + 48, kWeekDayHeight + kMostWeeks * kDaySize.y};
+constexpr Vec2 kPageSize{kDaysInWeek * kDaySize.x + 48, kWeekDayHeight + kMostWeeks* kDaySize.y};
 constexpr float kHeaderHeight = 164;
 
 Box Blackout() {
@@ -34,7 +34,8 @@ Box CalendarCard() {
   card.GetNode().Add<Paper>(Ground::Cream);
 
   const auto pager = card.Add(Pager(kPageSize).At(Anchor::Top, {0, -kHeaderHeight}));
-  auto& paginator = pager.Dots().Add<CalendarPaginator>(pager.View(), pager.DotPrototype(), Theme::kLightTeal, Theme::kEdge);
+  auto& paginator =
+      pager.Dots().Add<CalendarPaginator>(pager.View(), pager.DotPrototype(), Theme::kLightTeal, Theme::kEdge);
   auto& carousel = pager.GetNode().Add<CalendarCarousel>(
       Prototype<CalendarCarouselPage>("Month", BuildCalendarCarouselPage), pager.Content(), paginator);
 
@@ -81,7 +82,8 @@ void BuildCalendarCarouselPage(CalendarCarouselPage& page) {
   }
   const auto days = column.Add(CellGrid(kDaySize, kDaysInWeek, 0));
   const Prototype<CalendarDayPresenter> day("Day", BuildCalendarDayPresenter);
-  for (int cell = 0; cell < kDaysInWeek * kMostWeeks; ++cell) page._dayPresenters.emplace_back(day.Instantiate(days.GetNode()));
+  for (int cell = 0; cell < kDaysInWeek * kMostWeeks; ++cell)
+    page._dayPresenters.emplace_back(day.Instantiate(days.GetNode()));
   page._toggleGroup = page.GetNode().Add<ToggleGroup>();
 }
 
@@ -103,7 +105,8 @@ void BuildCalendarRewardPresenter(CalendarRewardPresenter& presenter) {
   picture._monthPresenter = panel.Add(CaptionLabel().Hidden());
 
   const auto texts = panel.Add(Column(6).Wide(676).At(Anchor::Left, {292, 0}));
-  picture._title = texts.Add(HeadingLabel().WithFontSize(52).Tinted(Theme::kGold).Aligned(Anchor::Left).Sized({676, 70}));
+  picture._title =
+      texts.Add(HeadingLabel().WithFontSize(52).Tinted(Theme::kGold).Aligned(Anchor::Left).Sized({676, 70}));
   presenter._hint = texts.Add(CaptionLabel().WithFontSize(40).Aligned(Anchor::Left));
 }
 
@@ -114,19 +117,22 @@ void BuildDailyChallengesScreen(DailyChallengesScreen& screen) {
   bar.Add(IconButton("ShowIntroductionScreen", "icons/info").At(Anchor::Right, {-Theme::kMargin, 0}))
       .OnClick(screen, &DailyChallengesScreen::ShowIntroductionScreen);
 
-  const Insets room{.left = Theme::kMargin, .right = Theme::kMargin, .top = 176, .bottom = NavigationTabs::kHeight + 12};
+  const Insets room{
+      .left = Theme::kMargin, .right = Theme::kMargin, .top = 176, .bottom = NavigationTabs::kHeight + 12};
   const auto column = frame.Add(Column(10).Aligned(Anchor::Center).Stretched(room));
   screen._calendarRewardPresenter = column.Add(Box("Month Reward", {0, 272})).GetNode().Add<CalendarRewardPresenter>();
   BuildCalendarRewardPresenter(*screen._calendarRewardPresenter);
   screen._calendar = column.Add(CalendarCard());
-  const auto play = column.Add(Row()).Add(PrimaryButton("Play", "dc_play").OnClick(screen, &DailyChallengesScreen::Play));
+  const auto play =
+      column.Add(Row()).Add(PrimaryButton("Play", "dc_play").OnClick(screen, &DailyChallengesScreen::Play));
   play.WithIcon("icons/play", 60).Label().SetFontSize(68);
   screen._navigationTabs = frame.Add(TabBar(NavigationTabType::DailyChallenge));
 }
 
 void BuildDailyChallengeBanner(DailyChallengeBanner& banner) {
   const ButtonWidget button("OnBannerPlayButtonClick", BannerLayout::kSize);
-  button.OnClick(banner, &DailyChallengeBanner::OnBannerPlayButtonClick).In(banner.GetNode().SetSize(BannerLayout::kSize));
+  button.OnClick(banner, &DailyChallengeBanner::OnBannerPlayButtonClick)
+      .In(banner.GetNode().SetSize(BannerLayout::kSize));
   const BannerLayout layout(button.Content(), "icons/calendar", "dc_banner_title");
   banner._datePresenter = layout.detail.Add(BodyLabel().Named("Date").Tinted(Theme::kGold));
   banner._button = layout.button;

@@ -34,7 +34,8 @@ class DailyChallengeRewardPresenter final : public Component {
 // The picture that the month in view gives.
 class CalendarRewardPresenter final : public Component {
  public:
-  void SetDependencies(const RewardPersistentData& rewardPersistentData, const DailyChallengeRewardProvider& rewardProvider);
+  void SetDependencies(const RewardPersistentData& rewardPersistentData,
+                       const DailyChallengeRewardProvider& rewardProvider);
   void SetMonthRewardSprite(DateTime date);
 
  private:

@@ -31,8 +31,8 @@ auto CellBuilder::ISpecifyScale::WithScale(float scaleFactor) const -> ISpecifyA
   return {*this};
 }
 
-auto CellBuilder::ISpecifyArtwork::WithArtwork(Sprite artwork, Vec2 availableSpace, const GridLayout& gridLayoutGroup) const
-    -> IBuildCell {
+auto CellBuilder::ISpecifyArtwork::WithArtwork(Sprite artwork, Vec2 availableSpace,
+                                               const GridLayout& gridLayoutGroup) const -> IBuildCell {
   cell.SetArtwork(std::move(artwork), availableSpace, gridLayoutGroup);
   return {*this};
 }
@@ -63,7 +63,8 @@ void PeriodicEventScreenCarouselPageCell::SetScale(float scaleFactor) {
   _decoration->SetScale(_decoration->Scale() * scaleFactor);
 }
 
-void PeriodicEventScreenCarouselPageCell::SetArtwork(Sprite artwork, Vec2 availableSpace, const GridLayout& gridLayoutGroup) {
+void PeriodicEventScreenCarouselPageCell::SetArtwork(Sprite artwork, Vec2 availableSpace,
+                                                     const GridLayout& gridLayoutGroup) {
   ShowPicture(*_artwork, std::move(artwork));
   _artwork->GetNode().SetSize(availableSpace).SetActive(false);
   AlignArtwork(gridLayoutGroup);

@@ -44,7 +44,8 @@ void BuildPeriodicEventNewDialog(PeriodicEventNewDialog& dialog) {
   card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel);
   dialog._artworks = AddFan(card.Add(Box("Postcards", {0, 330})), 270);
   dialog._description = card.Add(BodyLabel().WithText(Localize("event_new_text")));
-  card.Add(PrimaryButton("OnPlayEventClicked", "event_new_play").OnClick(dialog, &PeriodicEventNewDialog::OnPlayEventClicked));
+  card.Add(PrimaryButton("OnPlayEventClicked", "event_new_play")
+               .OnClick(dialog, &PeriodicEventNewDialog::OnPlayEventClicked));
 
   // The card stands below the place of the menu's banners.
   Node& stage = *card.Content().Parent();

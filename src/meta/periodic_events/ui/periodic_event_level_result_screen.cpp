@@ -11,8 +11,10 @@
 
 namespace mornetta {
 
-void PeriodicEventLevelResultScreen::SetDependencies(AppCore& appCore, const PeriodicEventsPersistentData& persistentData,
-    const PeriodicEventArtworkProvider& artworkProvider, const EventLevelLauncher& launcher, IAds& ads) {
+void PeriodicEventLevelResultScreen::SetDependencies(AppCore& appCore,
+                                                     const PeriodicEventsPersistentData& persistentData,
+                                                     const PeriodicEventArtworkProvider& artworkProvider,
+                                                     const EventLevelLauncher& launcher, IAds& ads) {
   _appCore = appCore;
   _persistentData = persistentData;
   _artworkProvider = artworkProvider;
@@ -25,7 +27,8 @@ void PeriodicEventLevelResultScreen::Start() {
   StartAnimation();
   const auto& event = *_persistentData->CurrentEvent();
   const auto [stage, position] = event.Info().GetStageByLevelIndex(Payload->LevelIndex());
-  _levelTextPresenter->SetText(Localize("event_result_pieces", event.GetStageCompletedLevelsCount(stage), stage.Count()));
+  _levelTextPresenter->SetText(
+      Localize("event_result_pieces", event.GetStageCompletedLevelsCount(stage), stage.Count()));
 
   ShowPicture(*_artwork, _artworkProvider->GetArtwork(stage.ArtworkLiteral));
   Node& picture = _artwork->GetNode();

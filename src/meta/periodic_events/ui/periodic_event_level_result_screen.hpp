@@ -15,7 +15,8 @@ class PeriodicEventsPersistentData;
 class PeriodicEventLevelResultScreen final : public ResultScreen {
  public:
   void SetDependencies(AppCore& appCore, const PeriodicEventsPersistentData& persistentData,
-                       const PeriodicEventArtworkProvider& artworkProvider, const EventLevelLauncher& launcher, IAds& ads);
+                       const PeriodicEventArtworkProvider& artworkProvider, const EventLevelLauncher& launcher,
+                       IAds& ads);
 
   // The event's next level, not the main road's.
   Task<> GoToNextLevel();

@@ -20,8 +20,9 @@
 namespace mornetta {
 
 void PeriodicEventScreen::SetDependencies(AppCore& appCore, PeriodicEventsPersistentData& persistentData,
-    const EventLevelLauncher& launcher, RewardService& rewardService, InputHandler& inputHandler, IAds& ads,
-    SignalBus& signalBus, IBackButtonHandler& backButtonHandler) {
+                                          const EventLevelLauncher& launcher, RewardService& rewardService,
+                                          InputHandler& inputHandler, IAds& ads, SignalBus& signalBus,
+                                          IBackButtonHandler& backButtonHandler) {
   _appCore = appCore;
   _persistentData = persistentData;
   _launcher = launcher;

@@ -27,9 +27,9 @@ class PeriodicEventScreen final : public UiScreen, public IUiScreenPayloaded<std
   static constexpr std::string_view PlayButtonTextKey = "event_screen_play_button_text";
   static constexpr std::string_view ToActiveStageButtonTextKey = "event_screen_to_active_stage_button_text";
 
-  void SetDependencies(AppCore& appCore, PeriodicEventsPersistentData& persistentData, const EventLevelLauncher& launcher,
-                       RewardService& rewardService, InputHandler& inputHandler, IAds& ads, SignalBus& signalBus,
-                       IBackButtonHandler& backButtonHandler);
+  void SetDependencies(AppCore& appCore, PeriodicEventsPersistentData& persistentData,
+                       const EventLevelLauncher& launcher, RewardService& rewardService, InputHandler& inputHandler,
+                       IAds& ads, SignalBus& signalBus, IBackButtonHandler& backButtonHandler);
 
   // While another page is in view, it brings back the one in progress instead.
   Task<> PlayLevel();

@@ -94,7 +94,8 @@ void BuildPeriodicEventScreenCarouselPage(PeriodicEventScreenCarouselPage& page)
   card.GetNode().Add<Paper>(Ground::Cream);
   const auto picture = card.Add(Box("Picture", Vec2(kPictureSize)).At(Anchor::Top, {0, -60}));
   page._artwork = picture.Add(Illustration({}, kPictureSize).Named("Artwork"));
-  page._grid = picture.Add(Box("Grid").Stretched()).GetNode().Add<GridLayout>(Vec2(kCellSize), Vec2(0), kTemplateColumns);
+  page._grid =
+      picture.Add(Box("Grid").Stretched()).GetNode().Add<GridLayout>(Vec2(kCellSize), Vec2(0), kTemplateColumns);
 
   const auto name = HeadingLabel().Named("Name").WithFontSize(54).Aligned(Anchor::Left).Sized({620, 76});
   page._artworkName = card.Add(name.At(Anchor::BottomLeft, {72, 122}));
@@ -116,13 +117,15 @@ void BuildPeriodicEventScreen(PeriodicEventScreen& screen) {
   bar.Add(IconButton("ShowIntroductionScreen", "icons/info").At(Anchor::Right, {-Theme::kMargin, 0}))
       .OnClick(screen, &PeriodicEventScreen::ShowIntroductionScreen);
 
-  const auto column = frame.Add(Column(24).Aligned(Anchor::Center).Stretched({.top = 170, .bottom = kAdvertBannerRoom}));
+  const auto column =
+      frame.Add(Column(24).Aligned(Anchor::Center).Stretched({.top = 170, .bottom = kAdvertBannerRoom}));
   const auto timer = column.Add(Row()).Add(Row(14).Padded({.left = 32, .right = 40, .top = 14, .bottom = 14}));
   timer.Add(Plate("ui/pill", Theme::kDarkTeal).Stretched());
   screen._timePresenter = AddCountdown(timer);
 
   const auto pager = column.Add(Pager(kPageSize));
-  auto& paginator = pager.Dots().Add<Paginator>(pager.View(), pager.DotPrototype(), Pager::kActiveDot, Pager::kInactiveDot);
+  auto& paginator =
+      pager.Dots().Add<Paginator>(pager.View(), pager.DotPrototype(), Pager::kActiveDot, Pager::kInactiveDot);
   screen._carousel =
       pager.GetNode().Add<PeriodicEventScreenCarousel>(pager.Content(), paginator, pager.GetNode().Add<ToggleGroup>());
 
