@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/console.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
 #include "foundation/util/back_button_handler.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"

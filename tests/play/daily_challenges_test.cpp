@@ -1,0 +1,213 @@
+#include <fmt/format.h>
+
+#include "engine/locale/text.hpp"
+#include "foundation/storage/reward_persistent_data.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "meta/daily_challenges/daily_challenge_service.hpp"
+#include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
+#include "meta/daily_challenges/ui/daily_challenge_calendar.hpp"
+#include "play/play_fixture.hpp"
+#include "support/test_levels.hpp"
+
+namespace mornetta {
+
+namespace {
+
+using testing::ElementsAre;
+
+class DailyChallenges : public PlayTest {
+ protected:
+  DailyChallenges() { TestLevels::Write(folders, {TestLevels::kFlat, TestLevels::kBanana, TestLevels::kStacked}); }
+
+  void StartOn(DateTime day) {
+    SavePlayerAtLevel(2);
+    Start();
+    Do(fmt::format("clock {}", std::chrono::floor<std::chrono::seconds>(day.AddHours(12) - DateTime::Now()).count()));
+    WaitForScreen("MainMenu");
+  }
+
+  void OpenCalendar() {
+    Record().SetIntroductionScreenShown(true);
+    Press("DailyChallenge");
+    WaitForCalendar();
+  }
+
+  void WaitForCalendar() {
+    WaitForScreen("DailyChallengesScreen");
+    Wait(3s);
+  }
+
+  DailyChallengeCalendar& Calendar() {
+    return Look().With("DailyChallengeCalendar").at(0).node->Require<DailyChallengeCalendar>();
+  }
+  DailyChallengesPersistentData& Record() { return Resolve<DailyChallengesPersistentData>(); }
+  const LoadedLevelInfo& Level() { return *Resolve<LevelLoader>().LoadedLevelInfo(); }
+};
+
+TEST_F(DailyChallenges, TodayIsPresentedOnceThenPlayedLeftContinuedAndWonFromTheBanner) {
+  showsDailyNotice = true;
+  StartOn({2026, 3, 7});
+  Press("OnPlayLevelClicked");
+  SolveWord();
+  EXPECT_EQ(Level().Date(), DateTime(2026, 3, 7));
+  Back();
+  WaitForScreen("MainMenu");
+  Restart();
+  WaitForScreen("MainMenu");
+  Wait(2s);
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+  const auto begun = Resolve<DailyChallengeService>().GetProgress({2026, 3, 7});
+  ASSERT_GT(begun.value_or(0), 0);
+
+  Press("OnBannerPlayButtonClick");
+  Press("Cancel");
+  WaitForNoScreen("DailyChallengeMainMenuRestartDialog");
+  Press("OnBannerPlayButtonClick");
+  WaitForScreen("DailyChallengeMainMenuRestartDialog");
+  Press("Continue");
+  WaitForPuzzle();
+  EXPECT_EQ(Resolve<DailyChallengeService>().GetProgress({2026, 3, 7}), begun);
+  SolveLevel();
+  WaitForScreen("DailyChallengeLevelResultScreen");
+  Press("GoToMainMenu");
+  WaitForScreen("MainMenu");
+  EXPECT_THAT(Record().CompletedDates(), ElementsAre(DateTime(2026, 3, 7)));
+  EXPECT_FALSE(Resolve<DailyChallengeService>().GetProgress({2026, 3, 7}));
+
+  // The banner now leads to the calendar, which explains itself and then offers the nearest open day.
+  Press("OnBannerPlayButtonClick");
+  WaitForScreen("DailyChallengesTutorialDialog");
+  for (int slide = 0; slide < 3; ++slide) Press("Continue");
+  WaitForCalendar();
+  EXPECT_TRUE(Record().IsIntroductionScreenShown());
+  EXPECT_EQ(Calendar().GetSelectedDate(), DateTime(2026, 3, 6));
+}
+
+TEST_F(DailyChallenges, AMissedDayIsRestartedWonAndReplayedFromTheCalendar) {
+  StartOn({2026, 3, 15});
+  OpenCalendar();
+  Press("9");
+  Press("Play");
+  SolveWord();
+  Back();
+  WaitForCalendar();
+
+  Press("9");
+  Press("Play");
+  Press("Restart");
+  WaitForPuzzle();
+  EXPECT_FALSE(Resolve<DailyChallengeService>().GetProgress({2026, 3, 9}));
+  EXPECT_EQ(Level().Id(), "flat");
+  SolveLevel();
+  Press("GoToDailyChallenges");
+  WaitForCalendar();
+  EXPECT_THAT(Record().CompletedDates(), ElementsAre(DateTime(2026, 3, 9)));
+  EXPECT_EQ(Calendar().GetSelectedDate(), DateTime(2026, 3, 15));
+
+  Tap(*Look().Find("Checkmark"));
+  Press("Play");
+  Press("Confirm");
+  WaitForPuzzle();
+  EXPECT_EQ(Level().Date(), DateTime(2026, 3, 9));
+  EXPECT_EQ(Level().Id(), "flat");
+}
+
+TEST_F(DailyChallenges, NeitherALaterDayNorNoDayCanBePlayed) {
+  StartOn({2026, 3, 15});
+  OpenCalendar();
+  EXPECT_TRUE(CanPress("15"));
+  EXPECT_FALSE(CanPress("16"));
+
+  Do("clock -86400");
+  Press("Play");
+  Calendar().SetCurrentMonth({2026, 2, 1});
+  Press("Play");
+  Wait(1s);
+  EXPECT_EQ(Look().state, "DailyChallengesState");
+  EXPECT_EQ(Record().LevelIndex(), 0);
+}
+
+TEST_F(DailyChallenges, ASwipeTurnsOneMonthAndComesToRest) {
+  StartOn({2026, 3, 15});
+  OpenCalendar();
+  EXPECT_FALSE(CanPress("NextMonth"));
+  for (const DateTime expected : {DateTime(2026, 2, 28), DateTime(2026, 1, 31), DateTime(2026, 1, 31)}) {
+    Do("drag 50 500 535 500");
+    Wait(2s);
+    EXPECT_EQ(Calendar().GetSelectedDate(), expected);
+  }
+  EXPECT_TRUE(Look().Find("January 2026"));
+  EXPECT_FALSE(CanPress("PreviousMonth"));
+
+  const int redraws = Do("stats").At("redraws").AsInt();
+  Wait(1s);
+  EXPECT_EQ(Do("stats").At("redraws").AsInt(), redraws);
+}
+
+struct LastOpenDay {
+  DateTime today;
+  DateTime missed;
+  std::string month;
+  std::string picture;
+};
+
+class AFullMonth : public DailyChallenges, public testing::WithParamInterface<LastOpenDay> {};
+
+TEST_P(AFullMonth, EarnsItsPictureForTheGallery) {
+  const auto& [today, missed, month, picture] = GetParam();
+  StartOn(today);
+  EXPECT_FALSE(CanPress("RewardGallery"));
+  for (DateTime day = missed.FirstOfMonth(); day < missed; day = day.AddDays(1)) {
+    ASSERT_FALSE(Record().RegisterDateAsCompleted(day));
+  }
+  Record().PopStashedDateForAnimation();
+  OpenCalendar();
+  Press("PreviousMonth");
+  Press("Play");
+  SolveLevel();
+  WaitForScreen("DailyChallengeLevelResultScreen");
+  Wait(1s);
+  EXPECT_TRUE(Look().Find("Reward View"));
+  EXPECT_THAT(Resolve<RewardPersistentData>().DailyChallengeRewards(), ElementsAre(month));
+
+  Press("GoToDailyChallenges");
+  WaitForCalendar();
+  EXPECT_EQ(Calendar().GetSelectedDate(), missed);
+  EXPECT_FALSE(Look().Find("Blackout"));
+  Back();
+  Press("RewardGallery");
+  WaitForScreen("RewardGallery");
+  Wait(1s);
+  EXPECT_TRUE(Look().Find(picture));
+  Back();
+  WaitForNoScreen("RewardGallery");
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyChallenges, AFullMonth,
+                         testing::Values(LastOpenDay{{2028, 3, 3}, {2028, 2, 29}, "02/2028", "Hearts on Ice"},
+                                         LastOpenDay{{2027, 1, 10}, {2026, 12, 31}, "12/2026", "Village Lights"}),
+                         [](const auto& test) { return ReplaceAll(test.param.month, "/", "_"); });
+
+TEST_F(DailyChallenges, DatesTakeTheSequenceInTheOrderPlayedAndThenNeverTheSameLevelTwiceRunning) {
+  StartOn({2026, 3, 15});
+  auto& service = Resolve<DailyChallengeService>();
+  EXPECT_EQ(service.GetLevelOf({2026, 3, 5}).Id(), "flat");
+  EXPECT_EQ(service.GetLevelOf({2026, 3, 2}).Id(), "banana");
+  EXPECT_EQ(service.GetLevelOf({2026, 3, 5}).Id(), "flat");
+  EXPECT_THROW(service.SaveLinkedLevelIdToDate({2026, 3, 5}), LevelAlreadyLinkedException);
+  for (int day = 1; day <= 20; ++day) {
+    const auto before = Record().LastLinkedLevelId();
+    EXPECT_NE(service.GetLevelOf({2026, 2, day}).Id(), before);
+  }
+
+  Restart();
+  EXPECT_EQ(Record().TryGetLinkedLevelId({2026, 3, 2}).value().LevelIndex, 1);
+  Record().RemoveCurrentProgress();
+  EXPECT_FALSE(Record().TryGetLinkedLevelId({2026, 3, 2}));
+  EXPECT_EQ(Record().LevelIndex(), 22);
+}
+
+}  // namespace
+
+}  // namespace mornetta
