@@ -25,13 +25,13 @@ GalleryTile::GalleryTile(Node& root) {
 
 BannerLayout::BannerLayout(Node& root, std::string_view iconKey, std::string titleKey) {
   constexpr float kTextLeft = 212;
-  const auto plate = Plate("ui/panel_light").Stretched().In(root);
-  icon = plate.Add(Illustration(iconKey, 164).Named("Icon").At(Anchor::Left, {28, 2}));
+  const auto plate = Plate("ui/card_header").Stretched().In(root);
+  icon = plate.Add(Illustration(iconKey, 144).Named("Icon").At(Anchor::Left, {44, 6}));
   const auto heading = HeadingLabel(std::move(titleKey)).Named("Title").WithFontSize(52).Aligned(Anchor::Left);
   title = plate.Add(heading.Sized({468, 72}).At(Anchor::Left, {kTextLeft, 36}));
   plate.Add(detail.At(Anchor::Left, {kTextLeft, -34}));
 
-  const auto backdrop = plate.Add(Plate("ui/button_green").Sized({284, 132}).At(Anchor::Right, {-28, 0}));
+  const auto backdrop = plate.Add(Plate("ui/button_green").Sized({272, 124}).At(Anchor::Right, {-40, 4}));
   const auto caption = HeadingLabel().Named("Action").WithFontSize(52).Tinted(Color::White());
   button = {backdrop, backdrop.Add(caption.Stretched({.left = 20, .right = 20, .top = 10, .bottom = 28}))};
   button.caption->SetWrap(false);

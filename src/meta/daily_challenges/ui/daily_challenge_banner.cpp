@@ -69,6 +69,7 @@ bool DailyChallengeBanner::IsDailyChallengesNewDialogNeeded() const {
 
 Task<> DailyChallengeBanner::TryShowDailyChallengesNewDialog() {
   if (!IsDailyChallengesNewDialogNeeded()) co_return;
+  co_await WaitUntil([this] { return !_periodicEvents->HasStashedReward(); }, DestroyToken());
   co_await WaitForTurnOnMenu(*_specialOffersService, *_uiService, *_inputHandler, DestroyToken());
   _uiService->ShowScreen<DailyChallengeNewDialog>();
   _persistentData->SetIntroductionBannerScreenShown(true);

@@ -91,6 +91,7 @@ Task<> PeriodicEventBanner::ShowFailDialog() {
 }
 
 Task<> PeriodicEventBanner::ShowIntroductionEventScreen() {
+  co_await WaitUntil([this] { return !_persistentData->HasStashedReward(); }, DestroyToken());
   co_await WaitForTurnOnMenu(*_specialOffersService, *_uiService, *_inputHandler, DestroyToken());
   _uiService->ShowScreen<PeriodicEventNewDialog>(PeriodicEventScreenPayload{GetNode().WorldPosition()});
   _persistentData->SetNewEventShown();
