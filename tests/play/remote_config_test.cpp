@@ -22,6 +22,8 @@
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/ports/meta_features.hpp"
+#include "meta/periodic_events/periodic_event.hpp"
 #include "play/play_fixture.hpp"
 #include "support/console_lines.hpp"
 #include "support/test_backend.hpp"
@@ -132,6 +134,20 @@ TEST_F(RemoteConfigTest, TheSegmentsSectionsHaveTheirEffect) {
   EXPECT_EQ(Resolve<Dock>().IssuedWords().size(), 1U);
 }
 
+TEST_F(RemoteConfigTest, TheSegmentSetsTheEventsAndTheDailyChallenges) {
+  backend.SetConfigs(R"({
+    "periodic_events": {"events": [{"id": "regatta", "title": "The regatta", "icon": "ev_1", "duration_in_hours": 5,
+        "stages": [{"artwork_literal": "ev_1_1", "levels": [{"id": "flat"}], "reward": {"booster": 3, "amount": 1}}]}]},
+    "periodic_events_settings": {"time_before_first_event_in_hours": 0},
+    "daily_challenges_settings": {"enabled": false}})");
+  Launch();
+  Relaunch();
+  const auto event = Resolve<IPeriodicEvents>().CurrentEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->Info().Id, "regatta");
+  EXPECT_FALSE(Resolve<IDailyChallenges>().FeatureEnabled());
+}
+
 TEST_F(RemoteConfigTest, TheLoginCarriesTheInstallsAttribution) {
   // What cannot be read counts as absent, so the SDK is heard.
   beforeGame = [](auto&) { Prefs().SetString(AppsflyerListenerService::AttributionDataKey, "not JSON"); };
@@ -237,6 +253,9 @@ TEST_F(RemoteConfigTest, ValuesThatMakeNoSenseAreLoggedAndTheBuiltInOnesPlayed) 
         "repeat_session_hours": 0, "last_notification_hours": 2147483647, "daily_notification_hours": [24, -24]},
     "lives_settings": {"lives_per_attempt": 0, "lives_per_rewarded_video": -3},
     "ads_settings": {"inter_timeout": -1, "gameplay_inter_interval": 0},
+    "periodic_events": {"events": [{"id": "hollow", "duration_in_hours": 5, "stages": [{"levels": []}]}]},
+    "periodic_events_settings": {"time_between_events_in_hours": -1, "review_period_in_hours": 2147483647},
+    "daily_challenges_settings": {"max_reviewable_months": -2},
     "currency_settings": {"initial_currency_values": [{"currency_type": 4, "amount": 1}]},
     "rate_us_settings": {"level_indexes": [-1]},
     "energy_remote_config_data": {"_maxEnergy": 0, "_submitPrice": 51, "_restoreTimeInSeconds": 0}})");
