@@ -249,6 +249,26 @@ TEST_F(Puzzle, TheMagnifierHintsThePickedClueOnce) {
   EXPECT_EQ(progress->HintsUsed().at(BoosterName::magnifier), 1);
 }
 
+TEST_F(Puzzle, FewerCluesAreOfferedFromLevelFifteen) {
+  for (const auto& [level, clues] : {std::pair(14, 3), std::pair(15, 2)}) {
+    StartAtLevel(level);
+    EnterLevel();
+    EXPECT_EQ(Resolve<Dock>().IssuedWordsMaxCount(), clues) << "level " << level;
+    Kill();
+  }
+}
+
+TEST_F(Puzzle, TheBotUsesTilesThatItHasJustSentBack) {
+  folders.PatchAsset("config/add_clue.json", R"({"_enabled": false, "_defaultClueCount": 1})");
+  options.profile = BuildProfile::Development;
+  Open(Level(TestLevels::kBanana));
+  DockTiles("na-ba");
+  Do("key space");
+  Wait(6s);
+  EXPECT_EQ(progress->Mistakes(), 0);
+  EXPECT_EQ(std::ssize(dock->Words().LevelWords()), Level(TestLevels::kBanana).WordsCount() - 1);
+}
+
 TEST_F(Puzzle, ABoughtClueIsKeptAndOneTooDearChangesNothing) {
   folders.PatchAsset("config/add_clue.json", R"({"_minLevel": -1, "_cuttedClueCount": 1, "_addCluePrice": 30})");
   Open(Level(TestLevels::kFlat));
