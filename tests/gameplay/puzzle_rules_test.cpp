@@ -237,6 +237,25 @@ TEST_F(PuzzleRules, AHintedTileThatAnotherWordUsedCanBeHintedAgain) {
   EXPECT_EQ(game.Coloured(1), "b-a");
 }
 
+TEST_F(PuzzleRules, AWithdrawnClueGivesUpItsColourWhenNoOtherIsLeft) {
+  Puzzle game(Level({"a-b-c-d-e-f-g-h-i"}, {"a-b", "c-d", "f-g", "h-i"}));
+  for (int hint = 0; hint < 3; ++hint) game.rack.TryHighlightWordCells();
+  game.board.At({0, 1}, 0)->SetLocked(true);
+  ASSERT_THAT(Spell(game.rack.FilterOutNonConstructableIssuedWords()), ElementsAre("c-d"));
+  game.rack.TryIssueWords(false);
+
+  EXPECT_TRUE(game.rack.TryHighlightWordCells());
+  EXPECT_EQ(game.Coloured(1) + " " + game.Coloured(2) + " " + game.Coloured(3), "a-b h-i f-g");
+  EXPECT_EQ(game.rack.LevelWords().at(1)->HintOrder(), 0);
+}
+
+TEST_F(PuzzleRules, AWordWhoseTilesCarryOtherColoursCanStillBeDocked) {
+  Puzzle game(Level({kNine}, {"a-b", "c-d", "b-c"}));
+  for (int hint = 0; hint < 2; ++hint) game.rack.TryHighlightWordCells();
+  EXPECT_EQ(Spell(game.rack.GetHintedWordCells(*game.rack.IssuedWords().back())), "b-c");
+  EXPECT_FALSE(game.rack.TryHighlightWordCells());
+}
+
 TEST_F(PuzzleRules, FireworksHintAWholeWordAndThenSingleTiles) {
   Puzzle game(Level({kNine}, {"a-b", "c-d", "f-g"}));
   ASSERT_TRUE(game.rack.TryHighlightBatchCells(4));

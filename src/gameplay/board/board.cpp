@@ -41,12 +41,9 @@ void Board::Awake() {
   _boardBackground->SetActive(false);
   Own(_levelLoader->LevelLoaded.Subscribe(this, &Board::OnLevelLoaded));
   Own(_levelLoader->LevelUnloaded.Subscribe(this, &Board::Clear));
-  Own(_signalBus->Subscribe<CellViewSelected>(
-      [this](const CellViewSelected& signal) { SetShadowsToSelectedCellNeighbours(signal.Cell, false); }));
-  Own(_signalBus->Subscribe<CellViewDragMovedToBoard>(
-      [this](const CellViewDragMovedToBoard& signal) { SetShadowsToSelectedCellNeighbours(signal.Cell, true); }));
-  Own(_signalBus->Subscribe<SwapCellsRequested>(
-      [this](const SwapCellsRequested& plan) { _shuffle = ShuffleAsync(plan, _level.Token()); }));
+  Own(_signalBus->Subscribe<CellViewSelected>(this, &Board::OnCellViewSelected));
+  Own(_signalBus->Subscribe<CellViewDragMovedToBoard>(this, &Board::OnCellViewDragMovedToBoard));
+  Own(_signalBus->Subscribe<SwapCellsRequested>(this, &Board::OnSwapCellsRequested));
 }
 
 void Board::OnLevelLoaded() {
@@ -63,9 +60,12 @@ void Board::OnLevelLoaded() {
   }
   SetCellShadows();
   _boardBackground->SetActive(true);
-  _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(
-      [this](const StoreLevelProgressRequest& signal) { _model.Store(*signal.LevelProgress); });
+  _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Board::OnStoreLevelProgressRequest);
   Assembled.Raise();
+}
+
+void Board::OnStoreLevelProgressRequest(const StoreLevelProgressRequest& signal) {
+  _model.Store(*signal.LevelProgress);
 }
 
 void Board::Clear() {
@@ -163,6 +163,16 @@ void Board::SetShadowsToSelectedCellNeighbours(const CellPtr& cell, bool visible
   DrawCellShadow(cell);
   DrawCellShadow(_model.At(cell->Coords(), cell->Layer() - 1));
 }
+
+void Board::OnCellViewSelected(const CellViewSelected& signal) {
+  SetShadowsToSelectedCellNeighbours(signal.Cell, false);
+}
+
+void Board::OnCellViewDragMovedToBoard(const CellViewDragMovedToBoard& signal) {
+  SetShadowsToSelectedCellNeighbours(signal.Cell, true);
+}
+
+void Board::OnSwapCellsRequested(const SwapCellsRequested& plan) { _shuffle = ShuffleAsync(plan, _level.Token()); }
 
 Task<> Board::ShuffleAsync(SwapCellsRequested plan, CancellationToken token) {
   Console::Log(StringExtensions::Color("SWAP CELLS REQUESTED", kMagenta));

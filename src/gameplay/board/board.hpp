@@ -48,6 +48,7 @@ class Board : public Component {
   void Awake() override;
   void OnDestroy() override { Clear(); }
   void OnLevelLoaded();
+  void OnStoreLevelProgressRequest(const StoreLevelProgressRequest& signal);
   void Clear();
   void CreateLayers();
   CellView& SpawnCellView(const CellPtr& cell);
@@ -57,7 +58,10 @@ class Board : public Component {
   void DrawCellShadow(const CellPtr& cell) const;
   void SetCellShadows() const;
   void SetShadowsToSelectedCellNeighbours(const CellPtr& cell, bool visible) const;
+  void OnCellViewSelected(const CellViewSelected& signal);
+  void OnCellViewDragMovedToBoard(const CellViewDragMovedToBoard& signal);
 
+  void OnSwapCellsRequested(const SwapCellsRequested& plan);
   Task<> ShuffleAsync(SwapCellsRequested plan, CancellationToken token);
   Task<> SwapCellsWithAnimation(CancellationToken token);
 

@@ -49,11 +49,13 @@ void CluePresenter::SetDependencies(SignalBus& signalBus, const BoosterConfig& b
 
 void CluePresenter::Awake() {
   ClueRow::Awake();
-  Own(_signalBus->Subscribe<OpenCluesChoiceArea>([this] { ShowSelectable(true); }));
-  Own(_signalBus->Subscribe<CloseCluesChoiceArea>([this] { ShowSelectable(false); }));
-  Own(_signalBus->Subscribe<BoosterTutorialHandRequested>([this](const BoosterTutorialHandRequested& signal) {
-    if (CheckTutorialHandNeeded(signal)) _boosterTutorialHand->SetActive(true);
-  }));
+  Own(_signalBus->Subscribe<OpenCluesChoiceArea>(this, &CluePresenter::OnOpenCluesChoiceArea));
+  Own(_signalBus->Subscribe<CloseCluesChoiceArea>(this, &CluePresenter::OnCloseCluesChoiceArea));
+  Own(_signalBus->Subscribe<BoosterTutorialHandRequested>(this, &CluePresenter::OnBoosterTutorialStepRequested));
+}
+
+void CluePresenter::OnBoosterTutorialStepRequested(const BoosterTutorialHandRequested& signal) {
+  if (CheckTutorialHandNeeded(signal)) _boosterTutorialHand->SetActive(true);
 }
 
 void CluePresenter::SetWord(const Word& word) {

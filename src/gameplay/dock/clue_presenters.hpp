@@ -55,6 +55,9 @@ class CluePresenter : public ClueRow, public IPointerClickHandler {
   friend void BuildCluePresenter(CluePresenter& presenter);
 
   void Awake() override;
+  void OnOpenCluesChoiceArea() { ShowSelectable(true); }
+  void OnCloseCluesChoiceArea() { ShowSelectable(false); }
+  void OnBoosterTutorialStepRequested(const BoosterTutorialHandRequested& signal);
   void ShowSelectable(bool selectable);
   bool CheckTutorialHandNeeded(const BoosterTutorialHandRequested& signal) const;
   bool IsMagnifierTutorialDue() const;

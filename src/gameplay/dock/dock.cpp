@@ -45,21 +45,21 @@ void Dock::Awake() {
   }
   SortSlots();
 
-  Own(_words->WordHinted.Subscribe(this, &Dock::ShowClueHint));
+  Own(_words->WordHinted.Subscribe(this, &Dock::SetClueHintOrder));
   Own(_dropReceiver->Dropped.Subscribe([this] { TryToDock(_dragContainer->CurrentDragView()); }));
   Own(_board->Assembled.Subscribe(this, &Dock::OnBoardAssembled));
   Own(_levelLoader->LevelUnloaded.Subscribe(this, &Dock::Clear));
 
   SignalBus& bus = *_signalBus;
   Own(bus.Subscribe<SubmitRequested>(this, &Dock::OnSubmitRequested));
-  Own(bus.Subscribe<ClearDockRequest>([this] { SendCellsBackToBoardAsync(false).Forget(); }));
+  Own(bus.Subscribe<ClearDockRequest>(this, &Dock::OnClearDockRequested));
   Own(bus.Subscribe<DockedCellViewClicked>(this, &Dock::OnDockedCellViewClicked));
   Own(bus.Subscribe<SwapCellsFinished>(this, &Dock::OnSwapCellsFinished));
   Own(bus.Subscribe<BoosterApplicationApproved>(this, &Dock::OnBoosterApplicationApproved));
   Own(bus.Subscribe<BoosterMagnifierClueSelected>(this, &Dock::OnBoosterMagnifierClueSelected));
   Own(bus.Subscribe<CloseCluesChoiceArea>([this] { _clueSelectable = false; }));
-  Own(bus.Subscribe<TutorialStarted>([this] { _issuedWordsShuffleEnabled = false; }));
-  Own(bus.Subscribe<TutorialCompleted>([this] { _issuedWordsShuffleEnabled = true; }));
+  Own(bus.Subscribe<TutorialStarted>(this, &Dock::OnTutorialStarted));
+  Own(bus.Subscribe<TutorialCompleted>(this, &Dock::OnTutorialCompleted));
 }
 
 void Dock::Start() { _dropReceiver->FinishCellDragging(); }
@@ -139,6 +139,10 @@ void Dock::OnTryAddClue() {
   if (!_currencyService->TryRemoveCurrency({CurrencyType::Coins, _addClueConfig->AddCluePrice()})) {
     return _shop->Open(AnalyticsLiteral::OpenShopPlacement::hint_buy);
   }
+  AddClue();
+}
+
+void Dock::AddClue() {
   _addCluePresenter->GetNode().Destroy();
   _words->SetIssuedWordsMaxCount(IssuedWordsMaxCount() + 1);
   _words->TryIssueWords(false);

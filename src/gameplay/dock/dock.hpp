@@ -83,12 +83,15 @@ class Dock : public Component {
   void Start() override;
   void OnDestroy() override { _level.Cancel(); }
   void OnBoardAssembled();
+  void OnTutorialStarted() { _issuedWordsShuffleEnabled = false; }
+  void OnTutorialCompleted() { _issuedWordsShuffleEnabled = true; }
   void Clear();
   bool IsClueCountReduced() const;
   void SpawnCluePresenters();
   Ref<CluePresenter> TakeCluePresenter(const WordPtr& word);
   void UpdateAddCluePresenter();
   void OnTryAddClue();
+  void AddClue();
 
   // dock_slots.cpp.
   void OnDockedCellViewClicked(const DockedCellViewClicked& signal);
@@ -102,6 +105,7 @@ class Dock : public Component {
   void ClearDockSlots();
 
   // dock_turn.cpp.
+  void OnClearDockRequested() { SendCellsBackToBoardAsync(false).Forget(); }
   void OnSubmitRequested();
   Task<> OnSubmitRequestedAsync(CancellationToken token);
   Task<> ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token);
@@ -114,7 +118,8 @@ class Dock : public Component {
   void OnBoosterApplicationApproved(const BoosterApplicationApproved& signal);
   void OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& signal);
   void OnBoosterApplied(BoosterName boosterName, bool isFree);
-  void ShowClueHint(const WordPtr& word);
+  void SetCluesAsClickable();
+  void SetClueHintOrder(const WordPtr& word);
   Task<> ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token);
 
   Ref<Board> _board;

@@ -13,7 +13,6 @@
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/views/cell_view.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 namespace {
@@ -28,7 +27,7 @@ void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal
   bool hinted = true;
   switch (signal.BoosterName) {
     case BoosterName::show_syllables:
-      _words->TryHighlightWordCells();
+      hinted = _words->TryHighlightWordCells();
       break;
     case BoosterName::show_random_syllable:
       hinted = _words->TryHighlightRandomCell();
@@ -37,8 +36,7 @@ void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal
       hinted = _words->TryHighlightBatchCells(_boosterConfig->FireworksBoosterCellsCount());
       break;
     case BoosterName::magnifier:
-      _clueSelectable = true;
-      return _signalBus->Fire<OpenCluesChoiceArea>();
+      return SetCluesAsClickable();
     default:
       return;
   }
@@ -47,6 +45,11 @@ void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal
     ForceSubmitRandomHintedWord(word, _level.Token()).Forget();
   }
   OnBoosterApplied(signal.BoosterName, signal.IsFree);
+}
+
+void Dock::SetCluesAsClickable() {
+  _clueSelectable = true;
+  _signalBus->Fire<OpenCluesChoiceArea>();
 }
 
 void Dock::OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& signal) {
@@ -64,7 +67,7 @@ void Dock::OnBoosterApplied(BoosterName boosterName, bool isFree) {
   _analytics->SendBoosterUsed({boosterName, level->LevelType(), level->Id(), level->LevelIndex()});
 }
 
-void Dock::ShowClueHint(const WordPtr& word) { _cluePresenters.at(word)->SetHintOrder(word->HintOrder()); }
+void Dock::SetClueHintOrder(const WordPtr& word) { _cluePresenters.at(word)->SetHintOrder(word->HintOrder()); }
 
 // Docks the word; submitting it is left to the player.
 Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token) {
@@ -73,8 +76,6 @@ Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token) 
   co_await SendCellsBackToBoardAsync(false);
 
   const auto suspended = _inputHandler->InputSuspended();
-  // The last tile to go back may not have landed yet.
-  co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
   const CellList cells = _words->GetHintedWordCells(*word);
   for (const auto& cell : cells) {
     if (auto* view = _board->TryGetCellViewByCell(cell)) Input().Click(view->GetNode());

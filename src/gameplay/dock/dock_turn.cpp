@@ -14,6 +14,7 @@
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
+#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 namespace {
@@ -114,6 +115,8 @@ Task<> Dock::SendCellsBackToBoardAsync(bool blinkRed) {
   }
   co_await sequence.Wait(token);
   co_await Delay(kReturnFlight, token);
+  // The last tile may land a frame later, and cannot be taken again before it has.
+  co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
 }
 
 void Dock::RequestSwapCells() {

@@ -35,6 +35,13 @@ WordToSwap Assess(const Word& word, const std::vector<Syllable>& free) {
           .noSwapSyllables = available};
 }
 
+// The word keeps the free tiles that it has.
+CellList GetBoardRestNonBlockedCellsToSwap(const BoardModel& board, const std::vector<Syllable>& noSwapSyllables) {
+  CellList spare = board.GetNonBlockedCells();
+  TakeCells(spare, noSwapSyllables);
+  return spare;
+}
+
 // A full pyramid may have fewer open places than a long word has tiles. Those on its rim are still half in view.
 CellPtr TakeRimCell(const BoardModel& board, CellList& locked) {
   const auto found = std::ranges::find_if(locked, [&](const CellPtr& cell) {
@@ -63,8 +70,7 @@ SwapCellsRequested PlanShuffle(const BoardModel& board, const WordList& words) {
   CellList locked = board.GetBlockedCells();
   const CellList toSwap = TakeCells(locked, word.swapPosSyllables);
   const CellList toMove = TakeCells(locked, word.newPosSyllables);
-  CellList spare = board.GetNonBlockedCells();
-  TakeCells(spare, word.noSwapSyllables);
+  const CellList spare = GetBoardRestNonBlockedCellsToSwap(board, word.noSwapSyllables);
 
   SwapCellsRequested plan;
   auto nextSpare = spare.begin();

@@ -22,7 +22,7 @@ void WordRack::Load(const LevelInfo& level, const LevelProgress* saved, int clue
     // A bought clue survives. A record from before clues could be bought has no count.
     const int savedCount = saved->ClueCount() == 0 ? MaxClueCount : saved->ClueCount();
     if (saved->HasProgress()) SetIssuedWordsMaxCount(std::max(clueCount, savedCount));
-    RestoreHintedWords();
+    ShowHintedWords();
     // Locks are worked out afresh on loading, and may shut in what a shuffle had set free.
     FilterOutNonConstructableIssuedWords();
   } else {

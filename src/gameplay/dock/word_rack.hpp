@@ -56,7 +56,7 @@ class WordRack {
   bool TryHighlightBatchCells(int cellsCount);
   bool HasAvailableWordsForHint() const;
   bool HasAvailableCellsForHint() const { return !HintCandidates().empty(); }
-  // The tiles that spell a hinted word, its coloured ones by preference; none for a word without a hint.
+  // The free tiles that spell an offered word, its coloured ones by preference.
   CellList GetHintedWordCells(const Word& word) const;
   // A word was given its hint colour, or given it again.
   Event<const WordPtr&> WordHinted;
@@ -73,9 +73,10 @@ class WordRack {
   CellList GetWordAvailableCellsForHint(const Word& word) const;
   WordList HintCandidates() const;
   int GetNextHintColorOrder() const;
+  int ReclaimHintColorOrder();
   void ApplyHint(const WordPtr& word, const CellList& cells);
-  void RestoreHintedWords();
-  void ForgetHints(const WordPtr& found);
+  void ShowHintedWords();
+  void ForgetHints(const WordPtr& word);
 
   const BoardModel& _board;
   WordList _levelWords;

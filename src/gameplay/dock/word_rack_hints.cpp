@@ -19,8 +19,9 @@ T AnyOf(const std::vector<T>& items) {
 bool WordRack::TryHighlightWordCells() {
   const auto word = std::ranges::find_if(_issuedWords, [this](const WordPtr& issued) { return !IsHinted(issued); });
   if (word == _issuedWords.end()) return false;
-  ApplyHint(*word, GetWordAvailableCellsForHint(**word));
-  return true;
+  const CellList cells = GetWordAvailableCellsForHint(**word);
+  ApplyHint(*word, cells);
+  return !cells.empty();
 }
 
 bool WordRack::TryHighlightRandomCell() {
@@ -50,7 +51,6 @@ bool WordRack::HasAvailableWordsForHint() const {
 }
 
 CellList WordRack::GetHintedWordCells(const Word& word) const {
-  if (!FindHintedWord(word)) return {};
   // A tile that two clues share carries only one of their colours.
   CellList cells = FreeHintedCellsOf(word);
   for (const auto& cell : _board.GetNonBlockedCells()) {
@@ -101,17 +101,33 @@ WordList WordRack::HintCandidates() const {
   return notHinted.empty() ? hinted : notHinted;
 }
 
-// 0 when free tiles carry every colour.
+// The first colour that neither a free tile nor an offered clue shows; 0 when there is none.
 int WordRack::GetNextHintColorOrder() const {
   const CellList free = _board.GetNonBlockedCells();
   for (int order = 1; order <= LevelLimits::kMaxHintOrder; ++order) {
-    if (std::ranges::count(free, order, &Cell::HighlightOrder) == 0) return order;
+    const bool onTile = std::ranges::count(free, order, &Cell::HighlightOrder) > 0;
+    if (!onTile && std::ranges::count(_issuedWords, order, &Word::HintOrder) == 0) return order;
   }
   return 0;
 }
 
+// There are as many colours as clues, so one of them is held by withdrawn clues alone. They give it up.
+int WordRack::ReclaimHintColorOrder() {
+  int order = 1;
+  while (order < LevelLimits::kMaxHintOrder && std::ranges::count(_issuedWords, order, &Word::HintOrder) > 0) ++order;
+  for (const auto& word : _levelWords) {
+    if (word->HintOrder() != order) continue;
+    ForgetHints(word);
+    word->SetHintOrder(0);
+  }
+  return order;
+}
+
 void WordRack::ApplyHint(const WordPtr& word, const CellList& cells) {
-  if (word->HintOrder() <= 0) word->SetHintOrder(GetNextHintColorOrder());
+  if (word->HintOrder() <= 0) {
+    const int unused = GetNextHintColorOrder();
+    word->SetHintOrder(unused > 0 ? unused : ReclaimHintColorOrder());
+  }
   if (!IsHinted(word)) _hintedWords.push_back({word, {}});
   auto& hinted = *std::ranges::find(_hintedWords, word, &HintedWord::word);
   for (const auto& cell : cells) {
@@ -121,7 +137,7 @@ void WordRack::ApplyHint(const WordPtr& word, const CellList& cells) {
   WordHinted.Raise(word);
 }
 
-void WordRack::RestoreHintedWords() {
+void WordRack::ShowHintedWords() {
   CellList remaining = _board.GetNonBlockedCells();
   std::ranges::copy(_board.GetBlockedCells(), std::back_inserter(remaining));
   for (const auto& word : _levelWords) {
@@ -132,8 +148,8 @@ void WordRack::RestoreHintedWords() {
   }
 }
 
-void WordRack::ForgetHints(const WordPtr& found) {
-  const auto hinted = std::ranges::find(_hintedWords, found, &HintedWord::word);
+void WordRack::ForgetHints(const WordPtr& word) {
+  const auto hinted = std::ranges::find(_hintedWords, word, &HintedWord::word);
   if (hinted == _hintedWords.end()) return;
   for (const auto& cell : hinted->cells) {
     if (!cell->IsUsed()) cell->SetHighlightOrder(0);

@@ -98,6 +98,7 @@ CellView& CellView::UpdateCellView(bool needAnimation) {
 void CellView::ShowCellBackground(bool show) {
   _cell->SetVisible(show);
   _cellContainer->SetActive(show);
+  _syllablePresenter->GetNode().SetActive(show);
   if (show) _isDocked = false;
   // A locked tile must not take a tap away from a free one that it overlaps.
   _cellCollider->SetRaycastTarget(CanBeTaken());

@@ -50,7 +50,7 @@ void BuildCellView(CellView& view) {
   view._backdropPresenter = AddPicture(container, "Backdrop", "free");
   view._ping = AddOverlay(container, "Ping");
   view._cellShadow = container.AddChild("Shadow").Stretch(kFaceMargins).Add<CellShadow>();
-  view._syllablePresenter = AddSyllable(container);
+  view._syllablePresenter = AddSyllable(view.GetNode());
   view._depthMark = container.AddChild("Depth").Place(Anchor::Bottom, {0, 20}, {36, 14}).Add<Image>();
   view._layerNumber = AddLayerNumber(container);
 

@@ -141,7 +141,8 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       return WheelInput{ToScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_KEYDOWN:
-      return event.key.repeat ? std::nullopt : ToKey(event.key.keysym.sym);
+      // Space keeps the bot playing for as long as it is held.
+      return event.key.repeat && event.key.keysym.sym != SDLK_SPACE ? std::nullopt : ToKey(event.key.keysym.sym);
     case SDL_WINDOWEVENT:
       return Translate(event.window);
     case SDL_RENDER_DEVICE_RESET:
