@@ -67,7 +67,7 @@ class MainRoadTest : public PlayTest {
 
 TEST_F(MainRoadTest, ANewPlayerFinishesTheTutorialAndTwoLevels) {
   Start();
-  Press("SkipTutorial");
+  FinishTutorial();
   ExpectText("Level 1 complete");
   Press("Level 2");
   SolveLevel();
