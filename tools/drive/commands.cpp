@@ -14,6 +14,7 @@ namespace {
 constexpr std::array kCommandGroups{
     BasicCommands,
     SandboxCommands,
+    CheatCommands,
 };
 
 // The first word, and what follows it.

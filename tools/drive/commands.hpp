@@ -45,6 +45,7 @@ struct Command {
 // Each group has a file of its own, and a place in the table in commands.cpp.
 std::vector<Command> BasicCommands();
 std::vector<Command> SandboxCommands();
+std::vector<Command> CheatCommands();
 
 Json RunCommand(Driver& driver, std::string_view line);
 

@@ -2,7 +2,10 @@
 #include "app/bindings/templates.hpp"
 #include "app/bootstrap/appsflyer_listener_service.hpp"
 #include "app/bootstrap/bootstrap_command.hpp"
+#include "app/cheats/cheat_service.hpp"
+#include "app/cheats/debug_console.hpp"
 #include "app/dialogs/notice_dialogs.hpp"
+#include "app/player_data_eraser.hpp"
 #include "app/states/state_table.hpp"
 #include "commerce/offers/special_offers_service.hpp"
 #include "commerce/store/iap_service.hpp"
@@ -23,6 +26,7 @@
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/back_button_handler.hpp"
 #include "foundation/util/factories.hpp"
+#include "foundation/util/project_utils.hpp"
 #include "foundation/util/timers.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/app/main_road.hpp"
@@ -70,6 +74,7 @@ void InstallPersistentDataFacade(Container& container) { container.Bind<Persiste
 void InstallUserData(Container& container) {
   container.Bind<UserData>().Driven().Eager();
   container.Bind<DeviceData>().Driven();
+  container.Bind<PlayerDataEraser>();
 }
 
 void InstallAppStatusMonitor(Container& container) {
@@ -138,7 +143,13 @@ void InstallAnalytics(Container& container) {
 
 void InstallUiControlsService(Container& container) { container.Bind<UiControlsService>().Driven().Eager(); }
 
-void InstallCheatsService(Container&) {}
+void InstallCheatsService(Container& container) {
+  container.Bind<DebugConsole>();
+  container.Bind<CheatService>().Driven().Eager();
+  if (ProjectUtils::CanCheat()) {
+    BindNewObject(container, Prototype<DebugConsoleView>("Debug Console", BuildDebugConsoleView)).Eager();
+  }
+}
 
 void InstallCustomSessionService(Container& container) { container.Bind<CustomSessionService>(); }
 

@@ -1,5 +1,6 @@
 #include "app/bindings/templates.hpp"
 
+#include "app/dialogs/delete_my_data_dialogs.hpp"
 #include "app/dialogs/level_dialogs.hpp"
 #include "app/dialogs/menu_dialogs.hpp"
 #include "app/dialogs/notice_dialogs.hpp"
@@ -34,6 +35,15 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       Prototype<MainMenuRestartLevelConfirmationDialog>("Main Menu Restart Level Confirmation Dialog",
                                                         BuildMainMenuRestartLevelConfirmationDialog),
       Prototype<SettingsMainPage>("Settings Main Page", BuildSettingsMainPage),
+      Prototype<SettingsLanguagePage>("Settings Language Page", BuildSettingsLanguagePage),
+      Prototype<SettingsLevelSelectionPage>("Settings Level Selection Page", BuildSettingsLevelSelectionPage),
+      Prototype<SettingsAboutPage>("Settings About Page", BuildSettingsAboutPage),
+      Prototype<SettingsPrivacyPage>("Settings Privacy Page", BuildSettingsPrivacyPage),
+      Prototype<SettingsAdsPreferencesPage>("Settings Ads Preferences Page", BuildSettingsAdsPreferencesPage),
+      Prototype<DeleteMyDataDialog>("Delete My Data Dialog", BuildDeleteMyDataDialog),
+      Prototype<DeleteMyDataConfirmationDialog>("Delete My Data Confirmation Dialog",
+                                                BuildDeleteMyDataConfirmationDialog),
+      Prototype<DeleteMyDataFarewellDialog>("Delete My Data Farewell Dialog", BuildDeleteMyDataFarewellDialog),
 
       // In a level
       Prototype<GameplayUi>("Gameplay Ui", BuildGameplayUi),

@@ -54,7 +54,8 @@ GameplayState::GameplayState(AppCore& context, SignalBus& signalBus, UserData& u
 void GameplayState::OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) {
   _ads.ShowBanner();
   _loadedLevelInfo = std::move(loadedLevelInfo);
-  if (!_loadedLevelInfo->IsTutorial()) _backButtonHandler.Track(this, &GameplayState::OnBackKey);
+  const bool isReplay = _loadedLevelInfo->IsReplay();
+  if (!_loadedLevelInfo->IsTutorial() || isReplay) _backButtonHandler.Track(this, &GameplayState::OnBackKey);
   _levelLoader.LoadLevel(_loadedLevelInfo);
   if (_periodicEvents.IsFirstLaunch()) {
     Console::Log("First launch. Setting first launch date...");
@@ -68,7 +69,7 @@ void GameplayState::OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) {
   Own(_signalBus.Subscribe<RareLevelSkipRequested>(this, &GameplayState::OnRareLevelSkipRequested));
   Own(_signalBus.Subscribe<NoLivesLeft>(this, &GameplayState::OnNoLivesLeft));
   Own(_signalBus.Subscribe<BackButtonPressed>(this, &GameplayState::Quit));
-  _inGameInterstitialTimer.Start();
+  if (!isReplay) _inGameInterstitialTimer.Start();
 }
 
 void GameplayState::OnExit() {
@@ -102,6 +103,7 @@ void GameplayState::OnBackKey() {
 
 void GameplayState::Quit() {
   if (!TryEndLevel()) return;
+  if (_loadedLevelInfo->IsReplay()) return Context().GoToMainMenu();
   _levelProgressStorage.Push(_loadedLevelInfo->TryGetLevelProgress(true));
   SendLevelFinish(LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::quit);
 
@@ -112,6 +114,7 @@ void GameplayState::Quit() {
 }
 
 Task<> GameplayState::OnLevelCompleted() {
+  if (_loadedLevelInfo->IsReplay()) co_return Quit();
   if (!TryEndLevel()) co_return;
   if (_loadedLevelInfo->IsTutorial()) {
     _signalBus.Fire<TutorialCompleted>();

@@ -86,8 +86,10 @@ void TutorialController::CompleteStep(int stepNumber) {
   const auto hasNumber = [stepNumber](const auto& step) { return step->StepNumber() == stepNumber; };
   if (!_isTutorialInProcess || std::ranges::none_of(_tutorialSteps, hasNumber)) return;
   AllowAllTiles(false);
-  _analytics->SendTutorialStep(
-      {AnalyticsLiteral::TutorialPlacement::install, _currentStep, _stopwatch->ElapsedSeconds()});
+  if (!_levelLoader->IsReplay()) {
+    _analytics->SendTutorialStep(
+        {AnalyticsLiteral::TutorialPlacement::install, _currentStep, _stopwatch->ElapsedSeconds()});
+  }
   ShowNextStep();
 }
 

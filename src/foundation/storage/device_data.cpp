@@ -31,6 +31,7 @@ void DeviceData::OnConfigUpdated() {
 void DeviceData::Reset() {
   _energyCount = _energyConfig.MaxEnergy();
   _lastEnterDate = DateTime::UtcNow().ToFileTimeUtc();
+  Save();
 }
 
 void DeviceData::UpdateEnergy(int count) {

@@ -21,7 +21,6 @@ class DeviceData final : public IInitializable {
   void Initialize() override;
   // Loads again, over the defaults of the final configuration, and renews the video refills on another day.
   void OnConfigUpdated();
-  // Not saved until the next change that is.
   void Reset();
 
   int EnergyCount() const { return _energyCount; }

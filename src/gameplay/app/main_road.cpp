@@ -55,6 +55,14 @@ void MainRoad::StartTutorial() {
   _appCore.GoToGame(level);
 }
 
+// The pages go as the settings are left. Hiding them first would lead back to where they were opened.
+Task<> MainRoad::ReplayTutorial() {
+  const auto level = LoadedLevelInfo::TutorialReplay(_levelProvider.GetLevelAt(0, LevelType::Standard));
+  co_await _uiService.FadeInAsync();
+  _appCore.GoToGame(level);
+  _uiService.FadeOutAsync().Forget();
+}
+
 void MainRoad::SendStartLevel(const LoadedLevelInfo& level) const {
   _analytics.SendStartLevel(
       {level.Placement(), level.Id(), level.LevelType(), _levelProvider.GetBalanceVersion(level.LevelType()), {}});

@@ -34,6 +34,8 @@ class MainRoad {
   Task<> ReturnToMainMenu(InterstitialPlacement interstitial);
   // Enters the first level as the tutorial, at once and afresh.
   void StartTutorial();
+  // From the settings, behind the full-screen fade.
+  Task<> ReplayTutorial();
 
  private:
   void SendStartLevel(const LoadedLevelInfo& level) const;

@@ -40,7 +40,7 @@ void BoosterTutorialController::SetDependencies(SignalBus& signalBus, UserData& 
 void BoosterTutorialController::Start() {
   Own(_signalBus->Subscribe<BoosterTutorialHandCompleted>(this, &BoosterTutorialController::OnHandCompleted));
   const auto level = _levelLoader->LoadedLevelInfo();
-  if (!level) return;
+  if (!level || level->IsReplay()) return;
   // Two guides at once would each forbid what the other asks for.
   if (level->IsTutorial()) {
     Own(_signalBus->Subscribe<TutorialStepsShowed>(this, &BoosterTutorialController::IntroduceNext));

@@ -97,7 +97,7 @@ void Dock::Clear() {
 bool Dock::IsClueCountReduced() const {
   const auto levels = std::int64_t{_persistentData->GetCurrentLevelIndex(LevelType::DailyChallenge)} +
                       _persistentData->GetCurrentLevelIndex(LevelType::Standard) - 1;
-  return _addClueConfig->IsEnabled() && levels >= _addClueConfig->MinLevel();
+  return _addClueConfig->IsEnabled() && !_levelLoader->IsReplay() && levels >= _addClueConfig->MinLevel();
 }
 
 void Dock::SpawnCluePresenters() {

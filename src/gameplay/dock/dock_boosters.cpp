@@ -57,7 +57,7 @@ void Dock::OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& si
   // The rows stay selectable while the choice fades out; a second tap must not spend a second magnifier.
   if (found == IssuedWords().end() || !std::exchange(_clueSelectable, false)) return;
   if (!_words->TryHighlightCellOf(*found)) ForceSubmitRandomHintedWord(*found, _level.Token()).Forget();
-  OnBoosterApplied(BoosterName::magnifier, false);
+  OnBoosterApplied(BoosterName::magnifier, _levelLoader->IsReplay());
 }
 
 void Dock::OnBoosterApplied(BoosterName boosterName, bool isFree) {

@@ -27,7 +27,8 @@ constexpr Seconds kPause = 0.5s;
 
 void Dock::OnSubmitRequested() {
   if (_isTurnInProgress || IssuedWords().empty()) return;
-  if (_energyConfig->IsEnabled() && !_energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) return;
+  const bool costsEnergy = _energyConfig->IsEnabled() && !_levelLoader->IsReplay();
+  if (costsEnergy && !_energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) return;
   OnSubmitRequestedAsync(_level.Token()).Forget();
 }
 

@@ -50,6 +50,8 @@ void LevelLoader::UnloadLevel() {
   LevelUnloaded.Raise();
 }
 
+bool LevelLoader::IsReplay() const { return _loadedLevelInfo && _loadedLevelInfo->IsReplay(); }
+
 std::shared_ptr<LevelProgress> LevelLoader::Progress() const {
   return _loadedLevelInfo ? _loadedLevelInfo->LevelProgress() : nullptr;
 }

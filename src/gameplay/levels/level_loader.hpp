@@ -33,6 +33,7 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   void UnloadLevel();
   // Null while there is none.
   std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo() const { return _loadedLevelInfo; }
+  bool IsReplay() const;
 
   Event<std::shared_ptr<mornetta::LoadedLevelInfo>> LevelLoaded;
   Event<> LevelUnloaded;

@@ -10,6 +10,12 @@ std::shared_ptr<LoadedLevelInfo> LoadedLevelInfo::Tutorial(Level levelInfo, Prog
   return info;
 }
 
+std::shared_ptr<LoadedLevelInfo> LoadedLevelInfo::TutorialReplay(Level levelInfo) {
+  auto info = Tutorial(std::move(levelInfo), nullptr);
+  info->_isReplay = true;
+  return info;
+}
+
 std::shared_ptr<LoadedLevelInfo> LoadedLevelInfo::StandardLevel(int levelIndex, Level levelInfo, Progress levelProgress,
                                                                 bool isHardLevel) {
   auto info = Create(LevelType::Standard, levelIndex, std::move(levelInfo), std::move(levelProgress));

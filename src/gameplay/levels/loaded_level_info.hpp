@@ -20,6 +20,8 @@ class LoadedLevelInfo {
   using Progress = std::shared_ptr<mornetta::LevelProgress>;
 
   static std::shared_ptr<LoadedLevelInfo> Tutorial(Level levelInfo, Progress levelProgress);
+  // The tutorial looked at again. It has no record, and costs and earns nothing.
+  static std::shared_ptr<LoadedLevelInfo> TutorialReplay(Level levelInfo);
   static std::shared_ptr<LoadedLevelInfo> StandardLevel(int levelIndex, Level levelInfo, Progress levelProgress,
                                                         bool isHardLevel);
   static std::shared_ptr<LoadedLevelInfo> RareLevel(int levelIndex, Level levelInfo, Progress levelProgress);
@@ -35,6 +37,7 @@ class LoadedLevelInfo {
   mornetta::LevelType LevelType() const { return _levelType; }
   bool IsRare() const { return _levelType == mornetta::LevelType::Rare; }
   bool IsTutorial() const { return _isTutorial; }
+  bool IsReplay() const { return _isReplay; }
   bool IsHard() const { return _isHard; }
   const std::string& EventTitle() const { return _eventTitle; }
   DateTime Date() const { return _date; }
@@ -58,6 +61,7 @@ class LoadedLevelInfo {
   int _levelIndex = 0;
   mornetta::LevelType _levelType{};
   bool _isTutorial = false;
+  bool _isReplay = false;
   bool _isHard = false;
   std::string _eventTitle;
   DateTime _date;

@@ -98,6 +98,7 @@ std::optional<DateTime> DailyChallengesPersistentData::PopStashedDateForAnimatio
 
 void DailyChallengesPersistentData::Reset() {
   ResetFields(*this);
+  _stashedDateForAnimation.reset();
   Save();
 }
 
