@@ -139,6 +139,16 @@ TEST_F(AdsTest, AVideoThatIsClosedEarlyOrFailsDoesNotPayAndTheNextOneLoads) {
   EXPECT_TRUE(WatchVideo());
 }
 
+TEST_F(AdsTest, ARewardThatIsToldJustAfterTheClosingStillPays) {
+  StartAds();
+  const auto show = Get<IAds>().ShowRewardedVideoAsync(RewardedVideoPlacement::energy);
+  Get<SandboxAds>().RewardedVideos().Hidden.Raise("");
+  Get<SandboxAds>().RewardedVideos().RewardReceived.Raise("");
+  engine->RunFrames(2);
+  ASSERT_TRUE(show.IsCompleted());
+  EXPECT_TRUE(show.Result());
+}
+
 TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
   std::vector<long> gaps;
   Seconds last{};

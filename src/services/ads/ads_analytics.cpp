@@ -45,7 +45,7 @@ void AnalyticsEventIdProvider::IncreaseId() {
 ParameterMap AdElementEventParamsConstructor::ConstructAddNeeded(const std::string& placement,
                                                                  const std::optional<AdElementInfo>& info,
                                                                  int displayId) {
-  ParameterMap parameters{{"placement", placement}};
+  ParameterMap parameters{{AnalyticsKeys::Params::Placement, placement}};
   if (info) {
     parameters["ad_format"] = info->AdFormat;
     parameters["ad_platform"] = info->AdPlatform;
@@ -60,15 +60,14 @@ ParameterMap AdElementEventParamsConstructor::ConstructAddNeeded(const std::stri
 }
 
 void AdElementsAnalytics::LogAdsLoaded(const std::string& internalAdFormat, const std::optional<AdInfo>& info) const {
-  constexpr std::string_view LogTag = "[AdElementsAnalytics]";
   if (!info || IsBlank(info->AdFormat)) {
     return _adsLogger.LogDebug("{0} Invalid AdInfo detected for AdFormat: {1}", LogTag, internalAdFormat);
   }
-  const auto key = "AdECPM_" + info->AdFormat;
+  const auto key = fmt::format("{}_{}", PlayerPrefsKey, info->AdFormat);
   if (Prefs().GetInt(key) != 0)
     return _adsLogger.LogDebug("{0} Event already sent for AdFormat: {1}", LogTag, internalAdFormat);
   Prefs().SetInt(key, 1);
-  _adsAnalyticsTracker.TrackECPM({{"ad_format", info->AdFormat}, {"value", Decimal{info->Revenue}}});
+  _adsAnalyticsTracker.TrackECPM({{AdFormat, info->AdFormat}, {AdECPMValue, Decimal{info->Revenue}}});
 }
 
 }  // namespace mornetta

@@ -24,6 +24,15 @@ namespace AnalyticsKeys {
 inline constexpr const char* DailyIAPRevenue = "daily_iap_revenue";
 inline constexpr const char* InterInsteadRewarded = "inter_instead_rewarded";
 inline constexpr const char* InterWinRewarded = "inter_win_rewarded";
+
+namespace Params {
+inline constexpr const char* Placement = "placement";
+inline constexpr const char* LevelId = "level_id";
+}  // namespace Params
+
+namespace Values {
+inline constexpr const char* AdsRemoved = "ads_removed";
+}  // namespace Values
 }  // namespace AnalyticsKeys
 
 // Where the events about requests for adverts go.
@@ -68,6 +77,11 @@ ParameterMap ConstructAddNeeded(const std::string& placement, const std::optiona
 // Reports the price of the first advert of each format that this installation loads.
 class AdElementsAnalytics {
  public:
+  static constexpr const char* LogTag = "[AdElementsAnalytics]";
+  static constexpr const char* PlayerPrefsKey = "AdECPM";
+  static constexpr const char* AdFormat = "ad_format";
+  static constexpr const char* AdECPMValue = "value";
+
   AdElementsAnalytics(const AdsAnalyticsTracker& adsAnalyticsTracker, const IAdsLogger& adsLogger)
       : _adsAnalyticsTracker(adsAnalyticsTracker), _adsLogger(adsLogger) {}
 

@@ -57,14 +57,14 @@ void ApplovinMarketingEventsSystem::OnAdRevenuePaid(const std::string& unitId, c
   const Decimal revenue{info->Revenue};
   AddNewPaidInfo({
       .FacebookIapEventName = "fb_mobile_purchase",
-      .FacebookImpressionEventName = "AdImpression",
+      .FacebookImpressionEventName = FbImpression,
       .ADRevenuePaidParams = {{"ad_platform", ApplovinAnalyticsConst::ADPlatform},
                               {"ad_unit_name", unitId},
                               {"ad_format", info->AdFormat},
                               {"ad_source", info->NetworkName},
                               {"value", revenue},
                               {"currency", UsdCurrencyId},
-                              {"af_revenue", revenue}},
+                              {AfRevenue, revenue}},
       .ADImpressionParams = {{"ad_platform", ApplovinAnalyticsConst::ADPlatform},
                              {"ad_source", info->NetworkName},
                              {"ad_unit_name", info->AdUnitIdentifier},
@@ -73,10 +73,10 @@ void ApplovinMarketingEventsSystem::OnAdRevenuePaid(const std::string& unitId, c
                              {"currency", UsdCurrencyId}},
       .ADImpressionIapFacebook = {{"fb_num_items", 1},
                                   {"fb_currency", UsdCurrencyId},
-                                  {"fb_content_type", "ads"},
+                                  {"fb_content_type", ContentType},
                                   {"fb_content_id", info->AdFormat},
-                                  {"value", revenue}},
-      .ADImpressionFacebook = {{"fb_currency", UsdCurrencyId}, {"value", revenue}},
+                                  {FbRevenueValue, revenue}},
+      .ADImpressionFacebook = {{"fb_currency", UsdCurrencyId}, {FbRevenueValue, revenue}},
       .Revenue = info->Revenue,
   });
 }

@@ -41,6 +41,11 @@ class ApplovinAdsService final : public BaseAdsService {
 // Queues the SDK's paid impressions.
 class ApplovinMarketingEventsSystem final : public BaseMarketingEventsSystem {
  public:
+  static constexpr const char* AfRevenue = "af_revenue";
+  static constexpr const char* FbRevenueValue = "value";
+  static constexpr const char* FbImpression = "AdImpression";
+  static constexpr const char* ContentType = "ads";
+
   ApplovinMarketingEventsSystem(const AdsAnalyticsTracker& tracker, const IAdsLogger& logger, IAdMediationSdk& sdk)
       : BaseMarketingEventsSystem(tracker, logger), _sdk(sdk) {}
 

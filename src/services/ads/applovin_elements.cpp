@@ -54,12 +54,14 @@ void ApplovinFullScreenElement::Init() {
   }));
   Own(_units.DisplayFailed.Subscribe([this](const std::string&, AdError error) {
     Log(fmt::format("failed to display with error code: {}", error.Code));
-    OnClosed();
+    EndShow(false);
+    Load().Forget();
   }));
   Own(_units.Displayed.Subscribe([this] { Log("displayed"); }));
   Own(_units.Hidden.Subscribe([this] {
     Log("hidden");
-    OnClosed();
+    if (!_outcome) EndShow(false);
+    Load().Forget();
   }));
 }
 
@@ -89,11 +91,6 @@ void ApplovinFullScreenElement::OnLoaded(const std::string& unitId, const std::o
                          info->NetworkName);
   }
   OnLoadComplete();
-}
-
-void ApplovinFullScreenElement::OnClosed() {
-  EndShow(false);
-  Load().Forget();
 }
 
 ApplovinInterstitial::ApplovinInterstitial(const ApplovinElementContext& context)

@@ -103,15 +103,14 @@ class ApplovinFullScreenElement : public ApplovinAdElement {
 
   IFullScreenAdUnits& Units() const { return _units; }
   void Log(std::string_view what) const;
-  // The first word on a show holds.
-  void EndShow(bool success) { _outcome = _outcome.value_or(success); }
+  // The outcome is read once a frame, so a reward that is told just after the closing still counts.
+  void EndShow(bool success) { _outcome = success; }
 
  private:
   void InternalLoad() final { _units.Load(UnitId()); }
   void InternalShow() final;
   Task<bool> InternalShowAsync(CancellationToken token) final;
   void OnLoaded(const std::string& unitId, const std::optional<AdInfo>& info);
-  void OnClosed();
 
   IFullScreenAdUnits& _units;
   LogNames _names;
