@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/factories.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/controls.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/widgets.hpp"
-#include "foundation/util/factories.hpp"
 #include "support/test_engine.hpp"
 
 namespace mornetta {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/factories.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/util/back_button_handler.hpp"
@@ -7,7 +8,6 @@
 #include "foundation/util/color_extensions.hpp"
 #include "foundation/util/date_time_provider.hpp"
 #include "foundation/util/disposables.hpp"
-#include "foundation/util/factories.hpp"
 #include "foundation/util/module_installers.hpp"
 #include "foundation/util/pools.hpp"
 #include "foundation/util/reactive_property.hpp"

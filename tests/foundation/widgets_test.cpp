@@ -2,17 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_provider.hpp"
+#include "engine/scene/factories.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "foundation/services/asset_provider.hpp"
 #include "foundation/services/audio_service.hpp"
 #include "foundation/services/scene_loader.hpp"
 #include "foundation/services/ui_sounds.hpp"
 #include "foundation/storage/preferences.hpp"
 #include "foundation/ui/flow_layout_group.hpp"
 #include "foundation/ui/safe_area.hpp"
-#include "foundation/util/factories.hpp"
 #include "foundation/util/scene_utilities.hpp"
 #include "support/console_lines.hpp"
 #include "support/test_engine.hpp"

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/container/container.hpp"
+#include "engine/scene/factories.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "foundation/config/app_configs.hpp"
 #include "foundation/services/app_services.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "foundation/util/factories.hpp"
 #include "services/consent/gdpr_dialog.hpp"
 #include "services/consent/gdpr_service.hpp"
 #include "services/deployment_settings.hpp"

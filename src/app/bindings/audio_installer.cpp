@@ -1,7 +1,7 @@
 #include "app/bindings/installers.hpp"
-#include "foundation/services/asset_provider.hpp"
+#include "engine/assets/asset_provider.hpp"
+#include "engine/scene/factories.hpp"
 #include "foundation/services/audio_service.hpp"
-#include "foundation/util/factories.hpp"
 
 namespace mornetta {
 

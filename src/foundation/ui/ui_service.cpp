@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_provider.hpp"
+#include "engine/scene/factories.hpp"
 #include "engine/ui/image.hpp"
-#include "foundation/services/asset_provider.hpp"
 #include "foundation/ui/screen_fade.hpp"
-#include "foundation/util/factories.hpp"
 
 namespace mornetta {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "foundation/services/asset_provider.hpp"
+#include "engine/assets/asset_provider.hpp"
 
 namespace mornetta {
 

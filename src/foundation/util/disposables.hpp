@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/assets/asset_provider.hpp"
 #include "engine/container/lifecycle.hpp"
 #include "engine/scene/node.hpp"
-#include "foundation/services/asset_provider.hpp"
 
 namespace mornetta {
 

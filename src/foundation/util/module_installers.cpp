@@ -1,8 +1,8 @@
 #include "foundation/util/module_installers.hpp"
 
+#include "engine/scene/factories.hpp"
 #include "foundation/util/application_events.hpp"
 #include "foundation/util/event_system_handler.hpp"
-#include "foundation/util/factories.hpp"
 #include "foundation/util/session_service.hpp"
 
 namespace mornetta {

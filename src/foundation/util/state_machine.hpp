@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/enum.hpp"
-#include "foundation/util/factories.hpp"
+#include "engine/scene/factories.hpp"
 #include "foundation/util/payload.hpp"
 #include "foundation/util/state.hpp"
 

@@ -1,12 +1,12 @@
 #include "gameplay/debug/gameplay_bot.hpp"
 
+#include "engine/core/collection_extensions.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
-#include "foundation/util/collection_extensions.hpp"
 #include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"

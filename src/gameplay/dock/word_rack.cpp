@@ -4,8 +4,8 @@
 #include <iterator>
 #include <set>
 
+#include "engine/core/collection_extensions.hpp"
 #include "foundation/storage/level_progress.hpp"
-#include "foundation/util/collection_extensions.hpp"
 #include "gameplay/board/board_model.hpp"
 #include "gameplay/levels/level_info.hpp"
 

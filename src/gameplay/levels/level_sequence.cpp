@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/asset_store.hpp"
+#include "engine/core/collection_extensions.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/random.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/locale/localization.hpp"
-#include "foundation/util/collection_extensions.hpp"
 
 namespace mornetta {
 

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/collection_extensions.hpp"
 #include "engine/core/errors.hpp"
-#include "foundation/util/collection_extensions.hpp"
 #include "foundation/util/object_extensions.hpp"
 #include "support/test_engine.hpp"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/factories.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/util/date_time_provider.hpp"
-#include "foundation/util/factories.hpp"
 #include "foundation/util/value_extensions.hpp"
 #include "meta/ui/paginators.hpp"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/locale/localization.hpp"
+#include "engine/scene/factories.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/date_time_provider.hpp"
-#include "foundation/util/factories.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"

@@ -1,7 +1,7 @@
 #include "meta/periodic_events/ui/carousel_page.hpp"
 
+#include "engine/scene/factories.hpp"
 #include "engine/ui/layout.hpp"
-#include "foundation/util/factories.hpp"
 #include "meta/periodic_events/periodic_event.hpp"
 #include "meta/picture_providers.hpp"
 #include "meta/ui/presentation.hpp"

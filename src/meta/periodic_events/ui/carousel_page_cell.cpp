@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/scene/factories.hpp"
 #include "engine/ui/layout.hpp"
-#include "foundation/util/factories.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "meta/ui/presentation.hpp"
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/locale/localization.hpp"
+#include "engine/scene/factories.hpp"
 #include "engine/tween/shortcuts.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/date_time_provider.hpp"
-#include "foundation/util/factories.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "meta/periodic_events/periodic_event_service.hpp"

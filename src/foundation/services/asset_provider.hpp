@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/assets/asset_provider.hpp"  // IWYU pragma: export

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/core/collection_extensions.hpp"  // IWYU pragma: export

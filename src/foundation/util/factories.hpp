@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/scene/factories.hpp"  // IWYU pragma: export

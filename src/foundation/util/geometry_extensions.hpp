@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/scene/geometry_extensions.hpp"  // IWYU pragma: export
