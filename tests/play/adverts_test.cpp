@@ -294,6 +294,14 @@ TEST_F(BannerTest, CoversNothingInALevelOrOverIt) {
         {"Cancel", "PauseDialog"},
         {"Cancel", "GameplayUi"},
         {"GoToSettings", "SettingsMainPage"},
+        {"ShowSettingsAboutPage", "SettingsAboutPage"},
+        {"ShowPrivacySettingsPage", "SettingsPrivacyPage"},
+        {"ShowSettingsAdsPreferencesPage", "SettingsAdsPreferencesPage"},
+        {"Close", "SettingsPrivacyPage"},
+        {"ShowDeleteMyDataDialog", "DeleteMyDataDialog"},
+        {"Cancel", "SettingsPrivacyPage"},
+        {"Close", "SettingsAboutPage"},
+        {"Close", "SettingsMainPage"},
         {"Close", "GameplayUi"}});
   Tap(*Look().Find("Coin Panel"));
   ExpectClearOn("ShopScreen");
