@@ -109,10 +109,10 @@ void InstallAppCore(Container& container) {
 }
 
 void InstallNotifications(Container& container) {
-  container.Bind<AndroidNotificationService>().As<INotificationService>().Driven();
-  container.Bind<NotificationBuilder>();
-  container.Bind<NotificationScheduler>();
-  container.Bind<NotificationManager>();
+  container.Bind<AndroidNotificationService>().As<INotificationService>().Driven().Eager();
+  container.Bind<NotificationBuilder>().Eager();
+  container.Bind<NotificationScheduler>().Eager();
+  container.Bind<NotificationManager>().Eager();
 }
 
 void InstallNotificationTimer(Container& container) { container.Bind<NotificationTimer>().Driven(); }

@@ -80,6 +80,10 @@ void GameplayState::OnExit() {
   _inGameInterstitialTimer.Stop();
 }
 
+const LevelInfo& GameplayState::CurrentLevelInfo() const { return _loadedLevelInfo->LevelInfo(); }
+
+LevelType GameplayState::CurrentLevelType() const { return _loadedLevelInfo->LevelType(); }
+
 bool GameplayState::CanShowRareLevelTutorialDialog() const {
   return _loadedLevelInfo->IsRare() && !_userData.IsRareLevelTutorialShown();
 }
@@ -88,7 +92,7 @@ bool GameplayState::TryEndLevel() { return !std::exchange(_hasEnded, true); }
 
 void GameplayState::SendLevelFinish(LevelFinishedResult result, FinishLevelResult outcome) {
   _analytics.SendLevelFinish({std::move(result), outcome, _loadedLevelInfo->Placement(),
-                              _levelProvider.GetBalanceVersion(_loadedLevelInfo->LevelType())});
+                              _levelProvider.GetBalanceVersion(CurrentLevelType())});
 }
 
 void GameplayState::DumpProgress() {
@@ -121,8 +125,8 @@ Task<> GameplayState::OnLevelCompleted() {
     _energySystem.OnTutorialComplete();
   }
   SendLevelFinish(LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::win);
-  _rateUsService.SetLoadedLevelType(_loadedLevelInfo->LevelType());
-  _userData.IncrementLevelIndex(_loadedLevelInfo->LevelType());
+  _rateUsService.SetLoadedLevelType(CurrentLevelType());
+  _userData.IncrementLevelIndex(CurrentLevelType());
   DumpProgress();
 
   co_await WithCancellation(AskForRating(), VisitToken());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/states/level_state.hpp"
+#include "foundation/util/game_enums.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 
 namespace mornetta {
@@ -14,6 +15,7 @@ class IGamePlayAnalytics;
 class IInGameInterstitialTimer;
 class IPeriodicEvents;
 class IRateUsService;
+class LevelInfo;
 class LevelLoader;
 class LevelProgressStorage;
 class LevelProvider;
@@ -35,6 +37,9 @@ class GameplayState final : public LevelState {
   using LevelState::OnEnter;
   void OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) override;
   void OnExit() override;
+
+  const LevelInfo& CurrentLevelInfo() const;
+  LevelType CurrentLevelType() const;
 
  private:
   bool CanShowRareLevelTutorialDialog() const;
