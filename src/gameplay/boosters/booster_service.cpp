@@ -72,8 +72,8 @@ bool BoosterService::IsBoosterTutorialAvailable(BoosterName name) {
 
 void BoosterService::TryUseBooster(BoosterName name, bool freeBooster) {
   _userData.UpdateBoostersVisibilityChanges();
-  // A use that costs nothing needs no stock: a guided step must not end at a price tag. The magnifier always costs.
-  if ((freeBooster && name != BoosterName::magnifier) || _userData.GetBoosterCount(name) > 0) {
+  // A use that costs nothing needs no stock: a guided step must not end at a price tag.
+  if (freeBooster || _userData.GetBoosterCount(name) > 0) {
     _signalBus.Fire(BoosterApplicationApproved{name, freeBooster});
     return;
   }
