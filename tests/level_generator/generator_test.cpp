@@ -74,6 +74,7 @@ TEST(LevelsDictionaryParser, SaysWhereTheBadInputIs) {
   ExpectFailure(parse("a-b", "{}", "ab x\n\nlonely"), "d.txt:3: ");
   ExpectFailure(parse("a-b", "{}", "ab x\nAB y"), "d.txt:2: 'ab' is defined twice");
   ExpectFailure(parse("a-b\na;b", "{}", "ab x"), "s.txt:2: 'a-b' is listed twice");
+  ExpectFailure(parse("a-b\nni-\xF1o", "{}", "ab x"), "s.txt:2: The text is not UTF-8");
   ExpectFailure(parse("a-b", R"({"ab": {}})", ""), "l.json: ab: ");
   ExpectFailure(parse("a-b", "{\n\n!", ""), "line 3");
 }
@@ -113,7 +114,7 @@ TEST(Placement, GrowsInwardFromTheBorder) {
   EXPECT_TRUE(CheckCoordIsAvailable({1, 1}, {{1, 0}}, 4));
   EXPECT_FALSE(CheckCoordIsAvailable({1, 1}, {{0, 0}}, 4));
   Random random(1);
-  ExpectFailure([&] { PlaceAtRandom({{"a-b", {}}}, 3, random); }, "do not fill a board of 3 x 3");
+  ExpectFailure([&] { SetSyllablesToRandomPositions({{"a-b", {}}}, 3, random); }, "do not fill a board of 3 x 3");
 
   auto level = Level(TestLevels::kFlat);
   level.Words[0] = Word::FromString("not-there", "");
@@ -199,6 +200,7 @@ TEST_F(Tool, MakesALevelThatTheGameReadsAndTheSameOneFromTheSameSeed) {
   EXPECT_EQ(levels[1].Id().size(), 36U);
   EXPECT_EQ(levels[1].Size(), 4);
   EXPECT_EQ(levels[1].Words()[0].Clue(), "First clue");
+  EXPECT_THAT(Run({"write", Path("new.json")}), HasSubstr(levels[1].Words()[1].GetSyllablesWord() + "' has no clue"));
 }
 
 TEST_F(Tool, ReplacesOneWordOfAStackedLevelAndLeavesTheRest) {
@@ -239,7 +241,8 @@ TEST_F(Tool, NewWordsInheritNoCluesAndShowWhereElseTheyAreUsed) {
 TEST_F(Tool, AFailedCommandSaysWhyAndChangesNoFile) {
   EXPECT_THAT(Run({"words"}, 1), HasSubstr("no level in work"));
   Run({"new"});
-  Run({"add"});
+  Files().Write(Path("unfinished.json"), R"([{"id": "a", "syllables": [], "words": []}])");
+  Run({"load", Path("unfinished.json")});
   Files().Write(Path("bad.json"), R"([{}, {"id": "a", "syllables": [], "words": [{"s": "a--b", "c": "", "h": 0}]}])");
   const auto files = [&] { return Files().Read(Path("workspace.json")) + Files().Read(Path("old.json")); };
   const auto before = files();
@@ -250,12 +253,16 @@ TEST_F(Tool, AFailedCommandSaysWhyAndChangesNoFile) {
       {{"words", "--size", "9"}, "3 to 7"},
       {{"open", "gone"}, "no level 'gone'"},
       {{"clue", "1", "text"}, "no card 1"},
+      {{"add"}, "no words yet"},
       {{"write", Path("old.json")}, "cannot be played"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_THAT(Run(arguments, 1), HasSubstr(message));
     EXPECT_EQ(files(), before);
   }
+
+  Files().Delete(Path("workspace.json"));
+  EXPECT_THAT(Run({"write", Path("old.json")}, 1), HasSubstr("holds no levels"));
 }
 
 }  // namespace

@@ -80,7 +80,24 @@ class LevelsTool {
     });
   }
 
-  std::filesystem::path Output() const { return std::filesystem::absolute(_output); }
+  std::filesystem::path Output() const {
+    if (std::filesystem::is_directory(_output)) throw IoException(fmt::format("'{}' is a folder.", _output));
+    return std::filesystem::absolute(_output);
+  }
+
+  void WriteDatabase() const {
+    const auto& levels = _generator.Levels();
+    // A forgotten 'load' must not empty a database.
+    if (levels.empty()) throw InvalidOperationException("The list holds no levels: 'load' or 'add' some first.");
+    WriteAtomically(Output(), LevelDatabaseText(levels));
+    for (const auto& level : levels) {
+      for (const auto& word : level.Words) {
+        if (!IsBlank(word.Clue())) continue;
+        _out << fmt::format("Level {}: '{}' has no clue yet.\n", level.Index, word.GetSyllablesWord());
+      }
+    }
+    _out << levels.size() << " levels\n";
+  }
 
   void AddDictionaryCommands() {
     auto& parse = *_app.add_subcommand("parse", "Make a dictionary from syllable lists and definitions");
@@ -89,6 +106,7 @@ class LevelsTool {
     parse.add_option("--definitions", _input, "A list of lines like: word<TAB>definition");
     parse.add_option("--out", _output, "The dictionary to write")->required();
     parse.callback([this] {
+      if (_input.empty() && _letterDictionaries.empty()) throw CLI::RequiredError("--definitions or --letters");
       LevelsDictionaryParser parser;
       const auto definitions = _input.empty() ? std::nullopt : std::optional(TextFile::Read(_input));
       const auto count = parser.Parse(ReadAll(_syllableLists), ReadAll(_letterDictionaries), definitions).size();
@@ -127,11 +145,14 @@ class LevelsTool {
     Command("list", "Print the list of levels, and how each plays", Access::Read,
             [this] { _out << ListText(_generator.Levels(), _random); });
     Command("add", "Put the level in work, with its clues, into the list", Access::Change, [this] {
+      // Such a level could be neither opened again nor written.
+      if (_generator.CurrentLevel().Syllables.empty()) {
+        throw InvalidOperationException("The level has no words yet: draw some with 'words'.");
+      }
       _generator.AddLevelToDatabase();
       _out << "Stored as level " << _generator.CurrentLevel().Index << '\n';
     });
-    Command("write", "Write the list of levels as a database", Access::Read,
-            [this] { WriteAtomically(Output(), LevelDatabaseText(_generator.Levels())); })
+    Command("write", "Write the list of levels as a database", Access::Read, [this] { WriteDatabase(); })
         .add_option("database", _output)
         ->required();
   }

@@ -108,16 +108,14 @@ void LevelsGenerator::GenerateNewLevel(Random& random) {
 
 void LevelsGenerator::GenerateLevelWords(Random& random) {
   CurrentLevel();
-  const auto dictionary = Dictionary();
-  const auto& difficulty = FindDifficulty(_levelDifficultyConfigs, _levelDifficulty);
-  _currentLevelConfigs = GetWordsByDifficulty(dictionary, _tableSize * _tableSize, difficulty, random);
+  _currentLevelConfigs = GetLevelWords(random);
   SetWordDefCards();
   GenerateSyllablesTable(random);
 }
 
 void LevelsGenerator::GenerateSyllablesTable(Random& random) {
   auto& level = LevelInWork();
-  level.Syllables = {PlaceAtRandom(_currentLevelConfigs, _tableSize, random)};
+  level.Syllables = {SetSyllablesToRandomPositions(_currentLevelConfigs, _tableSize, random)};
 }
 
 void LevelsGenerator::GenerateNewWord(WordCard& card, Random& random) {
@@ -171,6 +169,12 @@ WordDictionary LevelsGenerator::Dictionary() const {
 GeneratedLevelInfo& LevelsGenerator::LevelInWork() {
   CurrentLevel();
   return *_currentLevel;
+}
+
+WordDictionary LevelsGenerator::GetLevelWords(Random& random) const {
+  const auto dictionary = Dictionary();
+  const auto& difficulty = FindDifficulty(_levelDifficultyConfigs, _levelDifficulty);
+  return GetWordsByDifficulty(dictionary, _tableSize * _tableSize, difficulty, random);
 }
 
 void LevelsGenerator::SetCurrentLevelConfigs() {

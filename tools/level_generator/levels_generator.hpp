@@ -48,6 +48,7 @@ class LevelsGenerator {
  private:
   WordDictionary Dictionary() const;
   GeneratedLevelInfo& LevelInWork();
+  WordDictionary GetLevelWords(Random& random) const;
   void SetCurrentLevelConfigs();
   void SetWordDefCards();
   void SetCurrentLevelData();

@@ -135,7 +135,7 @@ std::vector<Coords> GetAvailableSyllableCoords(const std::vector<Coords>& used, 
   return positions;
 }
 
-SyllablesList PlaceAtRandom(const WordDictionary& words, int tableSize, Random& random) {
+SyllablesList SetSyllablesToRandomPositions(const WordDictionary& words, int tableSize, Random& random) {
   return Place(InRandomOrder(words, random), 0, tableSize, random);
 }
 

@@ -26,7 +26,7 @@ bool CheckCoordIsAvailable(Coords coord, const std::vector<Coords>& used, int ta
 std::vector<Coords> GetAvailableSyllableCoords(const std::vector<Coords>& used, int tableSize);
 
 // Each syllable goes to a random available position.
-SyllablesList PlaceAtRandom(const WordDictionary& words, int tableSize, Random& random);
+SyllablesList SetSyllablesToRandomPositions(const WordDictionary& words, int tableSize, Random& random);
 // Each word goes whole to positions that open at least one word, and where there is room three words, before its turn.
 // The layer can then be cleared in the order of the list, with other words to choose from on the way.
 SyllablesList PlaceWithChoices(const WordDictionary& words, int tableSize, Random& random);

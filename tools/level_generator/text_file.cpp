@@ -13,7 +13,11 @@ TextFile TextFile::Read(const std::filesystem::path& path) { return {path.string
 void TextFile::ReadLines(const std::function<void(const std::string&)>& read) const {
   for (int number = 0; const auto& line : Split(text, '\n')) {
     ++number;
-    if (!IsBlank(line)) Within(fmt::format("{}:{}", name, number), [&] { read(line); });
+    if (IsBlank(line)) continue;
+    Within(fmt::format("{}:{}", name, number), [&] {
+      if (FromCodePoints(ToCodePoints(line)) != line) throw FormatException("The text is not UTF-8.");
+      read(line);
+    });
   }
 }
 
