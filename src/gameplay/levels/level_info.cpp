@@ -33,6 +33,8 @@ std::optional<std::string> FindShapeFlaw(const LevelInfo& level) {
   return std::nullopt;
 }
 
+bool IsHintOrder(int order) { return order >= 0 && order <= kMaxHintOrder; }
+
 std::optional<std::string> FindWordsFlaw(const std::vector<Word>& words, const std::vector<LevelInfo::Layer>& layers) {
   if (words.empty()) return "it has no words";
   std::vector<std::string_view> needed;
@@ -40,6 +42,7 @@ std::optional<std::string> FindWordsFlaw(const std::vector<Word>& words, const s
     if (word.Syllables().empty() || word.Syllables().size() > kDockSlots) {
       return fmt::format("the word '{}' does not fit the dock", word.GetSyllablesWord());
     }
+    if (!IsHintOrder(word.HintOrder())) return fmt::format("there is no hint order {}", word.HintOrder());
     for (const auto& syllable : word.Syllables()) needed.emplace_back(syllable.ToString());
   }
   std::vector<std::string_view> tiles;
@@ -52,8 +55,6 @@ std::optional<std::string> FindWordsFlaw(const std::vector<Word>& words, const s
   if (needed != tiles) return "its tiles are not exactly the syllables of its words";
   return std::nullopt;
 }
-
-bool HasKnownHint(const auto& saved) { return saved.HintOrder >= 0 && saved.HintOrder <= kMaxHintOrder; }
 
 }  // namespace
 
@@ -78,10 +79,7 @@ bool LevelInfo::CanContinueFrom(const LevelProgress& progress) const {
   const auto& cells = *progress.Cells();
   const auto& words = *progress.Words();
   if (progress.LevelSize() != Size() || std::ssize(cells) != TilesCount() || words.size() > _words.size()) return false;
-  if (!std::ranges::all_of(cells, HasKnownHint<CellRawData>) ||
-      !std::ranges::all_of(words, HasKnownHint<WordRawData>)) {
-    return false;
-  }
+  if (!std::ranges::all_of(cells, IsHintOrder, &CellRawData::HintOrder)) return false;
 
   try {
     Layer tilesLeft;

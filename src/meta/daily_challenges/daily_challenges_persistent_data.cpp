@@ -22,6 +22,11 @@ LevelAlreadyLinkedException::LevelAlreadyLinkedException(DateTime date, const st
 DailyChallengesPersistentData::DailyChallengesPersistentData(const BasePathService& pathService)
     : _persistenceHandler(pathService.GetDailyChallengesDataPath()) {
   _persistenceHandler.TryLoadInto(*this);
+  // There is no level before the first, and no new date could be played.
+  if (_levelIndex < 0) {
+    Console::LogError(fmt::format("Field 'level_index': {} is no level index. (in file '{}')",
+                                  std::exchange(_levelIndex, 0), _persistenceHandler.FilePath().string()));
+  }
 }
 
 void DailyChallengesPersistentData::SetIntroductionScreenShown(bool shown) {

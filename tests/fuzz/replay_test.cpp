@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "fuzz/fuzz_target.hpp"
+#include "support/test_folders.hpp"
+
+namespace mornetta {
+namespace {
+
+struct Finding {
+  std::string_view target;
+  std::string_view fault;
+  std::string_view input;
+};
+
+// Each of these once broke its reader.
+constexpr Finding kFindings[] = {
+    {"saved_records", "a negative daily index barred every new date",
+     "daily_challenges_data.sav\n{\"level_index\": -1}"},
+    {"level_database", "a hint order with no colour spoiled the clue and the saved progress",
+     R"([{"id": "a", "syllables": [["a-b-c", "d-e-f", "g-h-i"]],
+          "words": [{"syllables": "a-b-c-d"}, {"syllables": "e-f-g-h-i", "hint_order": 64}]}])"},
+};
+
+TEST(FuzzTargets, SurviveTheirSeedsWholeAndCutShort) {
+  QuietConsole();
+  for (const auto name : FuzzTarget::kNames) {
+    const auto target = FuzzTarget::Create(name);
+    const auto seeds = Files().List(FuzzTarget::SeedFolder(name));
+    EXPECT_FALSE(seeds.empty()) << name;
+    for (const auto& seed : seeds) {
+      const auto bytes = Files().Read(seed);
+      EXPECT_NO_THROW(target->Run(bytes)) << seed;
+      EXPECT_NO_THROW(target->Run(bytes.substr(0, bytes.size() / 2))) << seed;
+    }
+  }
+}
+
+TEST(FuzzTargets, SurviveWhatOnceBrokeThem) {
+  QuietConsole();
+  for (const auto& [target, fault, input] : kFindings) {
+    EXPECT_NO_THROW(FuzzTarget::Create(target)->Run(input)) << fault;
+  }
+}
+
+}  // namespace
+}  // namespace mornetta
