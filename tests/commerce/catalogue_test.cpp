@@ -8,6 +8,7 @@
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
 #include "commerce/store/package_names.hpp"
+#include "support/numbered_segment.hpp"
 #include "support/test_engine.hpp"
 
 namespace mornetta {
@@ -36,11 +37,11 @@ TEST(Catalogue, BuildsItemsFromTheirFormsAndSharesTheStorePrice) {
 TEST(Catalogue, ShipsEveryProductThatASegmentOrAnOfferCanName) {
   TestEngine engine;
   const auto shop = LoadConfig<ShopConfig>();
-  InAppSegmentationConfigData ids;
-  for (std::size_t i = 0; i < ids.kCount; ++i) ids.FinalIds[i] = std::to_string(i);
   InAppSegmentationConfig segments;
-  segments.UpdateData(ids);
-  for (const auto& id : ids.FinalIds) EXPECT_TRUE(shop->FindItem(segments.GetBaseProductId(id))) << id;
+  segments.UpdateData(NumberedSegment());
+  for (int number = 0; number < 35; ++number) {
+    EXPECT_TRUE(shop->FindItem(segments.GetBaseProductId("segment." + std::to_string(number)))) << number;
+  }
 
   const auto offers = LoadConfig<SpecialOffersConfig>();
   for (const auto& pack : offers->NonOfferPackConfigs) EXPECT_TRUE(shop->FindItem(pack->ProductId)) << pack->ProductId;

@@ -13,6 +13,7 @@
 #include "platform/sandbox/sandbox_store.hpp"
 #include "play/play_fixture.hpp"
 #include "services/ads/ads_removed.hpp"
+#include "support/numbered_segment.hpp"
 
 namespace mornetta {
 
@@ -65,10 +66,9 @@ class CommerceTest : public PlayTest {
 
   // Every product gets another id, and two of them each other's.
   void JoinSegment() {
-    InAppSegmentationConfigData segment;
-    for (std::size_t i = 0; i < segment.kCount; ++i) segment.FinalIds[i] = fmt::format("segment.{}", i);
-    segment.FinalIds[0] = PackageNames::Coins650;
-    segment.FinalIds[1] = PackageNames::Coins250;
+    auto segment = NumberedSegment();
+    segment.Coins250 = PackageNames::Coins650;
+    segment.Coins650 = PackageNames::Coins250;
     Resolve<InAppSegmentationConfig>().UpdateData(segment);
     Wait(0.1s);
   }

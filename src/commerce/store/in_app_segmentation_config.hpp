@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,11 +9,16 @@
 namespace mornetta {
 
 // The remote section "inapp_segmentation": the id under which the player's segment sells each product.
+// An empty one means the base id.
 struct InAppSegmentationConfigData {
-  static constexpr std::size_t kCount = 35;
-
-  // In the order of `PackageNames`. An empty one means the base id.
-  std::array<std::string, kCount> FinalIds;
+  std::string Coins250, Coins650, Coins1500, Coins2500, Coins10000;
+  std::string Noads, Starterpack, Superpack, Megapack, Ultimatepack, Ultimatepack1, Noadspack, Refillpack;
+  std::string Flashsale, Secrettreasure, Goldenpack, Championspack;
+  std::string Beginnerpack, Perfectpack, Smartcollection;
+  std::string Yourfortune1, Yourfortune2, Yourfortune3, Yourfortuneall;
+  std::string Goldbowl1, Goldbowl2, Goldbowl3, Goldbowlall;
+  std::string Hintbucket1, Hintbucket2, Hintbucket3, Hintbucketall;
+  std::string Buyonegetmore, Getitall, Wordysale;
 
   void Describe(Fields& fields);
 };
