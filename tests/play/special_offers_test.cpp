@@ -170,6 +170,20 @@ TEST_F(SpecialOffersTest, AStartShowsTwoAtMostAndEachDealGetsItsTurn) {
   EXPECT_EQ(CloseOffers().size(), 1);
 }
 
+TEST_F(SpecialOffersTest, TheBackKeyClosesAnOfferAndLeavesTheLevelBeneathAlone) {
+  StartAtPack(0);
+  Back();
+  EnterLevel();
+  Resolve<ISpecialOffersService>().TryShowInGameSpecialOffer().Forget();
+  WaitForScreen("NoAdsPackDialog");
+  Events();
+  Back();
+  Back();
+  Wait(1s);
+  EXPECT_THAT(Look().screens, ElementsAre("GameplayUi"));
+  EXPECT_EQ(Events("appsflyer").size(), 1) << "one click on the close button";
+}
+
 TEST_F(SpecialOffersTest, TheInGameOfferSellsItsBestBannerOnceARun) {
   StartAtLevel(20);
   Wait(1.5s);

@@ -5,7 +5,6 @@
 
 #include "engine/core/console.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
-#include "foundation/util/back_button_handler.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"
 #include "meta/periodic_events/periodic_event_service.hpp"
 #include "meta/picture_providers.hpp"
@@ -15,25 +14,16 @@ namespace mornetta {
 void RewardGallery::SetDependencies(const RewardPersistentData& rewardPersistentData,
                                     const PeriodicEventArtworkProvider& periodicEventArtworkProvider,
                                     const DailyChallengeRewardProvider& dailyChallengeRewardProvider,
-                                    const PeriodicEventService& periodicEventService,
-                                    IBackButtonHandler& backButtonHandler) {
+                                    const PeriodicEventService& periodicEventService) {
   _rewardPersistentData = rewardPersistentData;
   _periodicEventArtworkProvider = periodicEventArtworkProvider;
   _dailyChallengeRewardProvider = dailyChallengeRewardProvider;
   _periodicEventService = periodicEventService;
-  _backButtonHandler = backButtonHandler;
 }
 
 void RewardGallery::Start() {
-  _backButtonHandler->Track(this, &RewardGallery::Close);
   SetDailChallengeRewards();
   SetPeriodicEventsRewards();
-}
-
-void RewardGallery::Close() {
-  // The key is the main menu's again.
-  _backButtonHandler->Track(AppMinimizer::Minimize);
-  HideAsync().Forget();
 }
 
 void RewardGallery::SetDailChallengeRewards() {

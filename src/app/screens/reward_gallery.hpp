@@ -7,7 +7,6 @@
 
 namespace mornetta {
 
-class IBackButtonHandler;
 class PeriodicEventArtworkProvider;
 class PeriodicEventService;
 
@@ -27,8 +26,8 @@ class RewardGallery final : public UiScreen {
   void SetDependencies(const RewardPersistentData& rewardPersistentData,
                        const PeriodicEventArtworkProvider& periodicEventArtworkProvider,
                        const DailyChallengeRewardProvider& dailyChallengeRewardProvider,
-                       const PeriodicEventService& periodicEventService, IBackButtonHandler& backButtonHandler);
-  void Close();
+                       const PeriodicEventService& periodicEventService);
+  void Close() { HideAsync().Forget(); }
 
  private:
   friend void BuildRewardGallery(RewardGallery& gallery);
@@ -45,7 +44,6 @@ class RewardGallery final : public UiScreen {
   Injected<const RewardPersistentData> _rewardPersistentData;
   Injected<const PeriodicEventArtworkProvider> _periodicEventArtworkProvider;
   Injected<const DailyChallengeRewardProvider> _dailyChallengeRewardProvider;
-  Injected<IBackButtonHandler> _backButtonHandler;
 };
 
 void BuildRewardGallery(RewardGallery& gallery);

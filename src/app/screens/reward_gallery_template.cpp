@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/screens/reward_gallery.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "meta/ui/meta_kit.hpp"
 
 namespace mornetta {
@@ -22,7 +23,8 @@ RewardGalleryBlock& AddBlock(const ScrollList& list, std::string_view iconKey, s
 
 void BuildRewardGallery(RewardGallery& gallery) {
   const ScreenFrame frame(gallery);
-  frame.Add(TitleBar("gallery_title")).AddBackButton("Close").OnClick(gallery, &RewardGallery::Close);
+  const auto close = frame.Add(TitleBar("gallery_title")).AddBackButton("Close");
+  close.OnClick(gallery, &RewardGallery::Close).GetNode().Add<BackKeyButton>();
   const auto list = frame.Add(ScrollList(Theme::kGap, {48, 48, 12, 40}).Stretched({.top = Theme::kTitleBarHeight}));
   gallery._dailyChallengeBlock = AddBlock(list, "icons/calendar", "gallery_months");
   gallery._periodicEventBlock = AddBlock(list, "icons/trophy", "gallery_events");

@@ -7,6 +7,7 @@
 #include "commerce/offers/offer_dialogs.hpp"
 #include "commerce/shop/shop_widgets.hpp"
 #include "commerce/store/package_names.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "foundation/ui/kit/dialog_card.hpp"
 #include "foundation/util/value_extensions.hpp"
 
@@ -29,7 +30,7 @@ struct OfferTemplates {
   // The card, with the product in a sunburst between its tags, and a line about it.
   static DialogCard Opening(BaseSpecialOfferPackDialog& dialog, const OfferLook& look, float pictureSize) {
     const auto card = DialogCard(dialog, fmt::format("product_{}", look.name));
-    card.AddCloseButton("Close").OnClick(dialog, &BaseSpecialOfferPackDialog::Close);
+    card.AddCloseButton("Close").OnClick(dialog, &BaseSpecialOfferPackDialog::Close).GetNode().Add<BackKeyButton>();
     dialog._productId = look.productId;
     auto& price = dialog.GetNode().Add<PurchaseItemView>();
     dialog._priceView = price;

@@ -116,8 +116,7 @@ Task<> StaticShopController::TryGetReward(ShopItemData item) {
 }
 
 void StaticShopController::TryCloseShopOnScreenOpen(TypeId screenType) {
-  const bool closes = screenType == TypeId::Of<MainMenu>() || screenType == TypeId::Of<DailyChallengesScreen>();
-  if (closes && _uiService.IsScreenShown<ShopScreen>()) CloseShop();
+  if (screenType == TypeId::Of<MainMenu>() || screenType == TypeId::Of<DailyChallengesScreen>()) CloseShop();
 }
 
 // The shop's tab hides the screen that the player came from, so that one has to be brought back.
@@ -128,7 +127,8 @@ void StaticShopController::OnCloseButton() {
 }
 
 void StaticShopController::CloseShop() {
-  _uiService.HideScreenImmediately<ShopScreen>();
+  // Not by its class: the state that a tab has just left may have begun to fade it out.
+  _shopScreen->HideImmediately();
   _analytics.SendShopClosedEvent();
 }
 

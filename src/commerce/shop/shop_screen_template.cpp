@@ -6,6 +6,7 @@
 #include "commerce/shop/shop_screen.hpp"
 #include "commerce/shop/shop_widgets.hpp"
 #include "commerce/store/package_names.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "gameplay/hud/coin_panel_view.hpp"
 #include "gameplay/screens/navigation_tabs.hpp"
 
@@ -98,6 +99,7 @@ void BuildShopScreen(ShopScreen& screen) {
   // In both variants: the tabs may be switched off.
   screen._closeButton =
       frame.Add(IconButton("CloseShop", "icons/close", ButtonStyle::Red).At(Anchor::TopRight, {-Theme::kMargin, -34}));
+  screen._closeButton->GetNode().Add<BackKeyButton>();
 
   const auto bottom = frame.Add(Box("BottomPanel").Stretched());
   screen._bottomPanel = bottom;

@@ -7,9 +7,14 @@
 namespace mornetta {
 
 void AndroidBackButtonHandler::Tick() {
-  if (_isTrackingSuspended || !Input().WasKeyPressed(Key::Escape)) return;
+  std::erase_if(_interceptions, [](const Interception& interception) { return !interception.owner; });
+  if (!Input().WasKeyPressed(Key::Escape) || (_isTrackingSuspended && _interceptions.empty())) return;
   // A copy, as the callback usually has itself replaced.
-  if (const auto listener = _listener) listener();
+  if (const auto listener = _interceptions.empty() ? _listener : _interceptions.back().callback) listener();
+}
+
+void AndroidBackButtonHandler::Intercept(Ref<Object> owner, std::function<void()> callback) {
+  _interceptions.push_back({std::move(owner), std::move(callback)});
 }
 
 void AppMinimizer::Minimize() {

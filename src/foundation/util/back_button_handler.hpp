@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/container/lifecycle.hpp"
 #include "engine/core/object.hpp"
@@ -15,6 +16,8 @@ class IBackButtonHandler : public ITickable {
   virtual void StopTracking() = 0;
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // For what opens over the state: while its owner is there, the latest of these has the key, suspended or not.
+  virtual void Intercept(Ref<Object> owner, std::function<void()> callback) = 0;
 
   // Calls the method for as long as the state or component is there.
   template <class Owner, class Method>
@@ -34,8 +37,15 @@ class AndroidBackButtonHandler final : public IBackButtonHandler {
   void StopTracking() override { _listener = nullptr; }
   void Suspend() override { _isTrackingSuspended = true; }
   void Resume() override { _isTrackingSuspended = false; }
+  void Intercept(Ref<Object> owner, std::function<void()> callback) override;
 
  private:
+  struct Interception {
+    Ref<Object> owner;
+    std::function<void()> callback;
+  };
+
+  std::vector<Interception> _interceptions;
   bool _isTrackingSuspended = false;
   std::function<void()> _listener;
 };
@@ -50,6 +60,7 @@ class EmptyBackButtonHandler final : public IBackButtonHandler {
   void StopTracking() override {}
   void Suspend() override {}
   void Resume() override {}
+  void Intercept(Ref<Object>, std::function<void()>) override {}
 };
 
 namespace AppMinimizer {
