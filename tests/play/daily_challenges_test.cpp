@@ -128,17 +128,25 @@ TEST_F(DailyChallenges, NeitherALaterDayNorNoDayCanBePlayed) {
   EXPECT_EQ(Record().LevelIndex(), 0);
 }
 
+TEST_F(DailyChallenges, AfterMidnightTheBannerOfAWonDayLeadsToTheCalendar) {
+  StartOn({2026, 3, 7});
+  Record().RegisterDateAsCompleted({2026, 3, 7});
+  Do("clock 86400");
+  Press("OnBannerPlayButtonClick");
+  WaitForState("DailyChallengesState");
+}
+
 TEST_F(DailyChallenges, ASwipeTurnsOneMonthAndComesToRest) {
   StartOn({2026, 3, 15});
   OpenCalendar();
-  EXPECT_FALSE(CanPress("NextMonth"));
+  EXPECT_FALSE(Look().Find("Next Month"));
   for (const DateTime expected : {DateTime(2026, 2, 28), DateTime(2026, 1, 31), DateTime(2026, 1, 31)}) {
     Do("drag 50 500 535 500");
     Wait(2s);
     EXPECT_EQ(Calendar().GetSelectedDate(), expected);
   }
   EXPECT_TRUE(Look().Find("January 2026"));
-  EXPECT_FALSE(CanPress("PreviousMonth"));
+  EXPECT_FALSE(Look().Find("Previous Month"));
 
   const int redraws = Do("stats").At("redraws").AsInt();
   Wait(1s);
@@ -163,7 +171,7 @@ TEST_P(AFullMonth, EarnsItsPictureForTheGallery) {
   }
   Record().PopStashedDateForAnimation();
   OpenCalendar();
-  Press("PreviousMonth");
+  Press("ShiftMonth");
   Press("Play");
   SolveLevel();
   WaitForScreen("DailyChallengeLevelResultScreen");

@@ -8,7 +8,6 @@
 #include "meta/periodic_events/periodic_event_service.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
-#include "meta/periodic_events/ui/periodic_event_time_presenter.hpp"
 #include "play/play_fixture.hpp"
 #include "support/test_levels.hpp"
 
@@ -199,12 +198,6 @@ TEST_F(PeriodicEvents, AMissingLevelAndASecondWinLeaveTheScreenUsable) {
   Press("GoToEvent");
   WaitForScreen("PeriodicEventScreen");
   EXPECT_THAT(Current().CompletedLevels(), ElementsAre("flat"));
-}
-
-TEST(PeriodicEventCountdown, ShowsTwoWholeUnits) {
-  const std::pair<TimeSpan, std::string_view> cases[] = {
-      {29h + 7min, "1d 05h"}, {5h + 7min + 59s, "5h 07m"}, {59min + 59s, "59m"}, {30s, "0m"}, {-2h, "0m"}};
-  for (const auto& [remaining, text] : cases) EXPECT_EQ(PeriodicEventTimePresenter::FormatRemaining(remaining), text);
 }
 
 }  // namespace

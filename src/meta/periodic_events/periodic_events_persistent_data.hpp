@@ -44,6 +44,7 @@ class PeriodicEventsPersistentData final : public IPeriodicEventsProgress {
   void ActivateEvent(const PeriodicEventInfo& info);
 
   // These need a current event.
+  PeriodicEvent& Current() const;
   void RegisterLevelAsCompleted(const std::string& levelId);
   void SetCurrentEventInfo(PeriodicEventInfo info);
   bool IsNewEventScreenShown() const { return Current().IsNewEventScreenShown(); }
@@ -78,7 +79,6 @@ class PeriodicEventsPersistentData final : public IPeriodicEventsProgress {
   void Describe(Fields& fields);
 
  private:
-  PeriodicEvent& Current() const;
   int& FinishedStageCountOf(const PeriodicEvent& event);
   void AddToFinishedEvents(const PeriodicEvent& event);
   void AddToStash(int stageIndex);

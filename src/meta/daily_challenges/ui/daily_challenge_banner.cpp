@@ -83,9 +83,11 @@ Task<> DailyChallengeBanner::OnBannerPlayButtonClick() {
 }
 
 Task<> DailyChallengeBanner::OnPlayButtonClick() {
-  if (_service->IsDailyChallengeCompletedForToday()) co_return _appCore->GoToDailyChallenges();
-  // The clock may have been set back since the banner was built.
+  // Since the banner was built, midnight may have passed or the clock may have been set back.
   const DateTime date = std::min(_date, _dateTimeProvider->Today());
+  if (_service->IsDailyChallengeCompletedForToday() || _persistentData->IsDateCompleted(date)) {
+    co_return _appCore->GoToDailyChallenges();
+  }
   _service->GetLevelOf(date);
 
   const bool hasAttempt = _service->GetProgress(date).has_value();

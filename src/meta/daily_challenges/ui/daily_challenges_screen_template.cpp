@@ -41,10 +41,14 @@ Box CalendarCard() {
 
   const auto month = HeadingLabel().Named("Month Name").WithFontSize(64).WithText(Localize("dc_month_header"));
   card.Add(month.Sized({660, 100}).At(Anchor::Top, {0, -42}));
-  const auto previous = card.Add(IconButton("PreviousMonth", "icons/back").At(Anchor::TopLeft, {32, -32}));
-  const auto next = card.Add(IconButton("NextMonth", "icons/forward").At(Anchor::TopRight, {-32, -32}));
-  previous.OnClick([&carousel] { carousel.ShiftMonth(-1); });
-  next.OnClick([&carousel] { carousel.ShiftMonth(1); });
+  const auto arrow = [&carousel](std::string name, std::string_view icon, int offset) {
+    const auto button = IconButton("ShiftMonth", icon).OnClick([&carousel, offset] { carousel.ShiftMonth(offset); });
+    const Box holder(std::move(name), button.GetNode().Size());
+    holder.Add(button.At(Anchor::Center));
+    return holder;
+  };
+  const auto previous = card.Add(arrow("Previous Month", "icons/back", -1).At(Anchor::TopLeft, {32, -32}));
+  const auto next = card.Add(arrow("Next Month", "icons/forward", 1).At(Anchor::TopRight, {-32, -32}));
   card.GetNode().Add<DailyChallengeCalendar>(month.GetText(), carousel, previous.GetNode(), next.GetNode());
   return card;
 }

@@ -36,7 +36,7 @@ void PeriodicEventNewDialog::SetDependencies(const PeriodicEventService& service
 }
 
 void PeriodicEventNewDialog::Start() {
-  const auto& event = *_persistentData->CurrentEvent();
+  const auto& event = _persistentData->Current();
   FillIn(*_description, _service->GetCurrentEventTitle());
   ShowPostcards(_artworks, event.Info(), *_artworkProvider);
   _bannerArea->Show(event);
@@ -65,7 +65,7 @@ void PeriodicEventRewardDialog::SetDependencies(const PeriodicEventArtworkProvid
 }
 
 void PeriodicEventRewardDialog::Start() {
-  const auto& info = _persistentData->CurrentEvent()->Info();
+  const auto& info = _persistentData->Current().Info();
   FillIn(*_description, _service->GetCurrentEventTitle());
   ShowPostcards(_artworks, info, *_artworkProvider);
   ShowBooster(info.GetStageAt(info.StageCount() - 1).Reward, *_boosterCount, *_boosterIcon);

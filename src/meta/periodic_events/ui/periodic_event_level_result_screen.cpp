@@ -25,7 +25,7 @@ void PeriodicEventLevelResultScreen::SetDependencies(AppCore& appCore,
 void PeriodicEventLevelResultScreen::Start() {
   ResultScreen::Start();
   StartAnimation();
-  const auto& event = *_persistentData->CurrentEvent();
+  const auto& event = _persistentData->Current();
   const auto [stage, position] = event.Info().GetStageByLevelIndex(Payload->LevelIndex());
   _levelTextPresenter->SetText(
       Localize("event_result_pieces", event.GetStageCompletedLevelsCount(stage), stage.Count()));
@@ -43,7 +43,7 @@ void PeriodicEventLevelResultScreen::Start() {
 
 Task<> PeriodicEventLevelResultScreen::GoToNextLevel() {
   co_await ShowInterstitialOver(*this, *_uiService, *_ads, InterstitialPlacement::postcards_winscreen);
-  const auto& event = *_persistentData->CurrentEvent();
+  const auto& event = _persistentData->Current();
   const auto levelId = event.TryGetFirstIncompleteLevelId();
   if (const auto level = levelId ? _launcher->Prepare(event, *levelId, event.Info().Title) : nullptr) {
     _launcher->Launch(level, AnalyticsLiteral::StartLevelPlacement::postcards_winscreen);

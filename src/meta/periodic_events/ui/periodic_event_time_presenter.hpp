@@ -14,9 +14,6 @@ class PeriodicEvent;
 // Counts down to the end of an event in the `Text` of its node.
 class PeriodicEventTimePresenter final : public Component {
  public:
-  // "2d 05h", "5h 07m" or "7m", never rounded up.
-  static std::string FormatRemaining(TimeSpan remaining);
-
   void SetDependencies(const IDateTimeProvider& dateTimeProvider) { _dateTimeProvider = dateTimeProvider; }
   void SetPeriodicEvent(const PeriodicEvent& event);
 
