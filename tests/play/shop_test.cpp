@@ -1,11 +1,13 @@
+#include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/store_buttons.hpp"
 #include "engine/storage/preference_store.hpp"
-#include "foundation/ui/kit/kit.hpp"
 #include "foundation/ui/ui_service.hpp"
+#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/ports/features.hpp"
-#include "gameplay/screens/navigation_tabs.hpp"
+#include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
+#include "meta/periodic_events/periodic_events_config.hpp"
 #include "play/commerce_fixture.hpp"
 #include "support/failing_files.hpp"
 
@@ -23,11 +25,6 @@ class ShopTest : public CommerceTest {
     Press("GoToShop");
     WaitForScreen("ShopScreen");
     Wait(0.5s);
-  }
-
-  // Past the bar, so that it works whether or not the tabs are switched on.
-  void SelectShopTab() {
-    Resolve<IUiService>().ScreenCanvas().GetNode().GetInChildren<NavigationTabs>()->ShowShop().Forget();
   }
 
   bool Sells(std::string_view productId) { return Look().Find(productId) != nullptr; }
@@ -119,6 +116,25 @@ TEST_F(ShopTest, AKillBetweenPaymentAndGrantLosesNothing) {
   EXPECT_EQ(Held(), expected);
 }
 
+TEST_F(ShopTest, APurchaseThatTheStoreNeverHeardTheEndOfIsNotGrantedAgain) {
+  StartAtLevel(2);
+  OpenShop();
+  const Holdings expected = HeldWith(Coins250);
+  PressBuy(Coins250);
+  WaitUntil([&] { return UnfinishedPurchases() == 1; });
+  const auto ledger = folders.ReadSaved("sandbox.json");
+  Wait(0.5s);
+  Kill();
+  folders.WriteSaved("sandbox.json", ledger);
+
+  Start();
+  ASSERT_EQ(UnfinishedPurchases(), 1);
+  WaitForScreen("MainMenu");
+  Wait(0.5s);
+  EXPECT_EQ(Held(), expected);
+  EXPECT_EQ(UnfinishedPurchases(), 0);
+}
+
 TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedComesAgain) {
   ExpectError("The disk failed");
   StartAtLevel(2);
@@ -159,9 +175,13 @@ TEST_F(ShopTest, TheRemovalOfAdvertsSurvivesARestartAndTheWipe) {
   RestartToMenu();
   EXPECT_TRUE(AreAdsRemoved());
 
-  Prefs().DeleteAll();
-  Resolve<ShopService>().Reset();
-  RestartToMenu();
+  for (const auto* button : {"GoToSettings", "ShowSettingsAboutPage", "ShowPrivacySettingsPage",
+                             "ShowDeleteMyDataDialog", "Confirm", "Delete everything", "Confirm"}) {
+    Press(button);
+  }
+  WaitForScreen("GameplayUi");
+  Quit();
+  StartAtLevel(2);
   EXPECT_TRUE(AreAdsRemoved());
   OpenShop();
   EXPECT_FALSE(Sells(NoAds));
@@ -181,7 +201,10 @@ TEST_F(ShopTest, ARestoreBringsBackOnlyTheRemovalOfAdverts) {
   WaitForScreen("MainMenu");
   JoinSegment();
   ASSERT_FALSE(AreAdsRemoved());
-  RestorePurchasesWidget().In(*Look().Find("Main Menu")->node);
+  Press("GoToSettings");
+  WaitForScreen("SettingsMainPage");
+  // The page keeps its button hidden.
+  Resolve<IUiService>().ScreenCanvas().GetNode().Find("OnRestore")->SetActive(true);
   Events();
   Press("OnRestore");
   EXPECT_FALSE(Look().input);
@@ -224,15 +247,16 @@ TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {
   Wait(0.5s);
   Do("network on");
 
-  SelectShopTab();
+  Press("Shop");
   Wait(1s);
   EXPECT_THAT(Look().screens, ElementsAre("MainMenu", "CheckInternetConnectionDialog"));
   Press("Confirm");
   Wait(0.5s);
-  SelectShopTab();
+  Press("Shop");
   WaitForScreen("ShopScreen");
+  Wait(0.5s);
   Events();
-  SelectShopTab();
+  Press("Shop");
   Resolve<IShopController>().Open({});
   Wait(1s);
   EXPECT_THAT(Look().screens, ElementsAre("ShopScreen"));
@@ -240,6 +264,65 @@ TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {
 
   Press("CloseShop");
   WaitForScreen("MainMenu");
+}
+
+TEST_F(ShopTest, EveryWayOutOfItsTabReportsTheCloseAndShowsOneScreen) {
+  struct Visit {
+    std::string_view from;
+    std::string_view exit;  // empty for the back key
+    std::string screen;
+  };
+  StartAtLevel(2);
+  Resolve<DailyChallengesPersistentData>().SetIntroductionScreenShown(true);
+  for (const auto& [from, exit, screen] : {Visit{"MainMenu", "MainMenu", "MainMenu"},
+                                           {"MainMenu", "", "MainMenu"},
+                                           {"MainMenu", "DailyChallenge", "DailyChallengesScreen"},
+                                           {"DailyChallenge", "", "DailyChallengesScreen"},
+                                           {"DailyChallenge", "MainMenu", "MainMenu"}}) {
+    Press(from);
+    Wait(1s);
+    Events();
+    Press("Shop");
+    Wait(1s);
+    exit.empty() ? Back() : Press(exit);
+    Wait(1s);
+    EXPECT_THAT(Look().screens, ElementsAre(screen)) << from << " to " << exit;
+    EXPECT_THAT(Events("appsflyer"), ElementsAre("iap_store_open", "iap_store_close")) << from << " to " << exit;
+  }
+}
+
+TEST_F(ShopTest, TheBackKeyClosesANoticeThenTheShopAndOnlyThenLeavesTheLevel) {
+  StartAtLevel(2);
+  EnterLevel();
+  OpenShop();
+  Do("network off");
+  PressBuy(Coins250);
+  WaitForScreen("CheckInternetConnectionDialog");
+  Back();
+  EXPECT_THAT(Look().screens, ElementsAre("GameplayUi", "ShopScreen"));
+  Back();
+  EXPECT_THAT(Look().screens, ElementsAre("GameplayUi"));
+  Back();
+  EXPECT_EQ(Look().state, "MainMenuState");
+}
+
+TEST_F(ShopTest, NothingSoldOrWonIsABoosterThatTheShippedGameLacks) {
+  StartAtLevel(50);
+  RewardList rewards;
+  const auto add = [&rewards](const RewardList& more) { rewards.insert(rewards.end(), more.begin(), more.end()); };
+  for (const auto& item : Resolve<ShopConfig>().ShopItems()) add(item.Rewards);
+  for (const auto& pack : Resolve<SpecialOffersConfig>().NonOfferPackConfigs) {
+    if (const auto* onePlusOne = dynamic_cast<const OnePlusOnePackConfig*>(&*pack)) add(onePlusOne->FreePart());
+  }
+  const auto& boosters = Resolve<BoosterService>();
+  for (const auto& reward : rewards) {
+    const auto* sold = dynamic_cast<const BoosterReward*>(reward.get());
+    EXPECT_TRUE(!sold || boosters.CheckBoosterAvailability(sold->BoosterName));
+  }
+  for (const auto& event : Resolve<PeriodicEventsStorage>().GetEventInfos()) {
+    for (const auto& stage : event.Stages)
+      EXPECT_TRUE(boosters.CheckBoosterAvailability(stage.Reward.BoosterName)) << event.Id;
+  }
 }
 
 TEST_F(ShopTest, InALevelItHasNoTabsAndReturnsToThePuzzle) {

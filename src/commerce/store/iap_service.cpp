@@ -10,6 +10,12 @@
 #include "foundation/util/log_manager.hpp"
 
 namespace mornetta {
+namespace {
+
+// The purchase that was granted last, in case the store never hears that it is finished and delivers it again.
+constexpr std::string_view kGrantedTransactionKey = "iap_granted_transaction";
+
+}  // namespace
 
 IAPService::IAPService(IStore& store, InAppSegmentationConfig& segmentationConfig)
     : _store(store),
@@ -97,7 +103,12 @@ void IAPService::ProcessPurchase(const StorePurchase& purchase) {
 
   const auto buyer = TakePending(product.Id);
   _delivery = PurchaseEvent{buyer ? buyer->productId : _segmentationConfig.GetBaseProductId(product.Id), purchase};
-  if (buyer) buyer->completion.TrySetResult(true);
+  if (buyer) {
+    buyer->completion.TrySetResult(true);
+  } else if (!purchase.TransactionId.empty() && purchase.TransactionId == Prefs().GetString(kGrantedTransactionKey)) {
+    _delivery->IsGranted = true;
+    _store.FinishTransaction(purchase.TransactionId);
+  }
   OnProcessPurchaseEvent.Raise(*_delivery);
   _delivery.reset();
 }
@@ -108,8 +119,10 @@ void IAPService::GrantPurchase(std::string_view productId, const std::function<v
   if (!_delivery || _delivery->ProductId != productId || std::exchange(_delivery->IsGranted, true)) return;
   OnPurchaseGrantedEvent.Raise(*_delivery);
 
+  const bool isSaved = FilePersistenceHandler::FailedSaveCount() == failedSaves;
+  if (isSaved) Prefs().SetString(kGrantedTransactionKey, _delivery->Purchase.TransactionId);
   Prefs().Flush();
-  if (Prefs().HasUnsavedChanges() || FilePersistenceHandler::FailedSaveCount() != failedSaves) {
+  if (!isSaved || Prefs().HasUnsavedChanges()) {
     return _logger.LogWarning("IAPService: {0} could not be saved and stays unfinished", productId);
   }
   _store.FinishTransaction(_delivery->Purchase.TransactionId);

@@ -29,7 +29,7 @@ struct IAPServiceInitializationRequest {
 struct PurchaseEvent {
   std::string ProductId;  // the base id
   StorePurchase Purchase;
-  // True when a buyer has granted it already.
+  // True when it has been granted already: by its buyer, or before the game was last closed.
   bool IsGranted = false;
 };
 
