@@ -181,6 +181,7 @@ TEST_F(ShopTest, TheRemovalOfAdvertsSurvivesARestartAndTheWipe) {
   }
   WaitForScreen("GameplayUi");
   Quit();
+  folders.PatchAsset("config/daily_challenges_settings.json", R"({"enabled": false})");
   StartAtLevel(2);
   EXPECT_TRUE(AreAdsRemoved());
   OpenShop();
@@ -289,6 +290,15 @@ TEST_F(ShopTest, EveryWayOutOfItsTabReportsTheCloseAndShowsOneScreen) {
     EXPECT_THAT(Look().screens, ElementsAre(screen)) << from << " to " << exit;
     EXPECT_THAT(Events("appsflyer"), ElementsAre("iap_store_open", "iap_store_close")) << from << " to " << exit;
   }
+}
+
+TEST_F(ShopTest, WithTheTabsSwitchedOffItCanStillBeLeft) {
+  folders.PatchAsset("config/daily_challenges_settings.json", R"({"enabled": false})");
+  StartAtLevel(2);
+  OpenShop();
+  EXPECT_FALSE(Look().Find("MainMenu") || Look().Find("OnBannerPlayButtonClick"));
+  Press("CloseShop");
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
 }
 
 TEST_F(ShopTest, TheBackKeyClosesANoticeThenTheShopAndOnlyThenLeavesTheLevel) {

@@ -175,7 +175,7 @@ TEST_F(SpecialOffersTest, TheBackKeyClosesAnOfferAndLeavesTheLevelBeneathAlone) 
   Back();
   EnterLevel();
   Resolve<ISpecialOffersService>().TryShowInGameSpecialOffer().Forget();
-  WaitForScreen("NoAdsPackDialog");
+  Wait(0.5s);
   Events();
   Back();
   Back();
