@@ -13,6 +13,7 @@
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "services/ads/ads_removed.hpp"
+#include "services/remote_config/segmentation_client.hpp"
 
 namespace mornetta {
 
@@ -36,7 +37,10 @@ PlayerDataEraser::PlayerDataEraser(Preferences& preferences, UserData& userData,
 void PlayerDataEraser::EraseProgress() {
   // While the keys are still there: a setting tells its listeners only of a change, and the sound would stay off.
   _preferences.ResetAll();
+  // It belongs to the configuration's cache, which stays.
+  const auto cachedDefaults = Prefs().GetString(kCachedDefaultsKey);
   Prefs().DeleteAll();
+  if (!cachedDefaults.empty()) Prefs().SetString(kCachedDefaultsKey, cachedDefaults);
   _userData.Reset();
   _deviceData.Reset();
   _notification.Clear();

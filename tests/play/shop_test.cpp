@@ -181,6 +181,7 @@ TEST_F(ShopTest, TheRemovalOfAdvertsSurvivesARestartAndTheWipe) {
   }
   WaitForScreen("GameplayUi");
   Quit();
+  // Keeps its notice off the menu, and shows that new defaults still replace the cached ones after a wipe.
   folders.PatchAsset("config/daily_challenges_settings.json", R"({"enabled": false})");
   StartAtLevel(2);
   EXPECT_TRUE(AreAdsRemoved());

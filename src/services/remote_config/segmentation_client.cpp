@@ -14,10 +14,6 @@
 namespace mornetta {
 namespace {
 
-// The checksum of the built-in document as it was last cached. It tells such a cache from a fetched one, so that it
-// never hides the defaults, and the levels, of a later version.
-constexpr std::string_view kCachedDefaultsKey = "cached_default_config";
-
 // A backend may echo the session's tokens, which must not reach the disk.
 std::string WithoutTokens(std::string text, const IUserService& userService) {
   for (const auto& token : {TryGetAccessToken(userService.Token()), TryGetRefreshToken(userService.Token())}) {

@@ -16,6 +16,10 @@ class IAuthorizedHttpRequestService;
 class IUserService;
 class LocalFileStorageService;
 
+// The checksum of the built-in document as it was last cached. It tells such a cache from a fetched one, so that it
+// never hides the defaults, and the levels, of a later version.
+inline constexpr std::string_view kCachedDefaultsKey = "cached_default_config";
+
 enum class ConfigUpdateResult { Success, Error };
 
 class IBackgroundUpdateConfigProvider {
