@@ -16,6 +16,12 @@ struct Finding {
 constexpr Finding kFindings[] = {
     {"saved_records", "a negative daily index barred every new date",
      "daily_challenges_data.sav\n{\"level_index\": -1}"},
+    {"saved_records", "an event without stages could not be shown",
+     "periodic_event_data.sav\n"
+     R"({"current_event": {"event_info": {"id": "ev_1", "stages": []}}})"},
+    {"saved_records", "a reward of an unknown booster could not be shown",
+     "periodic_event_data.sav\n"
+     R"({"stashed_rewards": {"1": {"booster": 7, "amount": 3}}})"},
     {"level_database", "a hint order with no colour spoiled the clue and the saved progress",
      R"([{"id": "a", "syllables": [["a-b-c", "d-e-f", "g-h-i"]],
           "words": [{"syllables": "a-b-c-d"}, {"syllables": "e-f-g-h-i", "hint_order": 64}]}])"},

@@ -181,8 +181,12 @@ class SavedRecordsTarget final : public GameDataTarget {
 
   void ReadEvents() {
     PeriodicEventsPersistentData events(_calendar, _eventsConfig, paths);
-    std::ignore = std::tuple(events.TimeSinceFirstLaunch(), events.LastEventFinishDateTime(),
-                             events.HasReviewableEvent(), events.TryPullStashedReward([](const StageReward&) {}));
+    std::ignore =
+        std::tuple(events.TimeSinceFirstLaunch(), events.LastEventFinishDateTime(), events.HasReviewableEvent());
+    events.TryPullStashedReward([](const StageReward& reward) {
+      Require(!DeclaredEnumName(reward.BoosterName).empty(), "a reward is a booster");
+    });
+    if (const auto& event = events.CurrentEvent()) event->GetStageAt(0).GetDimension();
     const auto next = events.HasOngoingEvent() ? events.CurrentEvent()->TryGetFirstIncompleteLevelId() : std::nullopt;
     if (next) events.RegisterLevelAsCompleted(*next);
     events.Save();

@@ -51,17 +51,13 @@ auto Checker(std::string_view key, Section& section, const Section& builtIn) {
   };
 }
 
-bool IsSoundStage(const PeriodicEventStage& stage) {
-  const auto isSound = [](const StageLevelEntry& level) { return !level.Id.empty() && IsKnown(level.Difficulty); };
-  return HoldsOnly(stage.Levels, 1, kMostEventParts, isSound) && IsKnown(stage.Reward.BoosterName) &&
-         stage.Reward.Amount >= 0;
-}
+bool FitsTheScreen(const PeriodicEventStage& stage) { return stage.Count() <= kMostEventParts; }
 
 bool AreSoundEvents(const std::vector<PeriodicEventInfo>& events) {
   std::set<std::string_view> ids;
   return !events.empty() && std::ranges::all_of(events, [&](const PeriodicEventInfo& event) {
     return !event.Id.empty() && ids.insert(event.Id).second && Within(1, kMostHours)(event.DurationInHours) &&
-           HoldsOnly(event.Stages, 1, kMostEventParts, IsSoundStage);
+           event.CanBePlayed() && HoldsOnly(event.Stages, 1, kMostEventParts, FitsTheScreen);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/enum.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/json/fields.hpp"
 
@@ -15,6 +16,8 @@ void StageLevelEntry::Describe(Fields& fields) {
   fields("id", Id);
   fields("difficulty", Difficulty);
 }
+
+bool StageReward::CanBePaid() const { return !DeclaredEnumName(BoosterName).empty() && Amount >= 0; }
 
 StageReward StageReward::WithArtworkLiteral(std::string artworkLiteral) const {
   return {BoosterName, Amount, std::move(artworkLiteral)};
@@ -52,6 +55,15 @@ void PeriodicEventStage::Describe(Fields& fields) {
 }
 
 int PeriodicEventInfo::LevelCount() const { return static_cast<int>(LevelIds().size()); }
+
+bool PeriodicEventInfo::CanBePlayed() const {
+  const auto isSound = [](const StageLevelEntry& level) {
+    return !level.Id.empty() && !DeclaredEnumName(level.Difficulty).empty();
+  };
+  return !Stages.empty() && std::ranges::all_of(Stages, [&](const PeriodicEventStage& stage) {
+    return !stage.Levels.empty() && std::ranges::all_of(stage.Levels, isSound) && stage.Reward.CanBePaid();
+  });
+}
 
 const PeriodicEventStage& PeriodicEventInfo::GetStageAt(int index) const {
   if (index >= 0 && index < StageCount()) return Stages[index];

@@ -26,6 +26,7 @@ struct StageReward {
   int Amount = 0;
   std::string ArtworkLiteral;
 
+  bool CanBePaid() const;
   StageReward WithArtworkLiteral(std::string artworkLiteral) const;
   void Describe(Fields& fields);
 };
@@ -65,6 +66,8 @@ struct PeriodicEventInfo {
 
   int StageCount() const { return static_cast<int>(Stages.size()); }
   int LevelCount() const;
+  // It has stages, and each has levels and a reward that can be paid.
+  bool CanBePlayed() const;
   const PeriodicEventStage& GetStageAt(int index) const;
   // An index that no stage holds gives the first stage, and the index less `LevelCount`.
   Place GetStageByLevelIndex(int levelIndex) const;

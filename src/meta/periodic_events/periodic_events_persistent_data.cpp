@@ -22,6 +22,20 @@ PeriodicEventsPersistentData::PeriodicEventsPersistentData(const IDateTimeProvid
       _config(config),
       _persistenceHandler(pathService.GetPeriodicEventDataPath()) {
   _persistenceHandler.TryLoadInto(*this);
+  // Either would fail every time that the menu shows it.
+  const auto report = [this](std::string_view field) {
+    Console::LogError(fmt::format("Field '{}' makes no sense, and is dropped. (in file '{}')", field,
+                                  _persistenceHandler.FilePath().string()));
+  };
+  if (_currentEvent && !_currentEvent->Info().CanBePlayed()) {
+    report("current_event");
+    _currentEvent.reset();
+  }
+  for (const auto& [stageIndex, reward] : _stashedRewards.value_or(OrderedMap<int, StageReward>())) {
+    if (reward.CanBePaid()) continue;
+    report(fmt::format("stashed_rewards.{}", stageIndex));
+    _stashedRewards->erase(stageIndex);
+  }
 }
 
 DateTime PeriodicEventsPersistentData::FirstLaunchDateTime() const { return DateTimeUtils::ReadStored(_firstLaunch); }
