@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "engine/log/log_scope.hpp"
 #include "engine/log/logger.hpp"
 #include "services/module_settings.hpp"
 
@@ -8,8 +12,15 @@
 
 namespace mornetta {
 
-struct IAdsLogger : Logger {
+struct ModuleLogger : Logger {
   using Logger::Logger;
+
+  // The scope opens whatever the switch says.
+  LogScope BeginScope(std::string state) const { return LogScope(std::move(state)); }
+};
+
+struct IAdsLogger : ModuleLogger {
+  using ModuleLogger::ModuleLogger;
 };
 
 struct AdsLogger : IAdsLogger {
@@ -17,29 +28,29 @@ struct AdsLogger : IAdsLogger {
       : IAdsLogger(logger, [&settings] { return settings.IsVerboseLogging(); }) {}
 };
 
-struct AnalyticsCoreLogger : Logger {
+struct AnalyticsCoreLogger : ModuleLogger {
   AnalyticsCoreLogger(const Logger& logger, const AnalyticsCoreSettings& settings)
-      : Logger(logger, [&settings] { return settings.Verbose(); }) {}
+      : ModuleLogger(logger, [&settings] { return settings.Verbose(); }) {}
 };
 
-struct ConsentServiceLogger : Logger {
+struct ConsentServiceLogger : ModuleLogger {
   ConsentServiceLogger(const Logger& logger, const ConsentSettings& settings)
-      : Logger(logger, [&settings] { return settings.IsTestModeEnabled(); }) {}
+      : ModuleLogger(logger, [&settings] { return settings.IsTestModeEnabled(); }) {}
 };
 
-struct RemoteSegmentationLogger : Logger {
+struct RemoteSegmentationLogger : ModuleLogger {
   RemoteSegmentationLogger(const Logger& logger, const RemoteSegmentationSettings& settings)
-      : Logger(logger, [&settings] { return settings.Verbose(); }) {}
+      : ModuleLogger(logger, [&settings] { return settings.Verbose(); }) {}
 };
 
-struct AppsflyerLogger : Logger {
+struct AppsflyerLogger : ModuleLogger {
   AppsflyerLogger(const Logger& logger, const AppsflyerModuleSettings& settings)
-      : Logger(logger, [&settings] { return settings.isDebugging; }) {}
+      : ModuleLogger(logger, [&settings] { return settings.isDebugging; }) {}
 };
 
-struct UserLoginLogger : Logger {
+struct UserLoginLogger : ModuleLogger {
   UserLoginLogger(const Logger& logger, const LoginSettings& settings)
-      : Logger(logger, [&settings] { return settings.Verbose(); }) {}
+      : ModuleLogger(logger, [&settings] { return settings.Verbose(); }) {}
 };
 
 }  // namespace mornetta

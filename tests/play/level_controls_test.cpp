@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/dialogs/level_dialogs.hpp"
+#include "engine/core/ambient.hpp"
+#include "engine/ports/cursor.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/event_system.hpp"
@@ -342,11 +344,18 @@ TEST_F(LevelControlsTest, TheRecordingHandFollowsTouchesOnceSwitchedOn) {
   Restart();
   WaitForScreen("MainMenu");
   Wait(1s);
+  struct : ICursor {
+    void SetVisible(bool value) override { visible = value; }
+    bool visible = true;
+  } cursor;
+  const Ambient<ICursor> current(cursor);
   Do("tap 20 500");
+  EXPECT_FALSE(cursor.visible);
   ASSERT_TRUE(Look().Find("Hand"));
   EXPECT_TRUE(Look().Find("Hand")->rect.Contains({20, 500}));
   Wait(0.6s);
   EXPECT_FALSE(Look().Find("Hand"));
+  EXPECT_TRUE(cursor.visible);
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ TEST_F(Puzzle, TheBoardShufflesWhenNothingCanBeOfferedEvenAtTheStart) {
   Resolve<AppCore>().GoToGame(
       LoadedLevelInfo::StandardLevel(1, {"stalled", stalled, Level(TestLevels::kShuffle).Words()}, nullptr, false));
   WaitUntil([&] { return board->IsShuffling() && board->Model().GetBlockedCells().size() == 10; });
+  Wait(0.3s);
+  EXPECT_TRUE(Look().Find("Shuffle Notice"));
   SolveLevel();
 }
 

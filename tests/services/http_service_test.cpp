@@ -125,5 +125,20 @@ TEST(ModuleLoggerTest, ReadsItsSwitchAtEveryEntry) {
   EXPECT_THAT(console.lines, testing::ElementsAre("kept 1"));
 }
 
+TEST(ModuleLoggerTest, AScopeOpensEvenWithTheSwitchOffAndEndsWithItsHandle) {
+  ConsoleLines console(LogLevel::Warning);
+  const AppsflyerModuleSettings settings;
+  const Logger process;
+  const AppsflyerLogger logger(process, settings);
+  {
+    const auto outer = logger.BeginScope("start");
+    const auto inner = logger.BeginScope("link");
+    process.LogWarning("inside");
+  }
+  process.LogWarning("outside");
+
+  EXPECT_THAT(console.lines, testing::ElementsAre("[start] [link] inside", "outside"));
+}
+
 }  // namespace
 }  // namespace mornetta

@@ -29,6 +29,46 @@ void InstallProcessors(Container& container) {
   });
 }
 
+void CreatePriceProcessors(Container& container) {
+  InstallProcessors<PriceProcessors,                     //
+                    Entry<AdsPrice, AdsPriceProcessor>,  //
+                    Entry<PurchasePrice, PurchasePriceProcessor>>(container);
+}
+
+void CreateRewardProcessors(Container& container) {
+  InstallProcessors<RewardProcessors,                          //
+                    Entry<NoAdsReward, NoAdsRewardProcessor>,  //
+                    Entry<CoinReward, CoinRewardProcessor>,    //
+                    Entry<BoosterReward, BoosterRewardProcessor>>(container);
+}
+
+void CreateShowConditionProcessors(Container& container) {
+  InstallProcessors<ShowConditionProcessors,  //
+                    Entry<LevelTimerCondition, LevelTimerShowConditionProcessor>,
+                    Entry<DelayAfterUseCondition, DelayAfterUseShowConditionProcessor>,
+                    Entry<UniqRewardCondition, UniqRewardShowConditionProcessor>,
+                    Entry<NonConsumableCondition, NonConsumableShowConditionProcessor>,
+                    Entry<SimpleCondition, SimpleShowConditionProcessor>,
+                    Entry<OnCloseCondition, OnCloseShowConditionProcessor>>(container);
+}
+
+void CreateOnActiveProcessors(Container& container) {
+  InstallProcessors<OnActiveProcessors, Entry<LevelTimerCondition, LevelTimerOnActiveProcessor>>(container);
+}
+
+void CreateOnPurchaseProcessors(Container& container) {
+  InstallProcessors<OnPurchaseProcessors,  //
+                    Entry<DelayAfterUseCondition, DelayAfterUseOnPurchaseConditionProcessor>,
+                    Entry<UniqRewardCondition, UniqRewardOnPurchaseConditionProcessor>,
+                    Entry<NonConsumableCondition, NonConsumableOnPurchaseConditionProcessor>>(container);
+}
+
+void CreateOnResetProcessors(Container& container) {
+  InstallProcessors<OnResetProcessors,
+                    Entry<SaveProductWithUniqRewardOnDeleteMarker, SaveProductWithUniqRewardOnDeleteProcessor>>(
+      container);
+}
+
 void InstallIAP(Container& container) {
   container.Bind<IAPService>().As<IIAPService, IStoreListener>();
   container.Bind<CustomIAPListener>().Eager();
@@ -39,28 +79,12 @@ void InstallShop(Container& container) {
   container.Bind<StaticShopController>().AlsoAs<IShopController>();
   container.Bind<ShopService>().AlsoAs<IShopRewards>();
 
-  InstallProcessors<PriceProcessors,                     //
-                    Entry<AdsPrice, AdsPriceProcessor>,  //
-                    Entry<PurchasePrice, PurchasePriceProcessor>>(container);
-  InstallProcessors<RewardProcessors,                          //
-                    Entry<NoAdsReward, NoAdsRewardProcessor>,  //
-                    Entry<CoinReward, CoinRewardProcessor>,    //
-                    Entry<BoosterReward, BoosterRewardProcessor>>(container);
-  InstallProcessors<ShowConditionProcessors,  //
-                    Entry<LevelTimerCondition, LevelTimerShowConditionProcessor>,
-                    Entry<DelayAfterUseCondition, DelayAfterUseShowConditionProcessor>,
-                    Entry<UniqRewardCondition, UniqRewardShowConditionProcessor>,
-                    Entry<NonConsumableCondition, NonConsumableShowConditionProcessor>,
-                    Entry<SimpleCondition, SimpleShowConditionProcessor>,
-                    Entry<OnCloseCondition, OnCloseShowConditionProcessor>>(container);
-  InstallProcessors<OnActiveProcessors, Entry<LevelTimerCondition, LevelTimerOnActiveProcessor>>(container);
-  InstallProcessors<OnPurchaseProcessors,  //
-                    Entry<DelayAfterUseCondition, DelayAfterUseOnPurchaseConditionProcessor>,
-                    Entry<UniqRewardCondition, UniqRewardOnPurchaseConditionProcessor>,
-                    Entry<NonConsumableCondition, NonConsumableOnPurchaseConditionProcessor>>(container);
-  InstallProcessors<OnResetProcessors,
-                    Entry<SaveProductWithUniqRewardOnDeleteMarker, SaveProductWithUniqRewardOnDeleteProcessor>>(
-      container);
+  CreatePriceProcessors(container);
+  CreateRewardProcessors(container);
+  CreateShowConditionProcessors(container);
+  CreateOnActiveProcessors(container);
+  CreateOnPurchaseProcessors(container);
+  CreateOnResetProcessors(container);
 }
 
 }  // namespace

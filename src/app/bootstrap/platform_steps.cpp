@@ -103,9 +103,14 @@ Task<> ApplyAppSettingsBootstrapCommand::Run(CancellationToken) {
 }
 
 Task<> NotificationBootstrapCommand::Run(CancellationToken) {
+  co_await TryInitializeAndroidNotificationsAsync();
+  Log("Notifications", kInitialized);
+}
+
+// Start-up goes on whatever the player answers.
+Task<> NotificationBootstrapCommand::TryInitializeAndroidNotificationsAsync() {
   Console::Log("Requesting Android Notifications Authorization");
   co_await _notificationCenter.RequestPermissionAsync();
-  Log("Notifications", kInitialized);
 }
 
 Task<> TimedTestCommand::Run(CancellationToken cancellationToken) { return Delay(7s, cancellationToken); }

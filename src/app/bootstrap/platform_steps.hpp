@@ -116,6 +116,8 @@ class NotificationBootstrapCommand final : public BootstrapCommand {
   Task<> Run(CancellationToken cancellationToken) override;
 
  private:
+  Task<> TryInitializeAndroidNotificationsAsync();
+
   INotificationCenter& _notificationCenter;
 };
 

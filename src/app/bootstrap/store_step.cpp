@@ -19,9 +19,11 @@ Task<> IAPBootstrapCommand::Run(CancellationToken cancellationToken) {
   co_await Delay(IIAPService::InitIAPDelaySeconds, cancellationToken);
   // The shop first: the store may deliver an unfinished purchase as soon as it is started.
   _shopService.Initialize();
-  _iapService.Initialize({_shopConfig.StoreProducts()});
+  InitializeIAPService();
   Log("IAPBootstrapCommand", "Initialized");
   _signalBus.Fire<InitializeFinished>();
 }
+
+void IAPBootstrapCommand::InitializeIAPService() { _iapService.Initialize({_shopConfig.StoreProducts()}); }
 
 }  // namespace mornetta

@@ -29,6 +29,8 @@ class IAPBootstrapCommand final : public BootstrapCommand {
   Task<> Run(CancellationToken cancellationToken) override;
 
  private:
+  void InitializeIAPService();
+
   IIAPService& _iapService;
   const ShopConfig& _shopConfig;
   ShopService& _shopService;

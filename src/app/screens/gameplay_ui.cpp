@@ -9,6 +9,7 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/ui/ui_service.hpp"
+#include "gameplay/board/board.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/energy/energy_panel_view.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
@@ -21,11 +22,12 @@
 namespace mornetta {
 
 void GameplayUi::SetDependencies(SignalBus& signalBus, const LivesConfig& livesConfig, const LevelLoader& levelLoader,
-                                 const BoosterService& boosterService) {
+                                 const BoosterService& boosterService, const Board& board) {
   _signalBus = signalBus;
   _livesConfig = livesConfig;
   _levelLoader = levelLoader;
   _boosterService = boosterService;
+  _board = board;
 }
 
 void GameplayUi::OnEnable() {
@@ -45,6 +47,8 @@ void GameplayUi::OnEnable() {
 void GameplayUi::Start() {
   _overlayArea->SetActive(false);
   UpdateVisuals();
+  // A level that starts with a shuffle has asked for it before this screen was made.
+  if (_board->IsShuffling()) OnSwapCellsRequested().Forget();
   // A level that was left without lives comes back with the same choice.
   const auto level = _levelLoader->LoadedLevelInfo();
   if (level && level->LevelProgress() && _livesConfig->UseLivesSystem() && level->LevelProgress()->Lives() <= 0) {

@@ -5,6 +5,7 @@
 
 namespace mornetta {
 
+class Board;
 class BoosterService;
 class CoinPanelView;
 class EnergyPanelView;
@@ -22,7 +23,7 @@ class GameplayUi final : public UiScreen {
   static constexpr float HintOverlayAreaOffset = 65;
 
   void SetDependencies(SignalBus& signalBus, const LivesConfig& livesConfig, const LevelLoader& levelLoader,
-                       const BoosterService& boosterService);
+                       const BoosterService& boosterService, const Board& board);
 
   void UpdateVisuals();
   void ShowPauseDialog();
@@ -51,6 +52,7 @@ class GameplayUi final : public UiScreen {
   Injected<SignalBus> _signalBus;
   Injected<const LevelLoader> _levelLoader;
   Injected<const BoosterService> _boosterService;
+  Injected<const Board> _board;
   Subscriptions _subscriptions;
 };
 

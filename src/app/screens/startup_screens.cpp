@@ -6,10 +6,10 @@
 namespace mornetta {
 
 void LoadingScreen::Start() {
-  Tween(*this, kFillDuration, [this](float filled) {
-    _progressBar->SetValue(_progressBar->MaxValue() * filled);
-  }).SetEase(Ease::Linear);
+  Tween(*this, kFillDuration, [this](float filled) { FillProgressBar(filled); }).SetEase(Ease::Linear);
 }
+
+void LoadingScreen::FillProgressBar(float filled) { _progressBar->SetValue(_progressBar->MaxValue() * filled); }
 
 void BuildSplashscreen(Splashscreen& screen) {
   const ScreenFrame frame(screen);

@@ -17,6 +17,7 @@ class LoadingScreen final : public UiScreen {
   friend void BuildLoadingScreen(LoadingScreen& screen);
 
   void Start() override;
+  void FillProgressBar(float filled);
 
   Ref<Slider> _progressBar;
 };

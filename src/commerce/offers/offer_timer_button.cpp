@@ -27,10 +27,12 @@ void SpecialOfferTimerButton::Update() {
   _button->SetActive(pack && _networkConnectionService->IsInternetReachable() && CheckButtonAvailability(*pack));
   if (!_button->IsActiveSelf()) return;
 
-  if (std::exchange(_config, pack) != pack) _offerImage->SetSprite(pack->IconLocalizationKey);
+  if (std::exchange(_config, pack) != pack) SetButtonIcon();
   const DateTime end = _userData->NonShopPackFirstShowTime().AddHours(pack->ShowDurationHours);
   _timerText->SetText(OfferCountdownText(end - _dateTimeProvider->Now()));
 }
+
+void SpecialOfferTimerButton::SetButtonIcon() { _offerImage->SetSprite(_config->IconLocalizationKey); }
 
 bool SpecialOfferTimerButton::CheckButtonAvailability(const SpecialOfferPackConfig& pack) const {
   return _dateTimeProvider->Now() >=

@@ -25,6 +25,7 @@ class SpecialOfferTimerButton final : public Component {
   friend Box OfferTimerWidget();
 
   void Update() override;
+  void SetButtonIcon();
   bool CheckButtonAvailability(const SpecialOfferPackConfig& pack) const;
 
   Ref<Node> _button;

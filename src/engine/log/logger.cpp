@@ -8,6 +8,7 @@
 
 #include "engine/core/errors.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/log/log_scope.hpp"
 
 namespace mornetta {
 
@@ -27,7 +28,7 @@ class LogSinks {
   void Write(LogLevel level, const std::string& text) {
     if (!IsEnabled(level)) return;
     if (const std::scoped_lock lock(_mutex); _file) _file->info(text);
-    if (_options.console) Console::Write(level, text);
+    if (_options.console) Console::Write(level, LogScope::Prefix() + text);
   }
 
   void CloseFile() {
@@ -70,7 +71,7 @@ void Logger::Write(LogLevel level, const std::exception* failure, std::string_vi
   if (_sinks) {
     _sinks->Write(level, text);
   } else {
-    Console::Write(level, text);
+    Console::Write(level, LogScope::Prefix() + text);
   }
 }
 

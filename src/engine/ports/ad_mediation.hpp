@@ -55,6 +55,9 @@ class IBannerAdUnits : public IAdUnits {
   virtual void Hide(const std::string& unitId) = 0;
 
   Event<std::string> Clicked;
+  // Of a banner that opens over the screen, and closes again. The game goes on beneath it.
+  Event<std::string> Expanded;
+  Event<std::string> Collapsed;
 };
 
 // The SDK that fills advert units from many networks.

@@ -189,6 +189,13 @@ Task<> Board::ShuffleAsync(SwapCellsRequested plan, CancellationToken token) {
   _signalBus->Fire<SwapCellsFinished>();
 }
 
+// Each view goes to the grid of its tile's new layer and takes its new look, still lying on the pile.
+void Board::SpawnSwappedCellViews() {
+  for (const auto& cell : Cells()) {
+    if (!cell->IsUsed()) SpawnCellView(cell);
+  }
+}
+
 // The tiles are gathered into one pile from the top down, and dealt out again from the bottom up.
 Task<> Board::SwapCellsWithAnimation(CancellationToken token) {
   std::vector<Ref<CellView>> views;
@@ -197,14 +204,14 @@ Task<> Board::SwapCellsWithAnimation(CancellationToken token) {
 
   int next = _model.Size() * _model.Size() * _model.LayersCount();
   for (const auto& view : views) {
-    view->DrawShadow({});
+    view->RemoveCellShadow();
     view->WithSortingOrder(next++);
     TweenPosition(view->GetNode(), _boardBackground->WorldPosition(), _shuffleAnimationDuration);
     co_await Delay(kShuffleStagger, token);
   }
   co_await Delay(_shuffleAnimationDuration, token);
 
-  for (const auto& view : views) SpawnCellView(view->GetCell());
+  SpawnSwappedCellViews();
   std::ranges::reverse(views);
   for (const auto& view : views) {
     TweenLocalPosition(view->GetNode(), LocalPositionOf(*view->GetCell()), _shuffleAnimationDuration);

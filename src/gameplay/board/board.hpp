@@ -64,6 +64,7 @@ class Board : public Component {
   void OnSwapCellsRequested(const SwapCellsRequested& plan);
   Task<> ShuffleAsync(SwapCellsRequested plan, CancellationToken token);
   Task<> SwapCellsWithAnimation(CancellationToken token);
+  void SpawnSwappedCellViews();
 
   Ref<Node> _boardBackground;
   Ref<CanvasGroup> _canvasGroup;

@@ -28,6 +28,7 @@ void BuildHandForCreative(HandForCreative& overlay) {
   Node& hand = Illustration("icons/hand", 240).Named("Hand").In(overlay.GetNode()).GetNode();
   hand.SetAnchors(Anchor::BottomLeft, Anchor::BottomLeft).SetPivot(kFingertip);
   const auto scaleTo = [&hand](float scale) { return [&hand, scale] { return TweenScale(hand, Vec2(scale), 120ms); }; };
+  overlay._hideCursor = true;
   overlay._handAnimator = hand.Add<Animator>()
                               .AddTrigger("Click", scaleTo(0.84F))
                               .AddTrigger("ClickIdle", scaleTo(1))

@@ -1,5 +1,7 @@
 #include "gameplay/debug/hand_for_creative.hpp"
 
+#include "engine/core/ambient.hpp"
+#include "engine/ports/cursor.hpp"
 #include "engine/scene/animator.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/signals/signal_bus.hpp"
@@ -18,7 +20,17 @@ void HandForCreative::OnEnable() {
   _switching = _signalBus->Subscribe<EnableHand>([this](const EnableHand& signal) {
     PlayerPrefsUtils::SetBool(HandEnabledKey, signal.IsEnabled);
     _isHandEnabled = signal.IsEnabled;
+    if (!_isHandEnabled) ShowCursor(true);
   });
+}
+
+void HandForCreative::OnDisable() {
+  _switching.Reset();
+  ShowCursor(true);
+}
+
+void HandForCreative::ShowCursor(bool visible) const {
+  if (auto* cursor = Ambient<ICursor>::Find(); cursor && _hideCursor) cursor->SetVisible(visible);
 }
 
 void HandForCreative::Update() {
@@ -32,6 +44,7 @@ void HandForCreative::OnPointerDown(const PointerEvent& event) {
   if (_isHandEnabled && !_handAnimator->GetNode().IsActiveSelf()) {
     _handAnimator->GetNode().SetActive(true);
     _handAnimator->SetTrigger("Click");
+    ShowCursor(false);
   }
   OnDrag(event);
 }
@@ -52,6 +65,7 @@ Task<> HandForCreative::Hide() {
   _handAnimator->SetTrigger("Up");
   co_await Delay(0.5s, DestroyToken());
   _handAnimator->GetNode().SetActive(false);
+  ShowCursor(true);
 }
 
 }  // namespace mornetta

@@ -28,11 +28,13 @@ class HandForCreative final : public Component {
   friend void BuildHandForCreative(HandForCreative& overlay);
 
   void OnEnable() override;
-  void OnDisable() override { _switching.Reset(); }
+  void OnDisable() override;
   void Update() override;
+  void ShowCursor(bool visible) const;
   Task<> Hide();
 
   Ref<Animator> _handAnimator;
+  bool _hideCursor = false;  // only while the hand shows: between touches the cursor is needed to aim
   Injected<SignalBus> _signalBus;
   bool _isHandEnabled = true;
   Task<> _hiding = CompletedTask();

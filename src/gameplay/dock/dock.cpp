@@ -76,11 +76,14 @@ void Dock::OnBoardAssembled() {
   Clear();
   const int clueCount = IsClueCountReduced() ? _addClueConfig->CuttedClueCount() : _addClueConfig->DefaultClueCount();
   _words->Load(_levelLoader->LoadedLevelInfo()->LevelInfo(), _board->RestoredFrom(), clueCount);
-  _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(
-      [this](const StoreLevelProgressRequest& signal) { _words->Store(*signal.LevelProgress); });
+  _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Dock::OnStoreLevelProgressRequested);
   SpawnCluePresenters();
   _signalBus->Fire<IssuedWordsLoaded>();
   if (_words->IsStalled()) RequestSwapCells();
+}
+
+void Dock::OnStoreLevelProgressRequested(const StoreLevelProgressRequest& signal) {
+  _words->Store(*signal.LevelProgress);
 }
 
 void Dock::Clear() {

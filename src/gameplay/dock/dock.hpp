@@ -83,6 +83,7 @@ class Dock : public Component {
   void Start() override;
   void OnDestroy() override { _level.Cancel(); }
   void OnBoardAssembled();
+  void OnStoreLevelProgressRequested(const StoreLevelProgressRequest& signal);
   void OnTutorialStarted() { _issuedWordsShuffleEnabled = false; }
   void OnTutorialCompleted() { _issuedWordsShuffleEnabled = true; }
   void Clear();
@@ -97,6 +98,8 @@ class Dock : public Component {
   void OnDockedCellViewClicked(const DockedCellViewClicked& signal);
   void TryToDock(CellDragView* tile);
   std::vector<DockSlot*> OpenSlots() const;
+  DockSlot& MoveDockSlotCellViewsRight(const DockSlot* from);
+  void MoveDockSlotCellViewsLeft() { Reseat(DockedTiles()); }
   void Reseat(const std::vector<CellDragView*>& tiles);
   void SortSlots();
   void OnDockSlotReleased(DockSlot& slot);
@@ -120,7 +123,7 @@ class Dock : public Component {
   void OnBoosterApplied(BoosterName boosterName, bool isFree);
   void SetCluesAsClickable();
   void SetClueHintOrder(const WordPtr& word);
-  Task<> ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token);
+  Task<> ForceSubmitRandomHintedWord(WordPtr word, bool needSubmit, CancellationToken token);
 
   Ref<Board> _board;
   Prototype<AddCluePresenter> _addCluePresenterPrototype;

@@ -42,7 +42,7 @@ void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal
   }
   if (!hinted) {
     const WordPtr word = IssuedWords()[SharedRandom().Range(0, static_cast<int>(IssuedWords().size()))];
-    ForceSubmitRandomHintedWord(word, _level.Token()).Forget();
+    ForceSubmitRandomHintedWord(word, false, _level.Token()).Forget();
   }
   OnBoosterApplied(signal.BoosterName, signal.IsFree);
 }
@@ -56,7 +56,7 @@ void Dock::OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& si
   const auto found = std::ranges::find(IssuedWords(), signal.Clue, &Word::Clue);
   // The rows stay selectable while the choice fades out; a second tap must not spend a second magnifier.
   if (found == IssuedWords().end() || !std::exchange(_clueSelectable, false)) return;
-  if (!_words->TryHighlightCellOf(*found)) ForceSubmitRandomHintedWord(*found, _level.Token()).Forget();
+  if (!_words->TryHighlightCellOf(*found)) ForceSubmitRandomHintedWord(*found, false, _level.Token()).Forget();
   OnBoosterApplied(BoosterName::magnifier, _levelLoader->IsReplay());
 }
 
@@ -69,8 +69,8 @@ void Dock::OnBoosterApplied(BoosterName boosterName, bool isFree) {
 
 void Dock::SetClueHintOrder(const WordPtr& word) { _cluePresenters.at(word)->SetHintOrder(word->HintOrder()); }
 
-// Docks the word; submitting it is left to the player.
-Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token) {
+// Docks the word. Unless it is submitted here, at no cost in energy, that is left to the player.
+Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, bool needSubmit, CancellationToken token) {
   _isHintedCellsDocked = true;
   _signalBus->Fire<ForceCorrectWordSubmitted>();
   co_await SendCellsBackToBoardAsync(false);
@@ -81,6 +81,7 @@ Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, CancellationToken token) 
     if (auto* view = _board->TryGetCellViewByCell(cell)) Input().Click(view->GetNode());
     co_await Delay(kForcedTapInterval, token);
   }
+  if (needSubmit) co_await OnSubmitRequestedAsync(token);
 }
 
 }  // namespace mornetta

@@ -41,16 +41,19 @@ void Dock::TryToDock(CellDragView* tile) {
   const bool isDropAllowed = std::ranges::all_of(_dockSlots, &DockSlot::IsEnabled);
   if (!tile || tile->OccupiedDockSlot() || !isDropAllowed || !HasFreeSlots()) return;
 
-  // Onto another tile it takes that one's place; anywhere else it goes after the last.
-  auto tiles = DockedTiles();
-  const DockSlot* pointed = _dropReceiver->CurrentDockSlot();
-  const auto gap = tiles.insert(std::ranges::find(tiles, pointed ? pointed->CellView() : nullptr), nullptr);
-  Reseat(tiles);
-  for (auto* other : DockedTiles()) other->SnapToSlot();
-
+  DockSlot& slot = MoveDockSlotCellViewsRight(_dropReceiver->CurrentDockSlot());
   _dragContainer->ReleaseCurrentCellDragView();
-  tile->Dock(*_dockSlots[gap - tiles.begin()]);
+  tile->Dock(slot);
   AnnounceDockedTiles(tile);
+}
+
+// Makes room and returns it: that slot when it holds a tile, or else the one after the last tile.
+DockSlot& Dock::MoveDockSlotCellViewsRight(const DockSlot* from) {
+  auto tiles = DockedTiles();
+  const auto gap = tiles.insert(std::ranges::find(tiles, from ? from->CellView() : nullptr), nullptr);
+  Reseat(tiles);
+  for (auto* tile : DockedTiles()) tile->SnapToSlot();
+  return *_dockSlots[gap - tiles.begin()];
 }
 
 // Gives the tiles the slots from the left, without moving them. A null leaves its slot vacant.
@@ -84,7 +87,7 @@ void Dock::OnDockSlotReleased(DockSlot& slot) {
 }
 
 void Dock::OnDockSlotDragReleased(DockSlot& slot) {
-  Reseat(DockedTiles());
+  MoveDockSlotCellViewsLeft();
   AnnounceDockedTiles(slot.CellView());
 }
 

@@ -35,6 +35,15 @@ WordToSwap Assess(const Word& word, const std::vector<Syllable>& free) {
           .noSwapSyllables = available};
 }
 
+// These two take the tiles out of `locked`, so that none is planned twice.
+CellList GetBlockedCellsToSwapWithNonBlockedCells(CellList& locked, const WordToSwap& word) {
+  return TakeCells(locked, word.swapPosSyllables);
+}
+
+CellList GetBlockedCellsToSwapWithUsedCells(CellList& locked, const WordToSwap& word) {
+  return TakeCells(locked, word.newPosSyllables);
+}
+
 // The word keeps the free tiles that it has.
 CellList GetBoardRestNonBlockedCellsToSwap(const BoardModel& board, const std::vector<Syllable>& noSwapSyllables) {
   CellList spare = board.GetNonBlockedCells();
@@ -68,8 +77,8 @@ WordToSwap FindWordToSwapSyllables(const BoardModel& board, const WordList& word
 SwapCellsRequested PlanShuffle(const BoardModel& board, const WordList& words) {
   const WordToSwap word = FindWordToSwapSyllables(board, words);
   CellList locked = board.GetBlockedCells();
-  const CellList toSwap = TakeCells(locked, word.swapPosSyllables);
-  const CellList toMove = TakeCells(locked, word.newPosSyllables);
+  const CellList toSwap = GetBlockedCellsToSwapWithNonBlockedCells(locked, word);
+  const CellList toMove = GetBlockedCellsToSwapWithUsedCells(locked, word);
   const CellList spare = GetBoardRestNonBlockedCellsToSwap(board, word.noSwapSyllables);
 
   SwapCellsRequested plan;

@@ -55,7 +55,7 @@ class WordRack {
   bool TryHighlightCellOf(const WordPtr& word);
   bool TryHighlightBatchCells(int cellsCount);
   bool HasAvailableWordsForHint() const;
-  bool HasAvailableCellsForHint() const { return !HintCandidates().empty(); }
+  bool HasAvailableCellsForHint() const { return !CheckHintedWordCells().empty(); }
   // The free tiles that spell an offered word, its coloured ones by preference.
   CellList GetHintedWordCells(const Word& word) const;
   // A word was given its hint colour, or given it again.
@@ -71,10 +71,13 @@ class WordRack {
   const HintedWord* FindHintedWord(const Word& word) const;
   CellList FreeHintedCellsOf(const Word& word) const;
   CellList GetWordAvailableCellsForHint(const Word& word) const;
-  WordList HintCandidates() const;
+  WordList CheckHintedWordCells() const;
   int GetNextHintColorOrder() const;
   int ReclaimHintColorOrder();
-  void ApplyHint(const WordPtr& word, const CellList& cells);
+  void ApplyHintToRandomCell(const WordList& words);
+  void ApplyHintToAllWordCells(const WordPtr& word, const CellList& cells);
+  void ApplyHintToSelectedWordRandomCell(const WordPtr& word, const CellList& cells);
+  void AddHintedWord(const WordPtr& word, const CellList& cells);
   void ShowHintedWords();
   void ForgetHints(const WordPtr& word);
 

@@ -20,28 +20,30 @@ bool WordRack::TryHighlightWordCells() {
   const auto word = std::ranges::find_if(_issuedWords, [this](const WordPtr& issued) { return !IsHinted(issued); });
   if (word == _issuedWords.end()) return false;
   const CellList cells = GetWordAvailableCellsForHint(**word);
-  ApplyHint(*word, cells);
+  ApplyHintToAllWordCells(*word, cells);
   return !cells.empty();
 }
 
 bool WordRack::TryHighlightRandomCell() {
-  const WordList words = HintCandidates();
-  return !words.empty() && TryHighlightCellOf(AnyOf(words));
+  const WordList words = CheckHintedWordCells();
+  if (words.empty()) return false;
+  ApplyHintToRandomCell(words);
+  return true;
 }
 
 bool WordRack::TryHighlightCellOf(const WordPtr& word) {
   const CellList cells = GetWordAvailableCellsForHint(*word);
   if (cells.empty()) return false;
-  ApplyHint(word, {AnyOf(cells)});
+  ApplyHintToSelectedWordRandomCell(word, cells);
   return true;
 }
 
 bool WordRack::TryHighlightBatchCells(int cellsCount) {
-  const WordList words = HintCandidates();
+  const WordList words = CheckHintedWordCells();
   if (words.empty()) return false;
   const WordPtr word = AnyOf(words);
   const CellList cells = GetWordAvailableCellsForHint(*word);
-  ApplyHint(word, cells);
+  ApplyHintToAllWordCells(word, cells);
   for (auto hinted = std::ssize(cells); hinted < cellsCount && TryHighlightRandomCell();) ++hinted;
   return true;
 }
@@ -92,7 +94,7 @@ CellList WordRack::GetWordAvailableCellsForHint(const Word& word) const {
 }
 
 // The offered words with a tile left to colour: those without a hint, while there are any.
-WordList WordRack::HintCandidates() const {
+WordList WordRack::CheckHintedWordCells() const {
   WordList hinted;
   WordList notHinted;
   for (const auto& word : _issuedWords) {
@@ -123,18 +125,28 @@ int WordRack::ReclaimHintColorOrder() {
   return order;
 }
 
-void WordRack::ApplyHint(const WordPtr& word, const CellList& cells) {
+void WordRack::ApplyHintToRandomCell(const WordList& words) {
+  const WordPtr word = AnyOf(words);
+  ApplyHintToSelectedWordRandomCell(word, GetWordAvailableCellsForHint(*word));
+}
+
+void WordRack::ApplyHintToSelectedWordRandomCell(const WordPtr& word, const CellList& cells) {
+  ApplyHintToAllWordCells(word, {AnyOf(cells)});
+}
+
+void WordRack::ApplyHintToAllWordCells(const WordPtr& word, const CellList& cells) {
   if (word->HintOrder() <= 0) {
     const int unused = GetNextHintColorOrder();
     word->SetHintOrder(unused > 0 ? unused : ReclaimHintColorOrder());
   }
-  if (!IsHinted(word)) _hintedWords.push_back({word, {}});
-  auto& hinted = *std::ranges::find(_hintedWords, word, &HintedWord::word);
-  for (const auto& cell : cells) {
-    cell->SetHighlightOrder(word->HintOrder());
-    hinted.cells.push_back(cell);
-  }
+  AddHintedWord(word, cells);
+  for (const auto& cell : cells) cell->SetHighlightOrder(word->HintOrder());
   WordHinted.Raise(word);
+}
+
+void WordRack::AddHintedWord(const WordPtr& word, const CellList& cells) {
+  if (!IsHinted(word)) _hintedWords.push_back({word, {}});
+  std::ranges::copy(cells, std::back_inserter(std::ranges::find(_hintedWords, word, &HintedWord::word)->cells));
 }
 
 void WordRack::ShowHintedWords() {
@@ -144,7 +156,7 @@ void WordRack::ShowHintedWords() {
     if (word->HintOrder() <= 0) continue;
     CellList coloured = remaining;
     std::erase_if(coloured, [&](const CellPtr& cell) { return cell->HighlightOrder() != word->HintOrder(); });
-    _hintedWords.push_back({word, TakeCells(coloured, word->Syllables())});
+    AddHintedWord(word, TakeCells(coloured, word->Syllables()));
   }
 }
 

@@ -21,6 +21,11 @@ std::string NoSequence(LevelType levelType) {
   return fmt::format("Sequence for level type '{0}' not found", levelType);
 }
 
+// An event's levels are balanced with the main road's.
+LevelType GetRemoteLevelType(LevelType levelType) {
+  return levelType == LevelType::PeriodicEvent ? LevelType::Standard : levelType;
+}
+
 }  // namespace
 
 LevelProvider::LevelProvider(const UserData& userData, const LevelsConfig& levelsConfig, LevelDatabase& levelDatabase,
@@ -68,8 +73,11 @@ LevelInfo LevelProvider::GetCurrentLevel(LevelType levelType) const {
 }
 
 LevelType LevelProvider::GetCurrentLevelType() const {
-  const bool isRare = _levelsConfig.IsRareLevelsEnabled() && IsRareLevelExpected(_userData.LevelIndex());
-  return isRare ? LevelType::Rare : LevelType::Standard;
+  return IsRareLevel(_userData.LevelIndex()) ? LevelType::Rare : LevelType::Standard;
+}
+
+bool LevelProvider::IsRareLevel(int levelIndex) const {
+  return _levelsConfig.IsRareLevelsEnabled() && IsRareLevelExpected(levelIndex);
 }
 
 bool LevelProvider::IsRareLevelExpected(int levelIndex) const {
@@ -87,8 +95,7 @@ const LevelSequence& LevelProvider::GetLevelSequence(LevelType levelType) const 
 }
 
 std::string LevelProvider::GetBalanceVersion(LevelType levelType) const {
-  const auto remoteLevelType = levelType == LevelType::PeriodicEvent ? LevelType::Standard : levelType;
-  return GetLevelSequence(remoteLevelType).CurrentLevelSequenceRemoteConfigData().BalanceVersion;
+  return GetLevelSequence(GetRemoteLevelType(levelType)).CurrentLevelSequenceRemoteConfigData().BalanceVersion;
 }
 
 bool LevelProvider::IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const {

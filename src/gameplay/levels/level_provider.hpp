@@ -37,6 +37,8 @@ class LevelProvider {
   LevelType GetCurrentLevelType() const;
   // Whether a rare level would be due at that main index, were rare levels switched on.
   bool IsRareLevelExpected(int levelIndex) const;
+  // Expected, and switched on.
+  bool IsRareLevel(int levelIndex) const;
   bool IsHardLevel(int levelIndex, LevelType levelType) const;
 
   const LevelSequence& GetLevelSequence(LevelType levelType) const;

@@ -10,8 +10,17 @@
 #include "engine/locale/localization.hpp"
 
 namespace mornetta {
-
 namespace {
+
+// When every entry is excluded, none is.
+LevelSequenceEntry GetRandomLevelEntry(const std::vector<LevelSequenceEntry>& entries,
+                                       const std::vector<std::string>& excludedIds) {
+  auto candidates = entries;
+  std::erase_if(candidates, [&](const LevelSequenceEntry& entry) {
+    return std::ranges::find(excludedIds, entry.LevelId) != excludedIds.end();
+  });
+  return IListExtensions::GetRandomElement(candidates.empty() ? entries : candidates);
+}
 
 constexpr std::string_view kSpanish = "es";
 
@@ -80,11 +89,7 @@ int LevelSequence::IndexOf(std::string_view levelId) const {
 
 std::string LevelSequence::GetRandomLevelId(const std::vector<std::string>& excludedIds) const {
   RequireEntries();
-  auto candidates = Entries();
-  std::erase_if(candidates, [&](const LevelSequenceEntry& entry) {
-    return std::ranges::find(excludedIds, entry.LevelId) != excludedIds.end();
-  });
-  return IListExtensions::GetRandomElement(candidates.empty() ? Entries() : candidates).LevelId;
+  return GetRandomLevelEntry(Entries(), excludedIds).LevelId;
 }
 
 void LevelSequence::Describe(Fields& fields) { fields("recycle_method", _recycleMethod); }

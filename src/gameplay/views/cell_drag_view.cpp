@@ -63,10 +63,10 @@ CellDragView& CellDragView::ShowViewVariant(Variant variant, bool needSfx) {
 float CellDragView::DockedScale() const { return GetNode().Size().x / _draggedLook->Size().x; }
 
 void CellDragView::RefreshDockedSprite() {
-  if (CanBeTaken()) ShowShapeOf(_occupiedDockSlot->Index());
+  if (CanBeTaken()) UpdateDockedBackdropSprites(_occupiedDockSlot->Index());
 }
 
-void CellDragView::ShowShapeOf(int slotPosition) {
+void CellDragView::UpdateDockedBackdropSprites(int slotPosition) {
   if (!_occupiedDockSlot) return;
   const bool isLast = !_occupiedDockSlot->SlotAt(slotPosition + 1);
   const auto shape = isLast ? &Shapes::w : slotPosition == 1 ? &Shapes::e : &Shapes::we;
@@ -97,7 +97,7 @@ Tween CellDragView::MoveTo(Vec2 localPosition, float scale) {
                        .Join(TweenScale(*_draggedLook, Vec2(scale), _moveDuration).SetEase(Ease::InOutQuad));
 }
 
-void CellDragView::EnterSlot(DockSlot& slot) {
+void CellDragView::ParentToDockSlot(DockSlot& slot) {
   _occupiedDockSlot = slot;
   slot.SetCellView(this);
   GetNode().SetParent(slot.GetNode());
@@ -112,20 +112,29 @@ DockSlot* CellDragView::LeaveSlot() {
   return std::exchange(_occupiedDockSlot, nullptr).Get();
 }
 
+// The slot, if it has one, closes up behind it.
+void CellDragView::ReleaseDockSlot() {
+  if (DockSlot* slot = LeaveSlot()) slot->Release();
+}
+
+// The slot stays open, and the tiles after it move up.
+void CellDragView::DragReleaseDockSlot() { LeaveSlot()->DragRelease(); }
+
 void CellDragView::Dock(DockSlot& slot) {
-  EnterSlot(slot);
+  ParentToDockSlot(slot);
   if (_cellView) _cellView->SetIsDocked(true);
-  MoveTo({0, 0}, DockedScale()).OnComplete([this] {
-    BlockRaycasts(true);
-    ShowViewVariant(Variant::Docked, true);
-  });
+  MoveTo({0, 0}, DockedScale()).OnComplete([this] { OnCompleteDock(true); });
+}
+
+void CellDragView::OnCompleteDock(bool needSfx) {
+  BlockRaycasts(true);
+  ShowViewVariant(Variant::Docked, needSfx);
 }
 
 void CellDragView::DockWithoutMovement(DockSlot& slot) {
   StopMoving();
-  EnterSlot(slot);
-  BlockRaycasts(true);
-  ShowViewVariant(Variant::Docked, false);
+  ParentToDockSlot(slot);
+  OnCompleteDock(false);
 }
 
 void CellDragView::SnapToSlot() { GetNode().SetLocalPosition({0, 0}); }
@@ -140,14 +149,14 @@ void CellDragView::SlideTo(int slotOffset, Seconds duration) {
   }
   _slide.Kill();
   const Vec2 position = _occupiedDockSlot->GetNode().ToLocal(target->GetNode().WorldPosition());
-  ShowShapeOf(target->Index());
+  UpdateDockedBackdropSprites(target->Index());
   if (SquaredDistance(position, GetNode().LocalPosition()) < 0.0001F) return;
   _slide = TweenLocalPosition(GetNode(), position, duration).SetEase(Ease::Linear);
 }
 
 void CellDragView::MoveToBoard() {
   if (!_cellView || std::exchange(_isReturning, true)) return;
-  if (DockSlot* slot = LeaveSlot()) slot->Release();
+  ReleaseDockSlot();
   _audioService->PlaySfx(_putBackSfx);
   MoveTo(_dragContainer->ToLocal(_cellView->GetNode().WorldPosition()), 1).OnComplete([this] {
     GetNode().Destroy();
@@ -178,7 +187,7 @@ void CellDragView::OnPointerClick(const PointerEvent&) {
 void CellDragView::OnBeginDrag(const PointerEvent&) {
   if (!_isDragAllowed || !CanBeTaken()) return;
   _isInHand = true;
-  LeaveSlot()->DragRelease();
+  DragReleaseDockSlot();
   _cellView->SetIsDocked(false);
   PickUp();
   _signalBus->Fire(CellDragViewDragStarted{this});

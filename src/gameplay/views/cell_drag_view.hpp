@@ -64,13 +64,16 @@ class CellDragView : public TileView {
   void OnHighlightOrderChanged() override;
   bool CanBeTaken() const { return OccupiedDockSlot() && !_cell->IsUsed(); }
   void BlockRaycasts(bool block);
-  void EnterSlot(DockSlot& slot);
+  void ParentToDockSlot(DockSlot& slot);
+  void OnCompleteDock(bool needSfx);
   DockSlot* LeaveSlot();
+  void ReleaseDockSlot();
+  void DragReleaseDockSlot();
   Tween MoveTo(Vec2 localPosition, float scale);
   void StopMoving();
   float DockedScale() const;
   void RefreshDockedSprite();
-  void ShowShapeOf(int slotPosition);
+  void UpdateDockedBackdropSprites(int slotPosition);
 
   Ref<CanvasGroup> _canvasGroup;
   Ref<Node> _draggedLook;

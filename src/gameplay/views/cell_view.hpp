@@ -48,9 +48,12 @@ class CellView : public TileView {
   float FontSize() const;
   void ShowCellBackground(bool show);
   void DrawShadow(const ShadowLevels& levels) { _cellShadow->DrawShadow(levels); }
+  void RemoveCellShadow() { DrawShadow({}); }
   // Whether its moving copy was dropped into the dock.
   bool IsDocked() const { return _isDocked; }
   void SetIsDocked(bool value) { _isDocked = value; }
+  // Whether it is fixed in a place of its own. No rule of the game places a tile so.
+  bool IsPlaced() const { return _isPlaced; }
 
   bool AcceptsClick() const override { return _isClickAllowed && CanBeTaken(); }
   void OnPointerClick(const PointerEvent& event) override;
@@ -86,6 +89,7 @@ class CellView : public TileView {
   Injected<const GameplayConfig> _gameplayConfig;
   int _levelSize = 0;
   bool _isDocked = false;
+  bool _isPlaced = false;
 };
 
 void BuildCellView(CellView& view);

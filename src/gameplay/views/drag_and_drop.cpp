@@ -27,7 +27,7 @@ void DragContainer::Awake() {
     _signalBus->Fire(CellDragViewDragStarted{SpawnDragView(*signal.CellView)});
   }));
   Own(_signalBus->Subscribe<CellDragViewDragStarted>(
-      [this](const CellDragViewDragStarted& signal) { _currentDragView = signal.CellDragView; }));
+      [this](const CellDragViewDragStarted& signal) { SetCurrentDragView(signal.CellDragView); }));
   Own(_signalBus->Subscribe<CellViewDragCancelled>(this, &DragContainer::PutBackToBoardCurrentCellDragView));
 }
 
@@ -67,10 +67,7 @@ void DropReceiver::SetDependencies(SignalBus& signalBus, LevelLoader& levelLoade
 }
 
 void DropReceiver::Awake() {
-  Own(_signalBus->Subscribe<CellDragViewDragStarted>([this](const CellDragViewDragStarted& signal) {
-    _draggedTile = signal.CellDragView;
-    GetNode().SetActive(true);
-  }));
+  Own(_signalBus->Subscribe<CellDragViewDragStarted>(this, &DropReceiver::ActivateDragReceiver));
   Own(_signalBus->Subscribe<CellViewDragFinished>(this, &DropReceiver::FinishCellDragging));
   Own(_signalBus->Subscribe<CellDragViewDragFinished>(this, &DropReceiver::FinishCellDragging));
   Own(_signalBus->Subscribe<TutorialStarted>([this] {
@@ -81,8 +78,13 @@ void DropReceiver::Awake() {
   Own(_levelLoader->LevelUnloaded.Subscribe([this] { _isTutorialInProcess = false; }));
 }
 
+void DropReceiver::ActivateDragReceiver(const CellDragViewDragStarted& signal) {
+  _draggedTile = signal.CellDragView;
+  GetNode().SetActive(true);
+}
+
 void DropReceiver::FinishCellDragging() {
-  OpenGapAt(kNoGap);
+  MoveDockSlots(kNoGap);
   _gapPosition.reset();
   _draggedTile = nullptr;
   _currentDockSlot = nullptr;
@@ -91,17 +93,21 @@ void DropReceiver::FinishCellDragging() {
 
 void DropReceiver::OnDrop(const PointerEvent& event) {
   // A quick flick may end before the tile has followed the pointer here.
-  _currentDockSlot = FindClosestDockSlot(event.worldPosition);
+  SetCurrentDockSlot(FindClosestDockSlot(event.worldPosition));
   Dropped.Raise();
 }
 
+bool DropReceiver::CheckDockSlotsMoveAvailability() const {
+  return _draggedTile && std::ranges::any_of(_dockSlots, &DockSlot::IsVacant);
+}
+
 void DropReceiver::Update() {
-  if (!_draggedTile || std::ranges::none_of(_dockSlots, &DockSlot::IsVacant)) return;
+  if (!CheckDockSlotsMoveAvailability()) return;
   const Vec2 point = _draggedTile->GetNode().WorldPosition();
-  _currentDockSlot = FindClosestDockSlot(point);
+  SetCurrentDockSlot(FindClosestDockSlot(point));
   const bool isNear = SquaredDistance(point, _currentDockSlot->GetNode().WorldPosition()) <=
                       MoveCellsDistanceThreshold * MoveCellsDistanceThreshold;
-  OpenGapAt(isNear && !_currentDockSlot->IsVacant() ? _currentDockSlot->Index() : kNoGap);
+  MoveDockSlots(isNear && !_currentDockSlot->IsVacant() ? _currentDockSlot->Index() : kNoGap);
 }
 
 DockSlot* DropReceiver::FindClosestDockSlot(Vec2 point) const {
@@ -116,7 +122,8 @@ DockSlot* DropReceiver::FindClosestDockSlot(Vec2 point) const {
   return closest == _dockSlots.rend() ? nullptr : *closest;
 }
 
-void DropReceiver::OpenGapAt(int position) {
+// Opens a gap at that position.
+void DropReceiver::MoveDockSlots(int position) {
   if (std::exchange(_gapPosition, position) == position) return;
   for (const DockSlot* slot : _dockSlots) {
     if (auto* tile = slot->CellView()) tile->SlideTo(slot->Index() >= position ? 1 : 0, MoveCellsDuration);

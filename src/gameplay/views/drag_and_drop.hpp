@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.hpp"
@@ -23,6 +24,7 @@ class DragContainer : public Component {
 
   // Null while nothing is dragged.
   CellDragView* CurrentDragView() const;
+  void SetCurrentDragView(Ref<CellDragView> view) { _currentDragView = std::move(view); }
   void ReleaseCurrentCellDragView() { _currentDragView = nullptr; }
   void PutBackToBoardCurrentCellDragView();
 
@@ -53,6 +55,7 @@ class DropReceiver : public Component, public IDropHandler {
 
   // The slot nearest to the dragged tile; null when there is none.
   DockSlot* CurrentDockSlot() const { return _currentDockSlot; }
+  void SetCurrentDockSlot(DockSlot* slot) { _currentDockSlot = slot; }
   void FinishCellDragging();
 
   void OnDrop(const PointerEvent& event) override;
@@ -62,7 +65,9 @@ class DropReceiver : public Component, public IDropHandler {
   void Awake() override;
   void Update() override;
   DockSlot* FindClosestDockSlot(Vec2 point) const;
-  void OpenGapAt(int position);
+  void ActivateDragReceiver(const CellDragViewDragStarted& signal);
+  bool CheckDockSlotsMoveAvailability() const;
+  void MoveDockSlots(int position);
 
   Injected<SignalBus> _signalBus;
   Injected<LevelLoader> _levelLoader;

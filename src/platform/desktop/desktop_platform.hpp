@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/engine.hpp"
+#include "platform/desktop/desktop_cursor.hpp"
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/mixer_audio.hpp"
@@ -24,6 +25,7 @@ class DesktopPlatform {
   DataFolderLock _lock;
   DiskFiles _files;
   Window _window;
+  DesktopCursor _cursor;
   MixerAudio _audio;
   SystemClock _clock;
   DesktopDevice _device{_window};

@@ -5,6 +5,17 @@
 #include "engine/storage/preference_store.hpp"
 
 namespace mornetta {
+namespace {
+
+std::string GetFullKey(const std::string& adFormat) {
+  return fmt::format("{}_{}", AdElementsAnalytics::PlayerPrefsKey, adFormat);
+}
+
+bool GetIsFirstEventFlag(const std::string& key) { return Prefs().GetInt(key) == 0; }
+
+void UnsetIsFirstEventFlag(const std::string& key) { Prefs().SetInt(key, 1); }
+
+}  // namespace
 
 void AdsAnalyticsTracker::TrackInterNeeded(const ParameterMap& parameters) const {
   _analyticsService.SendEvent(EventsNames::InterNeeded, parameters, kAdRequestDestinations);
@@ -63,10 +74,10 @@ void AdElementsAnalytics::LogAdsLoaded(const std::string& internalAdFormat, cons
   if (!info || IsBlank(info->AdFormat)) {
     return _adsLogger.LogDebug("{0} Invalid AdInfo detected for AdFormat: {1}", LogTag, internalAdFormat);
   }
-  const auto key = fmt::format("{}_{}", PlayerPrefsKey, info->AdFormat);
-  if (Prefs().GetInt(key) != 0)
+  const auto key = GetFullKey(info->AdFormat);
+  if (!GetIsFirstEventFlag(key))
     return _adsLogger.LogDebug("{0} Event already sent for AdFormat: {1}", LogTag, internalAdFormat);
-  Prefs().SetInt(key, 1);
+  UnsetIsFirstEventFlag(key);
   _adsAnalyticsTracker.TrackECPM({{AdFormat, info->AdFormat}, {AdECPMValue, Decimal{info->Revenue}}});
 }
 

@@ -16,22 +16,25 @@ IAdsElement& AdsElementsComparer::GetActiveAds(IAdsElement& called) const {
       " - ShowSelectAnalytics {3}",
       LogTag, _config.SelectActiveAds, _config.SelectProfitable, _config.ShowSelectAnalytics);
 
-  const bool wantsRewarded = called.AdElementType() == AdElementType::Rewarded;
-  auto& other = wantsRewarded ? _interstitial : _rewarded;
+  auto& other = TakeCompareElement(called);
   if (!other.IsReady()) return called;
   const bool isMissing = !called.IsReady();
   if (isMissing ? !_config.SelectActiveAds : !(_config.SelectProfitable && PaysMore(other, called))) return called;
 
   _adsLogger.LogInformation("{0} {1} will be shown instead of {2}. Reason : selected {3}", LogTag,
                             other.AdElementType(), called.AdElementType(), isMissing ? "active ads" : "profitable");
-  if (_config.ShowSelectAnalytics && wantsRewarded) {
+  if (_config.ShowSelectAnalytics && called.AdElementType() == AdElementType::Rewarded) {
     if (isMissing) {
-      _analyticsService.SendEvent(AnalyticsKeys::InterInsteadRewarded, {}, kAdRequestDestinations);
+      TrackActiveAnalytics();
     } else {
       TrackProfitableAnalytics();
     }
   }
   return other;
+}
+
+IAdsElement& AdsElementsComparer::TakeCompareElement(const IAdsElement& called) const {
+  return called.AdElementType() == AdElementType::Rewarded ? _interstitial : _rewarded;
 }
 
 bool AdsElementsComparer::PaysMore(const IAdsElement& other, const IAdsElement& called) const {
@@ -40,6 +43,10 @@ bool AdsElementsComparer::PaysMore(const IAdsElement& other, const IAdsElement& 
   _adsLogger.LogInformation("{0} Will be shown original ads type {1}. Because not all revenue info loaded.", LogTag,
                             called.AdElementType());
   return false;
+}
+
+void AdsElementsComparer::TrackActiveAnalytics() const {
+  _analyticsService.SendEvent(AnalyticsKeys::InterInsteadRewarded, {}, kAdRequestDestinations);
 }
 
 void AdsElementsComparer::TrackProfitableAnalytics() const {

@@ -30,7 +30,9 @@ class AdsElementsComparer {
   IAdsElement& GetActiveAds(IAdsElement& called) const;
 
  private:
+  IAdsElement& TakeCompareElement(const IAdsElement& called) const;
   bool PaysMore(const IAdsElement& other, const IAdsElement& called) const;
+  void TrackActiveAnalytics() const;
   void TrackProfitableAnalytics() const;
 
   AdsElementsCompareConfig _config;

@@ -12,14 +12,12 @@ AdsSessionInfo AdsSessionTracker::GetSessionInfo() const {
 }
 
 Task<> AdsSessionTracker::SetOnBackground(bool isOnBackground) {
-  if (!_isAdsActive && _isOnBackground != isOnBackground) {
-    _isOnBackground = isOnBackground;
-    if (isOnBackground) CloseSession();
-  }
+  if (!_isAdsActive && _isOnBackground != isOnBackground) isOnBackground ? CloseSession() : OpenSession();
   return CompletedTask();
 }
 
 void AdsSessionTracker::CloseSession() {
+  _isOnBackground = true;
   const auto elapsed = DateTime::UtcNow() - _focusSessionTracker.FocusSessionStartTime();
   _sessionDuration = SaturatingAdd(0, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
   SessionEnd.Raise();

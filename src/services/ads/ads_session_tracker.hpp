@@ -30,6 +30,7 @@ class AdsSessionTracker final : public IApplicationEventsListener {
 
  private:
   Task<> SetOnBackground(bool isOnBackground);
+  void OpenSession() { _isOnBackground = false; }
   void CloseSession();
 
   const IFocusSessionTracker& _focusSessionTracker;

@@ -70,13 +70,23 @@ std::optional<std::string> FromSwedishNumber(std::string_view written) {
   return (negative ? "-" : "") + digits;
 }
 
-}  // namespace
-
-void FirebaseAnalyticsElement::InternalSendEvent(const std::string& eventName, const ParameterMap& customParams) {
+std::vector<IFirebaseSdk::Parameter> TransformDictionaryToParams(const ParameterMap& customParams) {
   std::vector<IFirebaseSdk::Parameter> parameters;
   parameters.reserve(customParams.size());
   for (const auto& [name, value] : customParams) parameters.push_back(ToFirebaseParameter(name, value));
-  _sdk.LogEvent(eventName, parameters);
+  return parameters;
+}
+
+// The value is not repeated as a parameter when it would be the only one.
+void SendEventWithValueSum(IFacebookSdk& sdk, const std::string& eventName, float sum,
+                           const ParameterMap& customParams) {
+  sdk.LogAppEvent(eventName, sum, customParams.size() > 1 ? customParams : ParameterMap());
+}
+
+}  // namespace
+
+void FirebaseAnalyticsElement::InternalSendEvent(const std::string& eventName, const ParameterMap& customParams) {
+  _sdk.LogEvent(eventName, TransformDictionaryToParams(customParams));
 }
 
 void AppsflyerAnalyticsElement::InternalSendEvent(const std::string& eventName, const ParameterMap& customParams) {
@@ -97,7 +107,7 @@ void FacebookAnalyticsElement::InternalSendEvent(const std::string& eventName, c
   const auto sum =
       ParseNumber<float>(ReplaceAll(Trim(revenue->second.ToText(culture)), culture.DecimalSeparator(), "."));
   if (!sum || !std::isfinite(*sum)) return;
-  _sdk.LogAppEvent(eventName, sum, customParams.size() > 1 ? customParams : ParameterMap());
+  SendEventWithValueSum(_sdk, eventName, *sum, customParams);
 }
 
 }  // namespace mornetta

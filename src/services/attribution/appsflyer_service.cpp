@@ -55,7 +55,10 @@ void AppsflyerDeeplinkProcessor::OnDeepLink(const DeepLinkResult& result) {
   using enum DeepLinkResult::Outcome;
   if (result.Status == NotFound) return _logger.LogInformation("{0} Deep link not found", kDeeplinkTag);
   if (result.Status != Found) return _logger.LogError("{0} Deep link error", kDeeplinkTag);
+  DeepLinkFound(result);
+}
 
+void AppsflyerDeeplinkProcessor::DeepLinkFound(const DeepLinkResult& result) {
   _logger.LogInformation(result.IsDeferred ? "{0} Found deferred deep link" : "{0} Found direct deep link",
                          kDeeplinkTag);
   _actual.DeepLinkParams = result.Values;

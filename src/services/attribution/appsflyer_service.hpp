@@ -100,6 +100,7 @@ class AppsflyerDeeplinkProcessor final : public IAppsflyerProcessor, public IDee
 
  private:
   void OnDeepLink(const DeepLinkResult& result);
+  void DeepLinkFound(const DeepLinkResult& result);
 
   IAppsFlyerSdk& _sdk;
   const AppsflyerModuleSettings& _settings;

@@ -35,14 +35,19 @@ bool ConsentService::IsRunning() const {
 void ConsentService::OnConsentInfoUpdated(const std::optional<std::string>& error) {
   // Start-up has gone on, so a form would now open over the game.
   if (_status == ConsentStatus::Canceled) return;
-  if (error) return Finish(error);
+  if (error) return Fail(*error);
   UpdateConsentStatus(ConsentStatus::Updated);
-  _sdk.LoadAndShowFormIfRequired([this](const auto& formError) { Finish(formError); });
+  _sdk.LoadAndShowFormIfRequired([this](const auto& formError) { OnConsentDismissed(formError); });
 }
 
-void ConsentService::Finish(const std::optional<std::string>& error) {
-  if (error) _logger.LogError("{0} {1}", LogTag, *error);
-  UpdateConsentStatus(error ? ConsentStatus::Error : ConsentStatus::Success);
+void ConsentService::OnConsentDismissed(const std::optional<std::string>& error) {
+  if (error) return Fail(*error);
+  UpdateConsentStatus(ConsentStatus::Success);
+}
+
+void ConsentService::Fail(const std::string& error) {
+  _logger.LogError("{0} {1}", LogTag, error);
+  UpdateConsentStatus(ConsentStatus::Error);
 }
 
 void ConsentService::UpdateConsentStatus(mornetta::ConsentStatus status) {

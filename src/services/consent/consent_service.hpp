@@ -37,7 +37,8 @@ class ConsentService final : public IConsentService {
  private:
   bool IsRunning() const;
   void OnConsentInfoUpdated(const std::optional<std::string>& error);
-  void Finish(const std::optional<std::string>& error);
+  void OnConsentDismissed(const std::optional<std::string>& error);
+  void Fail(const std::string& error);
   void UpdateConsentStatus(mornetta::ConsentStatus status);
 
   Logger _logger;
