@@ -73,8 +73,6 @@ SOUNDS = {
     "shuffle": Sound(0.35, run(WOOD, "G4 D5 A4 E5 C5 G5 D5 A5", 0.048)),
     "booster": Sound(0.45, run(CHIME, "G5 A5 C6 D6 E6", 0.045, loudness=0.7) + [Note(BELL, "G6", 0.225, 0.6)]),
     "fireworks": Sound(0.55, [Note(THUD, "C3")] + run(CHIME, "C7 G6 A6 E6 G6 D6 E6 C6", 0.055, 0.08, 0.35)),
-    "coins": Sound(0.4, run(CHIME, "E6 A6 G6 C7", 0.06)),
-    "reward": Sound(0.55, run(MARIMBA, "G4 C5 E5", 0.09) + chord(BELL, "G5 C6 E6", 0.3, 0.55)),
     "level_win": Sound(
         0.65,
         run(MARIMBA, "G4 C5 E5 G5", 0.1)
@@ -83,7 +81,6 @@ SOUNDS = {
         + chord(BELL, "C4 G4 E5 C6", 0.87, 0.65)
         + run(CHIME, "E6 G6 C7", 0.08, 1.05, 0.25),
     ),
-    "level_lose": Sound(0.5, run(MARIMBA, "E5 D5 C5", 0.18) + chord(BELL, "A3 E4 A4", 0.56, 0.5)),
 }
 
 
