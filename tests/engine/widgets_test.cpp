@@ -65,6 +65,14 @@ TEST_F(Widgets, TextWrapsAtSpacesAndBreaksAWordOnlyAsALastResort) {
   EXPECT_TRUE(text.SetMinFontSize(48).SetWrap(false).IsClipped());
 }
 
+TEST_F(Widgets, OnlyCentredTextEvensOutItsLines) {
+  auto& text = NewNode({0, 0}).Add<Text>("one one one");
+  text.GetNode().SetSize({text.PreferredSize().x + 1, 1000});
+
+  EXPECT_THAT(text.SetText("one one one one").Lines(), ElementsAre("one one", "one one"));
+  EXPECT_THAT(text.SetAlignment(Anchor::Left).Lines(), ElementsAre("one one one", "one"));
+}
+
 TEST_F(Widgets, TextShrinksNoFurtherThanItMustOrMay) {
   auto& text = NewNode({0, 0}).Add<Text>("Shrinking", 60.0F).SetMinFontSize(36);
   const Vec2 full = text.PreferredSize();

@@ -38,6 +38,21 @@ std::vector<std::string> Wrap(const std::string& paragraph, bool splitWords,
   return lines;
 }
 
+// The narrowest wrapping with no more lines than these, so that no last word is left on its own.
+std::vector<std::string> Balance(const std::string& paragraph, std::vector<std::string> lines,
+                                 const std::function<float(const std::string&)>& widthOf) {
+  const auto widest = [&](const std::vector<std::string>& block) {
+    return widthOf(std::ranges::max(block, {}, widthOf));
+  };
+  while (lines.size() > 1) {
+    const float width = widest(lines);
+    auto narrower = Wrap(paragraph, false, [&](const std::string& line) { return widthOf(line) < width; });
+    if (narrower.size() != lines.size() || widest(narrower) >= width) break;
+    lines = std::move(narrower);
+  }
+  return lines;
+}
+
 }  // namespace
 
 Text::Text(std::string text, float fontSize, Color color) : _style{.text = std::move(text), .size = fontSize} {
@@ -63,10 +78,7 @@ Text& Text::SetWeight(FontWeight weight) { return Restyle(_style.weight, weight)
 
 Text& Text::SetWrap(bool wrap) { return Restyle(_style.wrap, wrap); }
 
-Text& Text::SetAlignment(Vec2 alignment) {
-  Change(_alignment, alignment);
-  return *this;
-}
+Text& Text::SetAlignment(Vec2 alignment) { return Restyle(_alignment, alignment); }
 
 Text& Text::SetShadow(Color color, Vec2 offset) {
   Change(_shadowColor, color);
@@ -127,7 +139,9 @@ Text::Block Text::Typeset(float size, Vec2 room, bool splitWords) const {
     return !_style.wrap || room.x <= 0 || widthOf(line) <= room.x + kTolerance;
   };
   for (const auto& paragraph : Split(ReplaceAll(_style.text, "\r", ""), '\n')) {
-    for (auto& line : Wrap(paragraph, splitWords, fits)) {
+    auto lines = Wrap(paragraph, splitWords, fits);
+    if (_alignment.x == Anchor::Center.x) lines = Balance(paragraph, std::move(lines), widthOf);
+    for (auto& line : lines) {
       const float width = widthOf(line);
       block.extent = {std::max(block.extent.x, width), block.extent.y + kLineHeight * size};
       block.lines.push_back({std::move(line), width});
