@@ -125,8 +125,8 @@ TEST_F(SettingsTest, OnlyWebAddressesAreOpened) {
 }
 
 TEST_F(SettingsTest, AdPreferencesSayWhatTheSystemAllowsAndAreOffInTheEditor) {
-  for (const auto& [profile, text] : {std::pair{BuildProfile::Release, "Personalised ads are on"},
-                                      std::pair{BuildProfile::Editor, "Personalised ads are off"}}) {
+  for (const auto& [profile, text] : {std::pair{BuildProfile::Release, "Personalized ads are on"},
+                                      std::pair{BuildProfile::Editor, "Personalized ads are off"}}) {
     options.profile = profile;
     StartAtLevel(3);
     Open({"ShowSettingsAboutPage", "ShowPrivacySettingsPage", "ShowSettingsAdsPreferencesPage"});

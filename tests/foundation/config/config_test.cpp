@@ -1,3 +1,5 @@
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,7 @@
 
 #include "engine/assets/asset_store.hpp"
 #include "engine/json/fields.hpp"
+#include "engine/locale/localization.hpp"
 #include "foundation/config/ads_config.hpp"
 #include "foundation/config/app_configs.hpp"
 #include "foundation/config/booster_config.hpp"
@@ -73,6 +76,25 @@ TEST(ShippedConfigTest, EveryReminderIsWrittenInBothLanguages) {
         EXPECT_TRUE(texts.Find(message.TitleKey()) && texts.Find(message.BodyKey())) << file << message.TitleKey();
       }
     }
+  }
+}
+
+TEST(ShippedConfigTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
+  const TestEngine engine;
+  const auto outline = [](const std::string& language) {
+    const std::regex placeholder(R"(\{[^}]*\}|\[\w+\])");
+    std::set<std::string> entries;
+    for (const auto& [key, value] : ParseAsset(fmt::format("strings/{}.json", language)).Members()) {
+      const std::string text = value.AsText();
+      if (!text.empty()) entries.insert(key);
+      for (std::sregex_iterator found(text.begin(), text.end(), placeholder), end; found != end; ++found) {
+        entries.insert(key + " " + found->str());
+      }
+    }
+    return entries;
+  };
+  for (const Locale& locale : Localization().AvailableLocales()) {
+    EXPECT_THAT(outline(locale.code), testing::ContainerEq(outline("en"))) << locale.code;
   }
 }
 
