@@ -18,7 +18,7 @@ void BuildDebugConsoleView(DebugConsoleView& view) {
 
 Node& AddDebugConsolePanel(DebugConsoleView& view) {
   constexpr float kStatusHeight = 110;
-  constexpr Vec2 kActionSize{492, Theme::kTouchSize};
+  constexpr Vec2 kActionSize{492, 132};
 
   const Box panel("Console");
   const ScreenFrame frame(panel.GetNode());

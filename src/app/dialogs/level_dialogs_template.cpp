@@ -51,13 +51,16 @@ void BuildTryAgainDialog(TryAgainDialog& dialog) {
 
 void BuildInGameRestartLevelConfirmationDialog(InGameRestartLevelConfirmationDialog& dialog) {
   const DialogCard card(dialog, "restart_title");
+  card.Add(Illustration("brand/mascot", 300));
   dialog._textPresenter = card.Add(HeadingLabel().Named("Question").WithText(Localize("restart_question")));
   card.Add(BodyLabel("restart_text"));
-  AddAnswers(card, dialog, "pause_restart", "restart_cancel");
+  card.Add(DangerButton("Confirm", "pause_restart")).OnClick(dialog, &UiDialog::Confirm);
+  card.Add(PlainButton("Cancel", "restart_cancel")).OnClick(dialog, &UiDialog::Cancel);
 }
 
 void BuildGoToMainMenuConfirmationDialog(GoToMainMenuConfirmationDialog& dialog) {
   const DialogCard card(dialog, "leave_level_title");
+  card.Add(Illustration("icons/tab_home", 220));
   card.Add(BodyLabel("leave_level_text"));
   AddAnswers(card, dialog, "pause_main_menu", "pause_resume");
 }

@@ -81,9 +81,13 @@ void GameplayUi::OnBoosterTutorialOverlayRequested(const BoosterTutorialOverlayR
 
 void GameplayUi::ShowOverlay(BoosterName booster) {
   _overlayArea->SetActive(true);
-  if (const auto* button = _boosterService->GetBoosterButton(booster)) {
-    _hintOverlayArea->SetWorldPosition(button->GetNode().WorldPosition() - Vec2(0, HintOverlayAreaOffset));
-  }
+  if (const auto* button = _boosterService->GetBoosterButton(booster)) _introducedButton = button->GetNode();
+}
+
+// Every frame, for the window may change its shape.
+void GameplayUi::LateUpdate() {
+  if (!_introducedButton || !_overlayArea->IsActiveSelf()) return;
+  _hintOverlayArea->SetWorldPosition(_introducedButton->WorldPosition() - Vec2(0, HintOverlayAreaOffset));
 }
 
 Task<> GameplayUi::OnSwapCellsRequested() {

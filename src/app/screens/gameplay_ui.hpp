@@ -34,6 +34,7 @@ class GameplayUi final : public UiScreen {
 
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDisable() override { _subscriptions.Clear(); }
   void OnBoosterTutorialOverlayRequested(const BoosterTutorialOverlayRequested& signal);
   void ShowOverlay(BoosterName booster);
@@ -48,6 +49,7 @@ class GameplayUi final : public UiScreen {
   Ref<EnergyPanelView> _energyPanelView;
   Ref<Node> _overlayArea;
   Ref<Node> _hintOverlayArea;
+  Ref<Node> _introducedButton;
   Injected<const LivesConfig> _livesConfig;
   Injected<SignalBus> _signalBus;
   Injected<const LevelLoader> _levelLoader;

@@ -18,6 +18,8 @@ namespace {
 constexpr float kMarkMargin = 14;
 // Below the middle, so that the hand leaves the lettering clear.
 constexpr Vec2 kFingertip{0.46F, 0.24F};
+// High in the slot, so that the hand leaves the words below it clear.
+constexpr Vec2 kDropOffset{0, 50};
 
 }  // namespace
 
@@ -60,7 +62,7 @@ void TutorialGuide::Reveal() {
 void TutorialGuide::PlayGesture() {
   const DockSlot* slot = _parts.dragsToDock ? _dock->TryGetVacantFreeSlot() : nullptr;
   if (slot) {
-    _parts.hand->ShowDrag(_parts.hand->GetNode().ToLocal(slot->GetNode().WorldRect().Center()));
+    _parts.hand->ShowDrag(_parts.hand->GetNode().ToLocal(slot->GetNode().WorldRect().Center() + kDropOffset));
   } else {
     _parts.hand->ShowTap();
   }

@@ -32,7 +32,9 @@ struct StepScript {
 // Wider than the buttons that it lies over.
 constexpr float kBubbleMargin = 16;
 // A bubble goes where it hides neither the step's subject, nor the clues, nor the way to the dock.
-constexpr Band kBoardFoot{kBoard.top + kBoard.height - SpeechBubble::kHeight - 24, SpeechBubble::kHeight, kBoard.drift};
+// The one on the board covers its last row whole.
+constexpr float kLastRowHeight = 236;
+constexpr Band kBoardFoot{kBoard.top + kBoard.height - kLastRowHeight - 16, kLastRowHeight, kBoard.drift};
 constexpr Band kUnderDock{PlayArea::kControls.top, SpeechBubble::kHeight, PlayArea::kControls.drift};
 
 // The tiles are those of the first level's first two words, which lie alike in every language.

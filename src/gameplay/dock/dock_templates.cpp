@@ -36,7 +36,7 @@ void BuildCluePresenter(CluePresenter& presenter) {
       AddPlate(card, "Select Frame", "ui/rounded_outline", Theme::kGold, 4).GetNode().SetActive(false);
 
   presenter._textComponent = card.AddChild("Clue Text")
-                                 .Stretch({.left = 76, .right = 76, .top = 5, .bottom = 5})
+                                 .Stretch({.left = 76, .right = 76, .top = 10, .bottom = 10})
                                  .Add<Text>("", 44, Color::Rgb(0x082A31))
                                  .SetMinFontSize(Theme::kSmallestTextSize);
   presenter._guessedColor = Theme::kGreen;

@@ -13,7 +13,7 @@ Box LevelLabel() {
   const Box label("Level Label", {0, Theme::kTouchSize});
   label.GetNode().Add<HitBox>();
   auto& presenter = label.GetNode().Add<LevelNumberPresenter>();
-  presenter._levelIcon = label.Add(Illustration({}, 68).Named("Icon").At(Anchor::Left).Hidden());
+  presenter._levelIcon = label.Add(Illustration({}, 60).Named("Icon").At(Anchor::Left).Hidden());
   presenter._textPresenter = label.Add(HeadingLabel().Named("Level").WithFontSize(50).Stretched());
   presenter._hardLevelIcon = "icons/flame";
   presenter._rareLevelIcon = "icons/crown";
@@ -44,7 +44,7 @@ Box LivesDisplay() {
 }
 
 void BuildCluesChoiceArea(CluesChoiceArea& area) {
-  constexpr PlayArea::Band kPrompt{PlayArea::kBoard.top + 40, SpeechBubble::kHeight, PlayArea::kClues.drift};
+  constexpr PlayArea::Band kPrompt{PlayArea::kBoard.top + 30, SpeechBubble::kHeight, PlayArea::kBoard.drift};
   Node& content = area.GetNode().Stretch().AddChild("Content").Stretch().SetActive(false);
   area._content = content.Add<CanvasGroup>();
   Node& column = PlayArea::AddColumn(content);

@@ -64,6 +64,8 @@ void LevelNumberPresenter::UpdateVisuals() {
 void LevelNumberPresenter::Show(std::string text, std::string_view icon) {
   Node& iconNode = _levelIcon->GetNode().SetActive(!icon.empty());
   if (!icon.empty()) _levelIcon->SetSprite(icon);
+  // A date or a title may take two lines; a numbered level shrinks beside its icon instead.
+  _textPresenter->SetWrap(icon.empty());
   _textPresenter->SetText(std::move(text)).GetNode().Stretch({.left = icon.empty() ? 0 : iconNode.Size().x});
 }
 

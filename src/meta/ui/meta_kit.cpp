@@ -28,7 +28,7 @@ BannerLayout::BannerLayout(Node& root, std::string_view iconKey, std::string tit
   const auto plate = Plate("ui/card_header").Stretched().In(root);
   icon = plate.Add(Illustration(iconKey, 144).Named("Icon").At(Anchor::Left, {44, 6}));
   const auto heading = HeadingLabel(std::move(titleKey)).Named("Title").WithFontSize(52).Aligned(Anchor::Left);
-  title = plate.Add(heading.Sized({468, 72}).At(Anchor::Left, {kTextLeft, 36}));
+  title = plate.Add(heading.Sized({456, 72}).At(Anchor::Left, {kTextLeft, 36}));
   plate.Add(detail.At(Anchor::Left, {kTextLeft, -34}));
 
   const auto backdrop = plate.Add(Plate("ui/button_green").Sized({272, 124}).At(Anchor::Right, {-40, 4}));
