@@ -91,13 +91,19 @@ std::vector<ObjectTemplate> ObjectTemplates() {
 
 }  // namespace
 
+std::vector<ObjectTemplate> AllScreenTemplates() {
+  std::vector<ObjectTemplate> all;
+  for (const auto& screens : {ScreenTemplates(), OfferDialogTemplates(), MetaScreenTemplates()}) {
+    all.insert(all.end(), screens.begin(), screens.end());
+  }
+  return all;
+}
+
 std::vector<std::string> RegisterScreenTemplates() {
   std::vector<std::string> keys;
-  for (const auto& screens : {ScreenTemplates(), OfferDialogTemplates(), MetaScreenTemplates()}) {
-    for (const auto& screen : screens) {
-      Templates().Add(screen);
-      keys.push_back(screen.Name());
-    }
+  for (const auto& screen : AllScreenTemplates()) {
+    Templates().Add(screen);
+    keys.push_back(screen.Name());
   }
   return keys;
 }

@@ -5,6 +5,10 @@
 
 namespace mornetta {
 
+class ObjectTemplate;
+
+std::vector<ObjectTemplate> AllScreenTemplates();
+
 // Puts the template of every screen and dialog into the catalogue, and returns their keys.
 std::vector<std::string> RegisterScreenTemplates();
 
