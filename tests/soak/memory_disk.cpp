@@ -1,0 +1,78 @@
+#include "soak/memory_disk.hpp"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/errors.hpp"
+
+namespace mornetta {
+namespace {
+
+[[noreturn]] void Fail(const IFiles::Path& path, std::string_view why) {
+  throw IoException(fmt::format("Cannot use '{}': {}", path.string(), why));
+}
+
+bool IsWithin(const IFiles::Path& path, const IFiles::Path& folder) {
+  return path.native().starts_with((folder / "").native());
+}
+
+}  // namespace
+
+void MemoryDisk::DieNow() {
+  _changesLeft.reset();
+  if (!_remains) _remains = _content;
+}
+
+void MemoryDisk::Revive() { _content = std::exchange(_remains, std::nullopt).value(); }
+
+bool MemoryDisk::Holds(const Path& path) const { return IsWithin(path, DataFolder()); }
+
+bool MemoryDisk::Exists(const Path& path) const { return Holds(path) ? _content.contains(path) : _real.Exists(path); }
+
+std::string MemoryDisk::Read(const Path& path) const {
+  if (!Holds(path)) return _real.Read(path);
+  if (!Exists(path)) Fail(path, "no such file");
+  return _content.at(path);
+}
+
+std::vector<IFiles::Path> MemoryDisk::List(const Path& folder) const {
+  if (!Holds(folder / "")) return _real.List(folder);
+  std::vector<Path> files;
+  for (const auto& [path, bytes] : _content) {
+    if (IsWithin(path, folder)) files.push_back(path);
+  }
+  return files;
+}
+
+void MemoryDisk::BeforeChange(const Path& path) {
+  if (_changesLeft && (*_changesLeft)-- == 0) DieNow();
+  if (health == Health::ReadOnly) Fail(path, "read-only file system");
+}
+
+void MemoryDisk::Write(const Path& path, std::string_view bytes) {
+  BeforeChange(path);
+  _content[path].clear();
+  Append(path, bytes.substr(0, bytes.size() / 2));
+  Append(path, bytes.substr(bytes.size() / 2));
+}
+
+void MemoryDisk::Append(const Path& path, std::string_view bytes) {
+  BeforeChange(path);
+  if (health == Health::Full) Fail(path, "no space left on device");
+  _content[path] += bytes;
+}
+
+void MemoryDisk::Move(const Path& from, const Path& to) {
+  BeforeChange(to);
+  _content[to] = Read(from);
+  _content.erase(from);
+}
+
+void MemoryDisk::Delete(const Path& path) {
+  if (!Exists(path)) return;
+  BeforeChange(path);
+  _content.erase(path);
+}
+
+}  // namespace mornetta

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "soak/phone.hpp"
+
+namespace mornetta {
+
+// A player with no patience, who sometimes knows the answer. All that it does follows from its seed.
+class Monkey {
+ public:
+  using Names = std::initializer_list<std::string_view>;
+
+  Monkey(Phone& phone, int seed) : _phone(phone), _random(seed) {}
+
+  // A few dozen inputs in one mood: hasty or calm, curious or set on the puzzle.
+  void Romp();
+  // The world around the game: the clock, the network, the stand-ins and the app's life.
+  bool jumpsClock = true;
+  bool restarts = true;
+
+  // These use taps alone, and throw when they cannot get there.
+  void FindMenu();
+  // Plays on until the level that is loaded is won or left.
+  void FinishLevel();
+  // From the menu or a result to the next result.
+  void WinLevel();
+  // Presses what is named, the first that can be, until the goal holds; false when it is out of tries.
+  bool Pursue(const std::function<bool()>& goal, Names names, int tries);
+
+  int Inputs() const { return _inputs; }
+  // How often each screen has been on top at an input.
+  const std::map<std::string, int>& Seen() const { return _seen; }
+
+ private:
+  bool Chance(int percent) { return _random.Range(0, 100) < percent; }
+  std::string_view OneOf(Names names) { return names.begin()[_random.Range(0, static_cast<int>(names.size()))]; }
+
+  void Act();
+  void Meddle();
+  void Record(std::string input);
+  void Calm();
+
+  std::vector<Node*> Clickables();
+  void Collect(Node& node, std::vector<Node*>& found);
+  bool TapSomething();
+  bool TapNamed(Names names);
+  bool MakeGoodMove();
+  bool IsOnMenu();
+
+  Vec2 Anywhere();
+  Vec2 MiddleOf(const Node& node) const;
+  void Tap(const Node& node);
+  void Tap(Vec2 position, std::string_view what);
+  void Drag();
+  void Send(const InputEvent& event);
+
+  Phone& _phone;
+  Random _random;
+  int _inputs = 0;
+  std::map<std::string, int> _taps;
+  std::map<std::string, int> _seen;
+  std::unordered_map<const std::type_info*, bool> _takesClicks;
+};
+
+}  // namespace mornetta

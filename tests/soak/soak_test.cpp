@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "app/game.hpp"
+#include "commerce/store/iap_service.hpp"
+#include "engine/core/enum.hpp"
+#include "engine/core/errors.hpp"
+#include "foundation/services/currency_service.hpp"
+#include "foundation/storage/persistent_data_facade.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "platform/sandbox/sandbox_memory.hpp"
+#include "platform/sandbox/sandbox_store.hpp"
+#include "platform/sandbox/sheets.hpp"
+#include "services/ads/ads_removed.hpp"
+#include "soak/monkey.hpp"
+
+namespace mornetta {
+namespace {
+
+// scripts/soak makes the runs long through these.
+int Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::stoi(text) : fallback;
+}
+
+int FirstSeed() { return Setting("MORNETTA_SOAK_SEED", 1); }
+
+// A round has a phone and a monkey of its own, so its seed alone repeats it.
+void PlayRound(int seed, const std::function<void(Phone&, Monkey&)>& play) {
+  Phone phone(seed);
+  Monkey monkey(phone, seed);
+  try {
+    play(phone, monkey);
+    phone.afterFrame = {};
+    phone.Quit();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what() << "\n" << phone.Report();
+  }
+}
+
+void Require(bool condition, const std::string& complaint) {
+  if (!condition) throw Exception(complaint);
+}
+
+void WaitForStart(Phone& phone) {
+  for (int second = 0; phone.State() == "BootstrapState"; ++second) {
+    Require(second < 30, "The game does not start.");
+    phone.Wait(1s);
+  }
+}
+
+TEST(Soak, NoInputBreaksTheGameOrShutsThePlayerIn) {
+  constexpr int kRoundInputs = 2500;
+  int inputs = 0;
+  std::map<std::string, int> seen;
+  for (int seed = FirstSeed(); inputs < Setting("MORNETTA_SOAK_INPUTS", 2 * kRoundInputs); ++seed) {
+    PlayRound(seed, [&](Phone& phone, Monkey& monkey) {
+      const int before = inputs++;
+      phone.Launch();
+      for (int romps = 1; monkey.Inputs() < kRoundInputs; ++romps) {
+        monkey.Romp();
+        if (romps % 7 == 0) monkey.FinishLevel();
+        if (romps % 5 == 0) monkey.FindMenu();
+        inputs = before + monkey.Inputs();
+      }
+      for (const auto& [screen, count] : monkey.Seen()) seen[screen] += count;
+    });
+  }
+  fmt::print("{} inputs, by screen: {}\n", inputs, seen);
+}
+
+// All that a player would miss.
+using Holdings = std::map<std::string, int>;
+
+Holdings HeldOn(const Phone& phone) {
+  auto& player = phone.Resolve<UserData>();
+  Holdings held{{"coins", phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins)},
+                {"no ads", AreAdsRemoved()},
+                {"levels", player.LevelIndex()},
+                {"rare levels", player.RareLevelIndex()},
+                {"daily levels", phone.Resolve<IDailyChallengesProgress>().LevelIndex()},
+                {"event levels", phone.Resolve<IPeriodicEventsProgress>().CurrentEventCompletedLevels().value_or(0)}};
+  // The tutorial hands out boosters of its own each time that it starts.
+  for (const auto name : EnumValues<BoosterName>()) {
+    held[fmt::to_string(name)] = player.TutorialCompleted() ? player.GetBoosterCount(name) : -1;
+  }
+  return held;
+}
+
+bool Covers(const Holdings& held, const Holdings& owed) {
+  return std::ranges::all_of(owed, [&](const auto& entry) { return held.at(entry.first) >= entry.second; });
+}
+
+int OrderCount(const std::string& sandboxFile) {
+  const auto ledger = Json::Parse(sandboxFile).Find("store_ledger");
+  return ledger ? ledger->At("order_count").AsInt() : 0;
+}
+
+struct Killed {};
+
+struct Death {
+  Holdings before;  // the frame in which it died
+  Holdings after;
+  bool wasCharged = false;  // the store had the money for a purchase that `after` includes
+};
+
+// Plays until the disk has died: at one of the next changes, or at one of those that the next purchase makes.
+Death PlayToDeath(Phone& phone, Monkey& monkey, Random& random) {
+  Death death{.before = HeldOn(phone)};
+  bool granted = false;
+  const auto granting = phone.Resolve<IIAPService>().OnPurchaseGrantedEvent.Subscribe(
+      [&granted](const PurchaseEvent&) { granted = true; });
+  const bool diesBuying = random.Range(0, 2) == 0;
+  phone.afterFrame = [&] {
+    if (phone.disk.Remains() || Application().QuitRequested) throw Killed();
+    death.before = HeldOn(phone);
+    granted = false;
+    if (!phone.disk.IsDying() && phone.Resolve<Sheets>().ShownName() == "purchase") {
+      phone.disk.DieAfter(random.Range(0, 45));
+    }
+  };
+  try {
+    if (diesBuying) monkey.Pursue([] { return false; }, {"OnBuyPress", "GoToShop", "Shop", "GoToMainMenu"}, 60);
+    phone.disk.DieAfter(random.Range(0, 100));
+    if (random.Range(0, 2) == 0) monkey.FinishLevel();
+    for (int romps = 0; romps < 3; ++romps) monkey.Romp();
+  } catch (const Killed&) {
+  }
+  phone.afterFrame = {};
+  phone.disk.DieNow();
+
+  // The game goes on for a moment, to show what it would have granted.
+  if (phone.Resolve<SandboxStore>().UnfinishedCount() > 0) phone.RunFrame();
+  death.after = HeldOn(phone);
+  const auto ledger = phone.disk.DataFolder() / SandboxMemory::kFile;
+  death.wasCharged = granted && phone.disk.Remains()->contains(ledger) &&
+                     OrderCount(phone.disk.Remains()->at(ledger)) == OrderCount(phone.disk.Read(ledger));
+  return death;
+}
+
+TEST(Soak, AKillLosesNoLevelCoinOrPurchase) {
+  constexpr int kRoundKills = 10;
+  int kills = 0;
+  int purchases = 0;
+  int surpluses = 0;
+  for (int seed = FirstSeed(); kills < Setting("MORNETTA_SOAK_KILLS", kRoundKills); ++seed) {
+    PlayRound(seed, [&](Phone& phone, Monkey& monkey) {
+      // An event that ends takes its levels with it.
+      monkey.jumpsClock = monkey.restarts = false;
+      Random random(seed);
+      phone.Launch();
+      for (int left = kRoundKills; left > 0; --left) {
+        ++kills;
+        WaitForStart(phone);
+        const auto [before, after, wasCharged] = PlayToDeath(phone, monkey, random);
+        phone.Kill();
+        if (random.Range(0, 4) == 0) {
+          // Once more, while it recovers.
+          phone.disk.DieAfter(random.Range(0, 30));
+          phone.Launch();
+          WaitForStart(phone);
+          phone.Kill();
+        }
+        phone.Launch();
+        WaitForStart(phone);
+        phone.Wait(1s);
+
+        const Holdings held = HeldOn(phone);
+        Require(Covers(held, after) || (!wasCharged && Covers(held, before)),
+                fmt::format("A kill lost something{}.\nBefore: {}\nAfter:  {}\nLeft:   {}",
+                            wasCharged ? " that was paid for" : "", before, after, held));
+        purchases += wasCharged;
+        surpluses += wasCharged && !Covers(after, held);
+        phone.GetEngine().clock.Advance(std::chrono::hours(random.Range(0, 20)));
+        phone.Quit();
+        phone.Launch();
+      }
+    });
+  }
+  fmt::print("{} kills; {} in a paid purchase, of which {} granted too much\n", kills, purchases, surpluses);
+}
+
+TEST(Soak, PlayGoesOnWhenNothingCanBeSaved) {
+  for (const auto health : {MemoryDisk::Health::Full, MemoryDisk::Health::ReadOnly}) {
+    PlayRound(FirstSeed() + static_cast<int>(health), [health](Phone& phone, Monkey& monkey) {
+      monkey.restarts = false;
+      phone.AllowError("Cannot use");
+      phone.SavePlayerAtLevel(2);
+      phone.disk.health = health;
+      phone.Launch();
+      monkey.WinLevel();
+      Require(phone.Resolve<UserData>().LevelNumber() == 3, "The level was not won.");
+      Require(phone.HasLogged("user_data"), "The failed save was not logged.");
+      while (monkey.Inputs() < Setting("MORNETTA_SOAK_INPUTS", 0) / 100 + 300) monkey.Romp();
+      monkey.FindMenu();
+    });
+  }
+}
+
+TEST(Soak, LevelsLeaveNothingBehind) {
+  PlayRound(FirstSeed(), [](Phone& phone, Monkey& monkey) {
+    phone.SavePlayerAtLevel(16);
+    phone.folders.PatchAsset("config/special_offers.json", R"({"enabled": false})");
+    phone.folders.PatchAsset("config/energy.json", R"({"_isEnabled": false})");
+    phone.Launch();
+    const auto countAfter = [&](int levels) {
+      for (; levels > 0; --levels) monkey.WinLevel();
+      monkey.FindMenu();
+      phone.Wait(10s);
+      const auto stats = phone.GetEngine().Stats();
+      return fmt::format("{} nodes, {} tweens, {} routines, {} subscriptions", stats.nodes, stats.tweens,
+                         stats.routines, stats.subscriptions);
+    };
+    const int levels = Setting("MORNETTA_SOAK_LEVELS", 10);
+    const auto early = countAfter(5);
+    const auto late = countAfter(levels - 5);
+    fmt::print("After 5 levels: {}\nAfter {} levels: {}\n", early, levels, late);
+    Require(phone.Resolve<UserData>().GetCumulativeLevelIndex() >= 15 + levels, "Not every level was won.");
+    EXPECT_EQ(early, late);
+  });
+}
+
+}  // namespace
+}  // namespace mornetta
