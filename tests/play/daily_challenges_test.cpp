@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(DailyChallenges, AFullMonth,
                                          LastOpenDay{{2027, 1, 10}, {2026, 12, 31}, "12/2026", "Village Lights"}),
                          [](const auto& test) { return ReplaceAll(test.param.month, "/", "_"); });
 
+TEST_F(DailyChallenges, AMonthsPictureSurvivesAKillAfterItsLastDay) {
+  StartOn({2027, 3, 3});
+  for (int day = 1; day <= 28; ++day) Record().RegisterDateAsCompleted({2027, 2, day});
+  Record().RegisterDateAsCompleted({2027, 3, 1});
+  Kill();
+  Start();
+  WaitForScreen("MainMenu");
+  EXPECT_THAT(Resolve<RewardPersistentData>().DailyChallengeRewards(), ElementsAre("02/2027"));
+}
+
 TEST_F(DailyChallenges, DatesTakeTheSequenceInTheOrderPlayedAndThenNeverTheSameLevelTwiceRunning) {
   StartOn({2026, 3, 15});
   auto& service = Resolve<DailyChallengeService>();

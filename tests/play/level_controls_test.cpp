@@ -22,6 +22,7 @@
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "play/play_fixture.hpp"
+#include "support/failing_files.hpp"
 #include "support/test_levels.hpp"
 
 namespace mornetta {
@@ -207,6 +208,26 @@ TEST_F(BoosterTest, AnEmptyOneIsRefilledByVideoOrCoinsAndThenUsed) {
   PressBooster("fireworks");
   EXPECT_EQ(Coins(), 30);
   EXPECT_EQ(TextIn("fireworks"), "70");
+}
+
+TEST_F(BoosterTest, AKillWhileOneIsBoughtNeverTakesTheCoinsAlone) {
+  folders.PatchAsset("config/boosters.json", R"({"fireworks_initial": 0, "fireworks_open_level": 2})");
+  AllowError("The disk failed");
+  // Until the disk lasts long enough for the coins to go.
+  for (int operation = 1, coins = 100; coins == 100; operation += 3) {
+    PlayLevel(2);
+    {
+      const FailingFiles dying(operation, true);
+      PressBooster("fireworks");
+    }
+    Kill();
+    Start();
+    WaitForScreen("MainMenu");
+    coins = Coins();
+    if (coins < 100) EXPECT_EQ(Resolve<UserData>().GetBoosterCount(BoosterName::fireworks), 1);
+    Quit();
+    ASSERT_LT(operation, 40);
+  }
 }
 
 TEST_F(BoosterTest, TheSingleBoosterRestsOnceEveryClueIsHinted) {

@@ -1,5 +1,6 @@
 #include "engine/locale/culture.hpp"
 
+#include <map>
 #include <memory>
 
 #include <fmt/format.h>
@@ -38,8 +39,12 @@ auto Checked(const std::string& code, Call call) {
   return result;
 }
 
-icu::DateFormatSymbols DateSymbols(const std::string& code) {
-  return Checked(code, [](const auto& locale, auto& status) { return icu::DateFormatSymbols(locale, status); });
+// Kept, because loading them is slow and one calendar asks for dozens of names.
+const icu::DateFormatSymbols& DateSymbols(const std::string& code) {
+  thread_local std::map<std::string, icu::DateFormatSymbols> loaded;
+  if (const auto found = loaded.find(code); found != loaded.end()) return found->second;
+  const auto load = [](const auto& locale, auto& status) { return icu::DateFormatSymbols(locale, status); };
+  return loaded.emplace(code, Checked(code, load)).first->second;
 }
 
 icu::DateFormatSymbols::DtWidthType WidthOf(NameLength length) {
@@ -61,7 +66,7 @@ std::string Culture::NativeName() const {
 }
 
 std::string Culture::MonthName(int month, NameLength length) const {
-  const auto symbols = DateSymbols(_code);
+  const auto& symbols = DateSymbols(_code);
   std::int32_t count = 0;
   const auto* names = symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, WidthOf(length));
   if (month < 1 || month > count) throw ArgumentOutOfRangeException("month");
@@ -71,7 +76,7 @@ std::string Culture::MonthName(int month, NameLength length) const {
 // ICU counts the days from Sunday = 1.
 std::string Culture::DayName(std::chrono::weekday day, NameLength length) const {
   if (!day.ok()) throw ArgumentOutOfRangeException("day");
-  const auto symbols = DateSymbols(_code);
+  const auto& symbols = DateSymbols(_code);
   std::int32_t count = 0;
   return ToUtf8(symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, WidthOf(length))[day.c_encoding() + 1]);
 }

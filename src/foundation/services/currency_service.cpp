@@ -59,11 +59,13 @@ void CurrencyService::AddCurrency(CurrencyTransaction transaction) {
   CurrencyAddedEvent.Raise(transaction);
 }
 
-bool CurrencyService::TryRemoveCurrency(CurrencyTransaction transaction) {
+bool CurrencyService::TryRemoveCurrency(CurrencyTransaction transaction, const std::function<void()>& deliver) {
   const auto [type, change] = transaction;
   if (change < 1 || GetCurrencyAmount(type) < change) return false;
-  SetCurrencyAmount(type, GetCurrencyAmount(type) - change);
+  _currencyData->Coins -= change;
   CurrencyRemovedEvent.Raise(transaction);
+  if (deliver) deliver();
+  _persistenceHandler.Save(*_currencyData);
   return true;
 }
 

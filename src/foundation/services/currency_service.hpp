@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/event.hpp"
@@ -38,8 +39,9 @@ class CurrencyService {
   // Raises no event.
   void SetCurrencyAmount(CurrencyType type, int count);
   void AddCurrency(CurrencyTransaction transaction);
-  // False, and no change, when the player cannot afford it.
-  bool TryRemoveCurrency(CurrencyTransaction transaction);
+  // False, and no change, when the player cannot afford it. `deliver` hands over what the coins buy. It runs before the
+  // wallet is saved, so that a game killed in between has not charged for nothing.
+  bool TryRemoveCurrency(CurrencyTransaction transaction, const std::function<void()>& deliver = {});
   // Back to the initial amount, with nothing left on disk.
   void Clear();
 

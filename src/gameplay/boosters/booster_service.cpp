@@ -100,9 +100,7 @@ int BoosterService::GetMaxCurrentLevelNumber() const {
 }
 
 void BoosterService::TryBuyBooster(BoosterName name, int price) {
-  if (_currencyService.TryRemoveCurrency({CurrencyType::Coins, price})) {
-    Grant(name);
-  } else {
+  if (!_currencyService.TryRemoveCurrency({CurrencyType::Coins, price}, [&] { Grant(name); })) {
     _shopController.Open(AnalyticsLiteral::OpenShopPlacement::hint_buy);
   }
 }

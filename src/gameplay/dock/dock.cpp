@@ -139,10 +139,10 @@ void Dock::UpdateAddCluePresenter() {
 }
 
 void Dock::OnTryAddClue() {
-  if (!_currencyService->TryRemoveCurrency({CurrencyType::Coins, _addClueConfig->AddCluePrice()})) {
-    return _shop->Open(AnalyticsLiteral::OpenShopPlacement::hint_buy);
+  if (!_currencyService->TryRemoveCurrency({CurrencyType::Coins, _addClueConfig->AddCluePrice()},
+                                           [this] { AddClue(); })) {
+    _shop->Open(AnalyticsLiteral::OpenShopPlacement::hint_buy);
   }
-  AddClue();
 }
 
 void Dock::AddClue() {
@@ -151,9 +151,7 @@ void Dock::AddClue() {
   _words->TryIssueWords(false);
   SpawnCluePresenters();
   // The coins are gone for good, so the clue must not wait for the next turn to be remembered.
-  if (auto progress = _levelLoader->LoadedLevelInfo()->LevelProgress()) {
-    _signalBus->Fire(StoreLevelProgressRequest{std::move(progress)});
-  }
+  _levelLoader->SaveProgress();
 }
 
 }  // namespace mornetta

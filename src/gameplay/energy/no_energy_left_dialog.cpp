@@ -62,13 +62,15 @@ void NoEnergyLeftDialog::OnEnable() {
 void NoEnergyLeftDialog::OnDestroy() { _backButtonHandler->Resume(); }
 
 void NoEnergyLeftDialog::RefillForCoins() {
-  if (!_currencyService->TryRemoveCurrency({CurrencyType::Coins, _energyConfig->FullRestoreConst()})) {
+  const auto refill = [this] {
+    ReportClick(NoEnergyPopupAction::coins);
+    ReportReward(MissingEnergy(), PurchaseRewardPlacement::store, PurchaseCollectType::coins);
+    _energyController->AddEnergy(_energyConfig->MaxEnergy(), EnergySource::Purchase, true);
+  };
+  if (!_currencyService->TryRemoveCurrency({CurrencyType::Coins, _energyConfig->FullRestoreConst()}, refill)) {
     _shopController->Open(OpenShopPlacement::game_screen);
     return;
   }
-  ReportClick(NoEnergyPopupAction::coins);
-  ReportReward(MissingEnergy(), PurchaseRewardPlacement::store, PurchaseCollectType::coins);
-  _energyController->AddEnergy(_energyConfig->MaxEnergy(), EnergySource::Purchase, true);
   Confirm();
 }
 

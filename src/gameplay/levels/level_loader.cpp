@@ -60,6 +60,11 @@ void LevelLoader::RequestStoring() {
   if (const auto progress = Progress()) _signalBus.Fire(StoreLevelProgressRequest{progress});
 }
 
+void LevelLoader::SaveProgress() {
+  RequestStoring();
+  if (const auto progress = Progress()) _levelProgressStorage.Stash(*progress);
+}
+
 void LevelLoader::OnAppStatusChanged(AppStatus status) {
   if (!_loadedLevelInfo) return;
   switch (status) {

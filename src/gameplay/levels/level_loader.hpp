@@ -34,6 +34,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   // Null while there is none.
   std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo() const { return _loadedLevelInfo; }
   bool IsReplay() const;
+  // Brings the level's record up to date and writes it to the disk, as a pause would.
+  void SaveProgress();
 
   Event<std::shared_ptr<mornetta::LoadedLevelInfo>> LevelLoaded;
   Event<> LevelUnloaded;

@@ -126,6 +126,11 @@ void DailyChallengeService::OnInitializeFinished() {
   if (!_config.FeatureEnabled()) return;
   _appCore.StateMachine().AddStateHook<MainMenuState, DailyChallengeMainMenuStateHook>();
   _levelCompleted = _signalBus.Subscribe<LevelCompleted>(this, &DailyChallengeService::OnLevelCompleted);
+  // A month's last day and its reward are in two files, and the game may have been killed between them.
+  for (const auto date : _persistentData.CompletedDates()) {
+    if (date == date.FirstOfMonth() && _persistentData.MonthIsCompleted(date))
+      _rewardService.ReceiveDailyChallengeReward(date);
+  }
 }
 
 void DailyChallengeService::OnLevelCompleted(const LevelCompleted& signal) {
