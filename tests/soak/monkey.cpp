@@ -145,7 +145,9 @@ void Monkey::FinishLevel() {
   for (int idle = 0; _phone.State() == "GameplayState"; ++idle) {
     if (idle == kMostTries) throw Exception("The level cannot be finished.");
     const auto& dock = _phone.Resolve<Dock>();
-    const auto wordsLeft = [&] { return _phone.Resolve<LevelLoader>().LoadedLevelInfo() ? dock.Words().LevelWords().size() : 0; };
+    const auto wordsLeft = [&] {
+      return _phone.Resolve<LevelLoader>().LoadedLevelInfo() ? dock.Words().LevelWords().size() : 0;
+    };
     const auto before = wordsLeft();
     // The tutorial takes only its own moves, and only time brings energy back.
     if (TapNamed({"SkipTutorial"}) || !MakeGoodMove()) {
@@ -266,10 +268,12 @@ void Monkey::Tap(Vec2 position, std::string_view what) {
 void Monkey::Drag() {
   const auto nodes = Clickables();
   const auto somewhere = [&] {
-    return nodes.empty() || Chance(25) ? Anywhere() : MiddleOf(*nodes[_random.Range(0, static_cast<int>(nodes.size()))]);
+    return nodes.empty() || Chance(25) ? Anywhere()
+                                       : MiddleOf(*nodes[_random.Range(0, static_cast<int>(nodes.size()))]);
   };
   const Vec2 from = somewhere();
-  const Vec2 to = _phone.State() == "GameplayState" && Chance(50) ? MiddleOf(_phone.Resolve<Dock>().GetNode()) : somewhere();
+  const Vec2 to =
+      _phone.State() == "GameplayState" && Chance(50) ? MiddleOf(_phone.Resolve<Dock>().GetNode()) : somewhere();
   Record(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   _phone.GetEngine().Post(PointerInput{Phase::Down, from});
   Send(PointerInput{Phase::Move, Lerp(from, to, 0.5F)});
