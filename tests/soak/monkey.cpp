@@ -23,31 +23,54 @@ using Phase = PointerInput::Phase;
 constexpr int kMostTries = 600;
 constexpr Seconds kThinkingTime = 250ms;
 
+struct Mood {
+  bool solves = false;
+  Monkey::Names likes;
+};
+
+const std::vector<Mood> kMoods{
+    {},
+    {true, {"Play", "GoToNextLevel", "ContinueGame", "StartNewGame", "Close"}},
+    {true, {"GoToNextLevel", "ContinueGame", "StartNewGame", "Close"}},
+    {true,
+     {"PlayLevel", "OnPlayLevelClicked", "OnPlayEventClicked", "GoToEvent", "GoToNextLevel", "Continue", "Close"}},
+    {true, {"Play", "GoToDailyChallenges", "OnBannerPlayButtonClick", "RewardGallery", "Close"}},
+    {false, {"Submit", "ContinueGame", "StartNewGame", "Close"}},
+    {false, {"OnTryAddClue", "TryUseBooster", "ContinueGame", "StartNewGame", "Close"}},
+    {false, {"BuyFreeProduct", "BuyFullOffer", "OnBuyPress", "ShowOffer", "OnButtonClick", "GoToShop", "Close"}},
+};
+
 // All tiles count as one, and all days of the calendar.
 std::string KindOf(const Node& node) { return node.Name().substr(0, node.Name().find_first_of("[0123456789")); }
 
 }  // namespace
 
 void Monkey::Romp() {
-  const int skill = Chance(50) ? 85 : 10;
-  const int haste = _random.Range(40, 100);
-  for (int left = _random.Range(10, 80); left > 0; --left) {
-    if (!Chance(skill) || !MakeGoodMove()) Act();
+  const Mood& mood = kMoods[_random.Range(0, static_cast<int>(kMoods.size()))];
+  const int focus = _random.Range(30, 98);
+  const int haste = _random.Range(50, 100);
+  for (int left = _random.Range(20, 150); left > 0; --left) {
+    if (!Chance(focus) || !((mood.solves && MakeGoodMove()) || TapNamed(mood.likes))) Act();
     // Input that is off is worth a try now and then, but mostly a wait.
     if (!Chance(Input().IsEnabled() ? haste : haste / 2)) {
-      _phone.Wait(Seconds(_random.Range(0.F, Chance(95) ? 0.5F : 5.F)));
+      _phone.Wait(Seconds(_random.Range(0.F, Chance(96) ? 0.5F : 5.F)));
     }
-    if (Chance(2)) _phone.GetEngine().Draw();
-    if (Application().QuitRequested) {
-      _phone.Quit();
-      _phone.Launch();
-    }
+    if (Chance(1)) _phone.GetEngine().Draw();
+    RelaunchIfQuit();
   }
+}
+
+void Monkey::RelaunchIfQuit() {
+  if (!Application().QuitRequested) return;
+  _phone.Quit();
+  _phone.Launch();
 }
 
 void Monkey::Act() {
   const int roll = _random.Range(0, 100);
-  if (roll < 70 && TapSomething()) return;
+  if (roll < 72 && TapSomething()) return;
+  // With nothing to tap, something is under way that is worth disturbing.
+  if (roll < 8) return Meddle();
   if (roll < 80) return Tap(Anywhere(), "anywhere");
   if (roll < 88) return Drag();
   if (roll < 90) {
@@ -62,7 +85,7 @@ void Monkey::Act() {
 }
 
 void Monkey::Meddle() {
-  const auto command = [this](std::string_view name, Names choices) {
+  const auto command = [this](std::string_view name, const Names& choices) {
     ++_inputs;
     _phone.Do(fmt::format("{} {}", name, OneOf(choices)));
   };
@@ -111,13 +134,10 @@ void Monkey::Calm() {
   Send(LifecycleInput::FocusGained);
 }
 
-bool Monkey::Pursue(const std::function<bool()>& goal, Names names, int tries) {
+bool Monkey::Pursue(const std::function<bool()>& goal, const Names& names, int tries) {
   Calm();
   for (; tries > 0; --tries) {
-    if (Application().QuitRequested) {
-      _phone.Quit();
-      _phone.Launch();
-    }
+    RelaunchIfQuit();
     if (goal()) return true;
     // Now and then something else, in case the names lead in a circle.
     if ((Chance(10) || !TapNamed(names)) && Chance(50)) TapSomething();
@@ -135,7 +155,7 @@ bool Monkey::IsOnMenu() {
 
 void Monkey::FindMenu() {
   _phone.Note("-- looking for the menu");
-  const Names waysOut{"Accept", "SkipTutorial", "GoToMainMenu", "Close", "CloseShop", "Back", "Home", "Confirm"};
+  const Names waysOut{"Accept", "SkipTutorial", "GoToMainMenu", "Close", "CloseShop", "Confirm"};
   if (!Pursue([this] { return IsOnMenu(); }, waysOut, kMostTries)) throw Exception("The menu cannot be reached.");
 }
 
@@ -145,9 +165,7 @@ void Monkey::FinishLevel() {
   for (int idle = 0; _phone.State() == "GameplayState"; ++idle) {
     if (idle == kMostTries) throw Exception("The level cannot be finished.");
     const auto& dock = _phone.Resolve<Dock>();
-    const auto wordsLeft = [&] {
-      return _phone.Resolve<LevelLoader>().LoadedLevelInfo() ? dock.Words().LevelWords().size() : 0;
-    };
+    const auto wordsLeft = [&] { return IsInLevel() ? dock.Words().LevelWords().size() : 0; };
     const auto before = wordsLeft();
     // The tutorial takes only its own moves, and only time brings energy back.
     if (TapNamed({"SkipTutorial"}) || !MakeGoodMove()) {
@@ -160,8 +178,7 @@ void Monkey::FinishLevel() {
 }
 
 void Monkey::WinLevel() {
-  const auto isInLevel = [this] { return _phone.State() == "GameplayState"; };
-  for (int tries = 0; !isInLevel(); ++tries) {
+  for (int tries = 0; !IsInLevel(); ++tries) {
     if (tries == kMostTries) throw Exception("No level can be entered.");
     if (!Input().Modal()) TapNamed({"Play", "GoToNextLevel", "ContinueGame", "StartNewGame", "Close", "Cancel"});
     _phone.Wait(kThinkingTime);
@@ -169,12 +186,13 @@ void Monkey::WinLevel() {
   FinishLevel();
 }
 
+bool Monkey::IsInLevel() const {
+  return _phone.State() == "GameplayState" && _phone.Resolve<LevelLoader>().LoadedLevelInfo();
+}
+
 // The next tile of the first clue, or the button that the docked tiles call for.
 bool Monkey::MakeGoodMove() {
-  if (!Input().IsEnabled()) return false;
-  if (_phone.State() != "GameplayState" || !_phone.Resolve<LevelLoader>().LoadedLevelInfo()) {
-    return Chance(15) && TapNamed({"GoToNextLevel", "Play", "ContinueGame", "StartNewGame"});
-  }
+  if (!Input().IsEnabled() || !IsInLevel()) return false;
   const auto& dock = _phone.Resolve<Dock>();
   if (dock.IssuedWords().empty() || dock.IsTurnInProgress()) return false;
 
@@ -229,8 +247,8 @@ bool Monkey::TapSomething() {
   return true;
 }
 
-bool Monkey::TapNamed(Names names) {
-  if (!Input().IsEnabled() && !Input().Modal()) return false;
+bool Monkey::TapNamed(const Names& names) {
+  if (names.empty() || (!Input().IsEnabled() && !Input().Modal())) return false;
   const auto nodes = Clickables();
   for (const auto name : names) {
     std::vector<const Node*> named;
@@ -272,8 +290,7 @@ void Monkey::Drag() {
                                        : MiddleOf(*nodes[_random.Range(0, static_cast<int>(nodes.size()))]);
   };
   const Vec2 from = somewhere();
-  const Vec2 to =
-      _phone.State() == "GameplayState" && Chance(50) ? MiddleOf(_phone.Resolve<Dock>().GetNode()) : somewhere();
+  const Vec2 to = IsInLevel() && Chance(50) ? MiddleOf(_phone.Resolve<Dock>().GetNode()) : somewhere();
   Record(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   _phone.GetEngine().Post(PointerInput{Phase::Down, from});
   Send(PointerInput{Phase::Move, Lerp(from, to, 0.5F)});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,13 +15,13 @@ namespace mornetta {
 // A player with no patience, who sometimes knows the answer. All that it does follows from its seed.
 class Monkey {
  public:
-  using Names = std::initializer_list<std::string_view>;
+  using Names = std::vector<std::string_view>;
 
   Monkey(Phone& phone, int seed) : _phone(phone), _random(seed) {}
 
-  // A few dozen inputs in one mood: hasty or calm, curious or set on the puzzle.
+  // Some dozens of inputs in one mood: hasty or calm; set on the puzzle, the shop or nothing at all.
   void Romp();
-  // The world around the game: the clock, the network, the stand-ins and the app's life.
+  // Among the things that a romp does to the phone.
   bool jumpsClock = true;
   bool restarts = true;
 
@@ -33,7 +32,7 @@ class Monkey {
   // From the menu or a result to the next result.
   void WinLevel();
   // Presses what is named, the first that can be, until the goal holds; false when it is out of tries.
-  bool Pursue(const std::function<bool()>& goal, Names names, int tries);
+  bool Pursue(const std::function<bool()>& goal, const Names& names, int tries);
 
   int Inputs() const { return _inputs; }
   // How often each screen has been on top at an input.
@@ -41,19 +40,21 @@ class Monkey {
 
  private:
   bool Chance(int percent) { return _random.Range(0, 100) < percent; }
-  std::string_view OneOf(Names names) { return names.begin()[_random.Range(0, static_cast<int>(names.size()))]; }
+  std::string_view OneOf(const Names& names) { return names[_random.Range(0, static_cast<int>(names.size()))]; }
 
   void Act();
   void Meddle();
   void Record(std::string input);
   void Calm();
+  void RelaunchIfQuit();
 
   std::vector<Node*> Clickables();
   void Collect(Node& node, std::vector<Node*>& found);
   bool TapSomething();
-  bool TapNamed(Names names);
+  bool TapNamed(const Names& names);
   bool MakeGoodMove();
   bool IsOnMenu();
+  bool IsInLevel() const;
 
   Vec2 Anywhere();
   Vec2 MiddleOf(const Node& node) const;

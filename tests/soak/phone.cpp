@@ -91,6 +91,8 @@ void Phone::ChooseFeatures(Random& random) {
   Configure("lives", toss("use_lives_system"));
   Configure("boosters", toss("enable_multiple_boosters_system"));
   Configure("special_offers", toss("enabled"));
+  Configure("periodic_events_settings", R"("time_before_first_event_in_hours": 0)");
+  Configure("rate_us", R"("level_indexes": [4, 12, 16, 28, 40, 100])");
   Configure("ads", toss("gameplay_inter_enabled") + R"(, "gameplay_inter_interval": 40, "inter_timeout": 30)");
 }
 

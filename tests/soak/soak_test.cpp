@@ -66,8 +66,8 @@ TEST(Soak, NoInputBreaksTheGameOrShutsThePlayerIn) {
       phone.Launch();
       for (int romps = 1; monkey.Inputs() < kRoundInputs; ++romps) {
         monkey.Romp();
-        if (romps % 7 == 0) monkey.FinishLevel();
-        if (romps % 5 == 0) monkey.FindMenu();
+        if (romps % 5 == 0) monkey.FinishLevel();
+        if (romps % 3 == 0) monkey.FindMenu();
         inputs = before + monkey.Inputs();
       }
       for (const auto& [screen, count] : monkey.Seen()) seen[screen] += count;
