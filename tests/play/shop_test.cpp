@@ -268,6 +268,14 @@ TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {
   WaitForScreen("MainMenu");
 }
 
+TEST_F(ShopTest, TheMenuComesBackWhenTheNetworkGoesOnTheWayIn) {
+  StartAtLevel(2);
+  Press("Shop");
+  Do("network off");
+  Wait(1s);
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu", "CheckInternetConnectionDialog"));
+}
+
 TEST_F(ShopTest, EveryWayOutOfItsTabReportsTheCloseAndShowsOneScreen) {
   struct Visit {
     std::string_view from;

@@ -9,6 +9,7 @@
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/restore_controller.hpp"
+#include "engine/ports/device.hpp"
 #include "engine/ui/controls.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
@@ -19,6 +20,16 @@ namespace mornetta {
 class DailyChallengesScreen;
 class DailyChallengesState;
 class MainMenu;
+
+namespace {
+
+// The shop's tab hides the screen that the player came from, so that one has to be brought back.
+void ShowScreenLeft(const IUiService& uiService, AppCore& appCore) {
+  if (!uiService.ShownScreens().Entries().empty() || appCore.IsIn<GameplayState>()) return;
+  appCore.IsIn<DailyChallengesState>() ? appCore.GoToDailyChallenges() : appCore.GoToMainMenu();
+}
+
+}  // namespace
 
 StaticShopController::StaticShopController(IIAPService& iapService, RestoreController& restoreController,
                                            IConnectionNotice& connectionNotice, IUiService& uiService,
@@ -50,6 +61,8 @@ Task<> StaticShopController::Run(StaticShopControllerRequest request) {
   if (_shopScreen) _shopScreen->HideImmediately();
 
   CurrentState = ControllerState::Run;
+  // The network may have gone while that screen faded. It comes back first, to be under the notice.
+  if (!Device().IsInternetReachable() || !_iapService.IsInitialized()) ShowScreenLeft(_uiService, *_appCore);
   if (!RequireStore()) {
     CurrentState = ControllerState::Complete;
     co_return;
@@ -119,11 +132,9 @@ void StaticShopController::TryCloseShopOnScreenOpen(TypeId screenType) {
   if (screenType == TypeId::Of<MainMenu>() || screenType == TypeId::Of<DailyChallengesScreen>()) CloseShop();
 }
 
-// The shop's tab hides the screen that the player came from, so that one has to be brought back.
 void StaticShopController::OnCloseButton() {
   CloseShop();
-  if (!_uiService.ShownScreens().Entries().empty() || _appCore->IsIn<GameplayState>()) return;
-  _appCore->IsIn<DailyChallengesState>() ? _appCore->GoToDailyChallenges() : _appCore->GoToMainMenu();
+  ShowScreenLeft(_uiService, *_appCore);
 }
 
 void StaticShopController::CloseShop() {
