@@ -155,7 +155,7 @@ bool Monkey::IsOnMenu() {
 
 void Monkey::FindMenu() {
   _phone.Note("-- looking for the menu");
-  const Names waysOut{"Accept", "SkipTutorial", "GoToMainMenu", "Close", "CloseShop", "Confirm"};
+  const Names waysOut{"Accept", "SkipTutorial", "GoToMainMenu", "MainMenu", "Close", "CloseShop", "Confirm"};
   if (!Pursue([this] { return IsOnMenu(); }, waysOut, kMostTries)) throw Exception("The menu cannot be reached.");
 }
 
@@ -170,7 +170,9 @@ void Monkey::FinishLevel() {
     // The tutorial takes only its own moves, and only time brings energy back.
     if (TapNamed({"SkipTutorial"}) || !MakeGoodMove()) {
       if (_phone.GetDriver().GetGame().ScreenNames().size() > 1) _phone.GetEngine().clock.Advance(10min);
-      if (!TapNamed({"Accept", "Cancel", "Close", "CloseShop"}) && idle > 20) TapSomething();
+      // An advert is mostly watched to its end.
+      const Names answers = Input().Modal() ? Names{"Accept"} : Names{"Cancel", "Close", "CloseShop"};
+      if (!TapNamed(answers) && idle > 20 && Chance(Input().Modal() ? 3 : 100)) TapSomething();
       _phone.Wait(kThinkingTime);
     }
     if (wordsLeft() < before) idle = 0;
@@ -237,6 +239,8 @@ bool Monkey::TapSomething() {
   const bool isCurious = Chance(50);
   std::vector<std::pair<float, Node*>> ranked;
   for (Node* node : Clickables()) {
+    // Or it would spend its life there, and wipe every player back to the first level.
+    if (node->Name() == "GoToSettings" && Chance(75)) continue;
     const int wear = isCurious ? _taps[KindOf(*node)] : 0;
     ranked.emplace_back(_random.Range(0.F, 1.F) * static_cast<float>(1 + wear * wear), node);
   }

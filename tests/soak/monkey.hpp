@@ -34,6 +34,8 @@ class Monkey {
   // Presses what is named, the first that can be, until the goal holds; false when it is out of tries.
   bool Pursue(const std::function<bool()>& goal, const Names& names, int tries);
 
+  // With nothing over it.
+  bool IsOnMenu();
   int Inputs() const { return _inputs; }
   // How often each screen has been on top at an input.
   const std::map<std::string, int>& Seen() const { return _seen; }
@@ -53,7 +55,6 @@ class Monkey {
   bool TapSomething();
   bool TapNamed(const Names& names);
   bool MakeGoodMove();
-  bool IsOnMenu();
   bool IsInLevel() const;
 
   Vec2 Anywhere();

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -12,6 +11,8 @@
 #include "commerce/store/iap_service.hpp"
 #include "engine/core/enum.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/tasks/frame_loop.hpp"
+#include "foundation/config/booster_config.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/user_data.hpp"
@@ -20,6 +21,7 @@
 #include "platform/sandbox/sheets.hpp"
 #include "services/ads/ads_removed.hpp"
 #include "soak/monkey.hpp"
+#include "support/console_lines.hpp"
 
 namespace mornetta {
 namespace {
@@ -56,6 +58,34 @@ void WaitForStart(Phone& phone) {
   }
 }
 
+// Whatever came before, the menu at rest has no trace of it.
+void CheckMenu(Phone& phone, Monkey& monkey) {
+  for (int tries = 0; tries == 0 || !monkey.IsOnMenu(); ++tries) {
+    Require(tries < 20, "The menu does not come to rest.");
+    monkey.FindMenu();
+    phone.Wait(3s);
+  }
+
+  const ScreenView screen = phone.GetDriver().Look();
+  for (const char* leftover : {"CellView", "CellDragView", "CluePresenter"}) {
+    Require(screen.With(leftover).empty(), fmt::format("A {} is left on the menu.", leftover));
+  }
+  Require(!screen.Find("BannerLayer"), "The banner is left on the menu.");
+  Require(Frames().TimeScale() == 1, "Time stands still on the menu.");
+  // The timers and the adverts' retries come to nine or ten.
+  const int routines = phone.GetEngine().Stats().routines;
+  Require(routines <= 12, fmt::format("{} routines are left on the menu.", routines));
+  for (const auto name : EnumValues<BoosterName>()) {
+    // One that is not in use counts -1.
+    const int least = std::min(0, phone.Resolve<BoosterConfig>().GetBoosterInitialCount(name));
+    Require(phone.Resolve<UserData>().GetBoosterCount(name) >= least, fmt::format("The player owes a {}.", name));
+  }
+
+  const ConsoleLines warnings(LogLevel::Warning);
+  phone.Do("key escape");
+  Require(std::ranges::count(warnings.lines, "Minimized!") == 1, "The back key does nothing on the menu.");
+}
+
 TEST(Soak, NoInputBreaksTheGameOrShutsThePlayerIn) {
   constexpr int kRoundInputs = 2500;
   int inputs = 0;
@@ -67,7 +97,7 @@ TEST(Soak, NoInputBreaksTheGameOrShutsThePlayerIn) {
       for (int romps = 1; monkey.Inputs() < kRoundInputs; ++romps) {
         monkey.Romp();
         if (romps % 5 == 0) monkey.FinishLevel();
-        if (romps % 3 == 0) monkey.FindMenu();
+        if (romps % 3 == 0) CheckMenu(phone, monkey);
         inputs = before + monkey.Inputs();
       }
       for (const auto& [screen, count] : monkey.Seen()) seen[screen] += count;
