@@ -321,6 +321,16 @@ TEST_F(EnergyTest, RunsOutAndIsRefilledByVideoOrCoins) {
   EXPECT_EQ(Reported("g_item_collected", "appsflyer").at(0).At("content").AsText(), R"({"energy":7})");
 }
 
+TEST_F(EnergyTest, KeepsComingBackWhenTheClockIsSetBack) {
+  PlayLevel(2);
+  SubmitWrongWord();
+  Do("clock -1000000");
+  Wait(2s);
+  Do("clock 600");
+  Wait(2s);
+  EXPECT_EQ(Shown(), "7/10");
+}
+
 TEST_F(EnergyTest, ComesBackInTheBackgroundAndWhileTheGameIsClosed) {
   PlayLevel(2);
   SubmitWrongWord();

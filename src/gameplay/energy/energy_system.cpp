@@ -125,10 +125,13 @@ Task<> EnergySystem::TryStartTimer(CancellationToken cancellationToken) {
   if (_timerStarted) co_return;
   _timerStarted = true;
   while (!IsFull()) {
-    _nextRestoreTime = DateTime::UtcNow() + _restoreTime;
+    const Seconds interval = _restoreTime;
+    _nextRestoreTime = DateTime::UtcNow() + interval;
     _restoreTime = Seconds(_energyConfig.RestoreInSeconds());
     do {
       co_await Delay(1s, cancellationToken);
+      // A clock that is set back must not put the point off by as much.
+      _nextRestoreTime = std::min(_nextRestoreTime, DateTime::UtcNow() + interval);
     } while (DateTime::UtcNow() <= _nextRestoreTime);
     _deviceData.AddEnergyClamped(PointsDue(DateTime::UtcNow() - _nextRestoreTime, _restoreTime), EnergySource::Restore);
   }
