@@ -84,6 +84,16 @@ TEST_F(DailyChallenges, TodayIsPresentedOnceThenPlayedLeftContinuedAndWonFromThe
   EXPECT_EQ(Calendar().GetSelectedDate(), DateTime(2026, 3, 6));
 }
 
+TEST_F(DailyChallenges, TheBackKeyDismissesTheNotice) {
+  showsDailyNotice = true;
+  StartOn({2026, 3, 7});
+  WaitForScreen("DailyChallengeNewDialog");
+  Wait(1s);
+  Back();
+  Wait(1s);
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+}
+
 TEST_F(DailyChallenges, AMissedDayIsRestartedWonAndReplayedFromTheCalendar) {
   StartOn({2026, 3, 15});
   OpenCalendar();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/locale/localization.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "gameplay/screens/result_page.hpp"
 #include "meta/daily_challenges/ui/daily_challenge_dialogs.hpp"
 #include "meta/daily_challenges/ui/daily_challenge_level_result_screen.hpp"
@@ -41,7 +42,7 @@ void BuildDailyChallengesTutorialDialog(DailyChallengesTutorialDialog& dialog) {
 void BuildDailyChallengeNewDialog(DailyChallengeNewDialog& dialog) {
   using Dialog = DailyChallengeNewDialog;
   const DialogCard card(dialog, "dc_title");
-  card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel);
+  card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel).GetNode().Add<BackKeyButton>();
   const auto picture = card.Add(Box("Illustration", {0, 360}));
   picture.Add(Postcard(270, "months/month_03").Tilted(8).At(Anchor::Center, {-230, 10}));
   picture.Add(Postcard(270, "months/month_11").Tilted(-8).At(Anchor::Center, {230, 10}));

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/locale/localization.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "meta/periodic_events/ui/periodic_event_banner.hpp"
 #include "meta/periodic_events/ui/periodic_event_dialogs.hpp"
 #include "meta/ui/meta_kit.hpp"
@@ -41,7 +42,7 @@ void DrawHalfUncovered(const Box& room) {
 
 void BuildPeriodicEventNewDialog(PeriodicEventNewDialog& dialog) {
   const DialogCard card(dialog, "event_new_title");
-  card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel);
+  card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel).GetNode().Add<BackKeyButton>();
   dialog._artworks = AddFan(card.Add(Box("Postcards", {0, 330})), 270);
   dialog._description = card.Add(BodyLabel().WithText(Localize("event_new_text")));
   card.Add(PrimaryButton("OnPlayEventClicked", "event_new_play")
