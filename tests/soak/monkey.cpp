@@ -23,18 +23,15 @@ using Phase = PointerInput::Phase;
 constexpr int kMostTries = 600;
 constexpr Seconds kThinkingTime = 250ms;
 
-struct Mood {
-  bool solves = false;
-  Monkey::Names likes;
-};
-
-const std::vector<Mood> kMoods{
+const std::vector<Monkey::Mood> kMoods{
     {},
     {true, {"Play", "GoToNextLevel", "ContinueGame", "StartNewGame", "Close"}},
     {true, {"GoToNextLevel", "ContinueGame", "StartNewGame", "Close"}},
     {true,
-     {"PlayLevel", "OnPlayLevelClicked", "OnPlayEventClicked", "GoToEvent", "GoToNextLevel", "Continue", "Close"}},
-    {true, {"Play", "GoToDailyChallenges", "OnBannerPlayButtonClick", "RewardGallery", "Close"}},
+     {"PlayLevel", "OnPlayLevelClicked", "OnPlayEventClicked", "GoToEvent", "GoToNextLevel", "Continue", "Confirm",
+      "MainMenu", "GoToMainMenu", "Close"}},
+    {true,
+     {"Play", "GoToDailyChallenges", "OnBannerPlayButtonClick", "RewardGallery", "MainMenu", "GoToMainMenu", "Close"}},
     {false, {"Submit", "ContinueGame", "StartNewGame", "Close"}},
     {false, {"OnTryAddClue", "TryUseBooster", "ContinueGame", "StartNewGame", "Close"}},
     {false, {"BuyFreeProduct", "BuyFullOffer", "OnBuyPress", "ShowOffer", "OnButtonClick", "GoToShop", "Close"}},
@@ -47,9 +44,19 @@ std::string KindOf(const Node& node) { return node.Name().substr(0, node.Name().
 
 void Monkey::Romp() {
   const Mood& mood = kMoods[_random.Range(0, static_cast<int>(kMoods.size()))];
+  if (!mood.solves || Chance(60)) return Play(mood, _random.Range(20, 150));
+  // A winning streak, for the rewards at the end of one, with mischief while each win is celebrated.
+  for (int levels = _random.Range(1, 8); levels > 0; --levels) {
+    if (!Pursue([this] { return WordsLeft() > 0; }, mood.likes, 30)) return;
+    FinishLevel();
+    Play(mood, _random.Range(0, 20));
+  }
+}
+
+void Monkey::Play(const Mood& mood, int inputs) {
   const int focus = _random.Range(30, 98);
   const int haste = _random.Range(50, 100);
-  for (int left = _random.Range(20, 150); left > 0; --left) {
+  for (; inputs > 0; --inputs) {
     if (!Chance(focus) || !((mood.solves && MakeGoodMove()) || TapNamed(mood.likes))) Act();
     // Input that is off is worth a try now and then, but mostly a wait.
     if (!Chance(Input().IsEnabled() ? haste : haste / 2)) {
@@ -162,11 +169,9 @@ void Monkey::FindMenu() {
 void Monkey::FinishLevel() {
   _phone.Note("-- finishing the level");
   Calm();
-  for (int idle = 0; _phone.State() == "GameplayState"; ++idle) {
+  for (int idle = 0; WordsLeft() > 0; ++idle) {
     if (idle == kMostTries) throw Exception("The level cannot be finished.");
-    const auto& dock = _phone.Resolve<Dock>();
-    const auto wordsLeft = [&] { return IsInLevel() ? dock.Words().LevelWords().size() : 0; };
-    const auto before = wordsLeft();
+    const int before = WordsLeft();
     // The tutorial takes only its own moves, and only time brings energy back.
     if (TapNamed({"SkipTutorial"}) || !MakeGoodMove()) {
       if (_phone.GetDriver().GetGame().ScreenNames().size() > 1) _phone.GetEngine().clock.Advance(10min);
@@ -175,21 +180,26 @@ void Monkey::FinishLevel() {
       if (!TapNamed(answers) && idle > 20 && Chance(Input().Modal() ? 3 : 100)) TapSomething();
       _phone.Wait(kThinkingTime);
     }
-    if (wordsLeft() < before) idle = 0;
+    if (WordsLeft() < before) idle = 0;
   }
 }
 
 void Monkey::WinLevel() {
-  for (int tries = 0; !IsInLevel(); ++tries) {
+  for (int tries = 0; WordsLeft() == 0; ++tries) {
     if (tries == kMostTries) throw Exception("No level can be entered.");
     if (!Input().Modal()) TapNamed({"Play", "GoToNextLevel", "ContinueGame", "StartNewGame", "Close", "Cancel"});
     _phone.Wait(kThinkingTime);
   }
   FinishLevel();
+  _phone.Wait(2s);
 }
 
 bool Monkey::IsInLevel() const {
   return _phone.State() == "GameplayState" && _phone.Resolve<LevelLoader>().LoadedLevelInfo();
+}
+
+int Monkey::WordsLeft() const {
+  return IsInLevel() ? static_cast<int>(_phone.Resolve<Dock>().Words().LevelWords().size()) : 0;
 }
 
 // The next tile of the first clue, or the button that the docked tiles call for.

@@ -16,6 +16,10 @@ namespace mornetta {
 class Monkey {
  public:
   using Names = std::vector<std::string_view>;
+  struct Mood {
+    bool solves = false;
+    Names likes;  // the buttons that it presses when it can, the first one first
+  };
 
   Monkey(Phone& phone, int seed) : _phone(phone), _random(seed) {}
 
@@ -27,7 +31,7 @@ class Monkey {
 
   // These use taps alone, and throw when they cannot get there.
   void FindMenu();
-  // Plays on until the level that is loaded is won or left.
+  // Plays on until the loaded level's last word is found, or the level is left.
   void FinishLevel();
   // From the menu or a result to the next result.
   void WinLevel();
@@ -44,6 +48,7 @@ class Monkey {
   bool Chance(int percent) { return _random.Range(0, 100) < percent; }
   std::string_view OneOf(const Names& names) { return names[_random.Range(0, static_cast<int>(names.size()))]; }
 
+  void Play(const Mood& mood, int inputs);
   void Act();
   void Meddle();
   void Record(std::string input);
@@ -56,6 +61,7 @@ class Monkey {
   bool TapNamed(const Names& names);
   bool MakeGoodMove();
   bool IsInLevel() const;
+  int WordsLeft() const;
 
   Vec2 Anywhere();
   Vec2 MiddleOf(const Node& node) const;

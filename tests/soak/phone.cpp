@@ -56,7 +56,7 @@ Phone::Phone(int seed) : _setUp(fmt::format("Seed {}", seed)) {
   }
 
   // What the store is meant to log for a purchase that the player calls off, and without a network.
-  for (const char* reason : {"UserCancelled", "PurchasingUnavailable"}) AllowError(reason);
+  for (const char* reason : {"UserCancelled", "PurchasingUnavailable", "StoreUnreachable"}) AllowError(reason);
 
   Random random(seed);
   _options = {.seed = static_cast<std::uint64_t>(seed),
