@@ -175,8 +175,9 @@ void Monkey::FinishLevel() {
     // The tutorial takes only its own moves, and only time brings energy back.
     if (TapNamed({"SkipTutorial"}) || !MakeGoodMove()) {
       if (_phone.GetDriver().GetGame().ScreenNames().size() > 1) _phone.GetEngine().clock.Advance(10min);
-      // An advert is mostly watched to its end.
-      const Names answers = Input().Modal() ? Names{"Accept"} : Names{"Cancel", "Close", "CloseShop"};
+      // An advert is mostly watched to its end, and a restart is the last resort.
+      const Names answers =
+          Input().Modal() ? Names{"Accept"} : Names{idle < 100 ? "Cancel" : "Confirm", "Close", "CloseShop"};
       if (!TapNamed(answers) && idle > 20 && Chance(Input().Modal() ? 3 : 100)) TapSomething();
       _phone.Wait(kThinkingTime);
     }
