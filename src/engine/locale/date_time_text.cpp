@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/errors.hpp"
 #include "engine/locale/date_time.hpp"
@@ -46,6 +47,18 @@ std::string WriteRun(const DateTime& value, std::string_view run, const Culture&
   }
 }
 
+// The invariant names in upper case, the full ones first. Kept, because each costs a look-up of a whole calendar.
+const std::vector<std::string>& MonthNames() {
+  static const auto names = [] {
+    std::vector<std::string> all;
+    for (const auto length : {NameLength::Full, NameLength::Abbreviated}) {
+      for (int month = 1; month <= 12; ++month) all.push_back(ToUpper(Culture::Invariant().MonthName(month, length)));
+    }
+    return all;
+  }();
+  return names;
+}
+
 // Reads the fields of a date from the front of a text.
 class DateReader {
  public:
@@ -75,12 +88,10 @@ class DateReader {
     return true;
   }
 
-  // The names of months are the invariant ones, in upper case.
   bool MatchMonthName() {
-    for (const auto length : {NameLength::Full, NameLength::Abbreviated}) {
-      for (_month = 1; _month <= 12; ++_month) {
-        if (Skip(ToUpper(Culture::Invariant().MonthName(_month, length)))) return true;
-      }
+    for (int index = 0; const auto& name : MonthNames()) {
+      _month = index++ % 12 + 1;
+      if (Skip(name)) return true;
     }
     return false;
   }
