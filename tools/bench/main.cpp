@@ -1,7 +1,4 @@
-// The game's speed where it matters most. The targets, for a release build:
-//   ShuffleUpdate  0.2 ms a frame
-//   ShuffleDraw    8 ms a frame, in software at 540 x 960
-//   LoadLevels     0.5 s for 10,000 levels, and linear
+// The game's speed where it matters most. docs/performance.md has the targets and the last figures.
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/tour.hpp"
 #include "drive/driver.hpp"
 #include "engine/assets/asset_store.hpp"
 #include "engine/container/container.hpp"
@@ -128,11 +126,31 @@ void LoadLevels(benchmark::State& state) {
 }
 BENCHMARK(LoadLevels)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN);
 
+// One row for each stop of the tour, whose time is that of the slowest update. The tour is made once in a process,
+// since a screen is slowest when nothing has been loaded for it yet.
+void Open(benchmark::State& state, size_t stop) {
+  static const auto costs = MakeTour();
+  const StopCost& cost = costs.at(stop);
+  for ([[maybe_unused]] auto _ : state) state.SetIterationTime(cost.slowestUpdate.count());
+  state.counters["draw_ms"] = cost.slowestDraw / 1ms;
+  state.counters["idle_redraws"] = static_cast<double>(cost.idleRedraws);
+}
+
+void RegisterTour() {
+  for (size_t stop = 0; const auto& name : TourStopNames()) {
+    benchmark::RegisterBenchmark(("Open/" + name).c_str(), Open, stop++)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseManualTime();
+  }
+}
+
 }  // namespace
 }  // namespace mornetta
 
 int main(int argc, char** argv) {
   mornetta::Console::SetPrintLevel(mornetta::LogLevel::Error);
+  mornetta::RegisterTour();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
