@@ -26,8 +26,10 @@ constexpr float kDropReach = 70;
 template <class T>
 void BindFromScene(Container& container) {
   container
-      .BindMethod<T>([](Container&) {
-        T* component = CurrentScene().Root().GetInChildren<T>();
+      .BindMethod<T>([found = std::make_shared<Ref<T>>()](Container&) {
+        // Remembered, because searching a full board would hold up the frame that loads a level.
+        Ref<T>& component = *found;
+        if (!component) component = CurrentScene().Root().GetInChildren<T>();
         if (!component) ThrowMissing(TypeId::Of<T>());
         return Shared(*component);
       })
