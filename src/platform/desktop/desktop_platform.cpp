@@ -16,7 +16,7 @@ using Timer = std::chrono::steady_clock;
 
 // A screen that has been still for a while gets only the frames that its timers need, until there is input.
 constexpr auto kStillAfter = 1s;
-constexpr auto kStillFrame = 66ms;
+constexpr auto kStillFrame = 90ms;
 static_assert(kStillFrame < FrameLoop::kLongestFrame, "Or time would pass more slowly on a still screen.");
 
 Timer::duration FramePeriod() {
@@ -52,11 +52,12 @@ void DesktopPlatform::Run(Engine& engine) {
 
     if (drew || !input.empty()) lastChange = now;
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
-    std::this_thread::sleep_until(nextFrame);
     if (now - lastChange > kStillAfter) {
       _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(now + kStillFrame - Timer::now()));
-      nextFrame = Timer::now();
+      nextFrame = std::max(nextFrame, Timer::now());
     }
+    // Last, so that a still frame wakes the processor once rather than twice.
+    std::this_thread::sleep_until(nextFrame);
   }
 }
 
