@@ -19,8 +19,8 @@ constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
 // Rasters that are not on the screen may take as much memory as this many screens.
-constexpr std::int64_t kSpareScreens = 6;
-constexpr std::int64_t kLeastSpareBytes = 8 << 20;
+constexpr std::int64_t kSpareScreens = 3;
+constexpr std::int64_t kLeastSpareBytes = 6 << 20;
 
 size_t Mix(size_t seed, Vec2 value) {
   for (const float part : {value.x, value.y}) seed = seed * 1000003 ^ std::hash<float>()(part);
