@@ -10,6 +10,7 @@
 #include <sanitizer/common_interface_defs.h>
 
 #include "app/game.hpp"
+#include "commerce/store/iap_service.hpp"
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/tasks/frame_loop.hpp"
@@ -143,6 +144,8 @@ void Phone::Do(const std::string& command) {
 
 void Phone::Judge(std::string error) {
   const auto isInIt = [&error](const std::string& text) { return error.find(text) != std::string::npos; };
+  // The offers have no prices when the network went before the store was up.
+  if (isInIt("Shop prices initialization failed") && _driver && !Resolve<IIAPService>().IsInitialized()) return;
   if (std::ranges::none_of(_allowed, isInIt)) throw Exception("Logged error: " + error);
   _logged.push_back(std::move(error));
 }
