@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 #include <fmt/format.h>
 #include <unicode/calendar.h>
@@ -70,7 +71,7 @@ std::string Culture::MonthName(int month, NameLength length) const {
   std::int32_t count = 0;
   const auto* names = symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, WidthOf(length));
   if (month < 1 || month > count) throw ArgumentOutOfRangeException("month");
-  return ToUtf8(names[month - 1]);
+  return ToUtf8(std::span(names, count)[month - 1]);
 }
 
 // ICU counts the days from Sunday = 1.
@@ -78,7 +79,8 @@ std::string Culture::DayName(std::chrono::weekday day, NameLength length) const 
   if (!day.ok()) throw ArgumentOutOfRangeException("day");
   const auto& symbols = DateSymbols(_code);
   std::int32_t count = 0;
-  return ToUtf8(symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, WidthOf(length))[day.c_encoding() + 1]);
+  const auto* names = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, WidthOf(length));
+  return ToUtf8(std::span(names, count)[day.c_encoding() + 1]);
 }
 
 std::chrono::weekday Culture::FirstDayOfWeek() const {

@@ -48,7 +48,7 @@ std::string LocalizationTable::Get(std::string_view key) const {
 }
 
 std::string LocalizationTable::Get(std::string_view key, fmt::format_args arguments) const {
-  const std::string pattern = Get(key);
+  std::string pattern = Get(key);
   try {
     return FormatWith(pattern, arguments);
   } catch (const FormatException& error) {

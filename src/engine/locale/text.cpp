@@ -18,6 +18,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Reads the character at the offset, and moves the offset past it.
 char32_t Next(std::string_view text, std::size_t& offset) {
   UChar32 character = 0;
+  // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): inside ICU's macro
   U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), offset, text.size(), character);
   return character;
 }
