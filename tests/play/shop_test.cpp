@@ -301,6 +301,18 @@ TEST_F(ShopTest, EveryWayOutOfItsTabReportsTheCloseAndShowsOneScreen) {
   }
 }
 
+TEST_F(ShopTest, LeavingWhileTheTabFadesTheScreenOutOpensNoShopLater) {
+  StartAtLevel(2);
+  Resolve<DailyChallengesPersistentData>().SetIntroductionScreenShown(true);
+  Press("DailyChallenge");
+  Wait(1s);
+  Press("Shop");
+  Back();
+  Wait(2s);
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+  EXPECT_EQ(Look().state, "MainMenuState");
+}
+
 TEST_F(ShopTest, WithTheTabsSwitchedOffItCanStillBeLeft) {
   folders.PatchAsset("config/daily_challenges_settings.json", R"({"enabled": false})");
   StartAtLevel(2);

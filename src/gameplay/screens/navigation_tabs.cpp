@@ -57,7 +57,10 @@ void NavigationTabs::GoToDailyChallenge() { _appCore->GoToDailyChallenges(); }
 
 Task<> NavigationTabs::ShowShop() {
   if (_uiService->IsScreenShown<ShopScreen>() || !_shopController->RequireStore()) co_return;
+  const auto state = _appCore->StateMachine().CurrentState();
   co_await _uiService->HideAllScreensAsync();
+  // The player may have gone elsewhere while the screens faded, and the shop would then open over that place.
+  if (_appCore->StateMachine().CurrentState() != state) co_return;
   _shopController->Open(AnalyticsLiteral::OpenShopPlacement::main_screen);
 }
 
