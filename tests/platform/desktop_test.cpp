@@ -46,7 +46,9 @@ TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {
   first.reset();
   EXPECT_NO_THROW(DataFolderLock{folder.Path()});
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-  EXPECT_NO_THROW(DataFolderLock{"/dev/null/cannot-be-made"});
+  EXPECT_THAT([] { DataFolderLock("/dev/null/cannot-be-made"); },
+              ThrowsMessage<IoException>(HasSubstr("Cannot use '/dev/null/cannot-be-made' as the data folder: ")));
+  EXPECT_THAT([] { DataFolderLock("/dev/null"); }, ThrowsMessage<IoException>(HasSubstr("data folder")));
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsMayBeOpened) {

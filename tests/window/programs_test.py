@@ -111,6 +111,8 @@ class ProgramsTest(unittest.TestCase):
                                   ("mornetta-drive", "--profile", "fast")):
             with self.subTest(options):
                 self.assert_refused(self.command(program, *options), options[-1])
+        (self.folder / "a file").touch()
+        self.assert_refused([BIN / "mornetta-drive", "--data-dir", self.folder / "a file" / "data"], "data folder")
 
     def test_the_driver_answers_each_line_until_it_quits(self):
         shot = self.folder / "a shot.png"

@@ -124,7 +124,13 @@ void DiskFiles::Delete(const Path& path) {
 void DiskFiles::FlushFolder(const Path& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush(); }
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
-  CreateFolder(folder);
+  // Without the folder nothing could be saved, and the player would lose all progress without a word.
+  std::error_code why;
+  fs::create_directories(folder, why);
+  if (!fs::is_directory(folder)) {
+    if (!why) why = std::make_error_code(std::errc::not_a_directory);
+    throw IoException(fmt::format("Cannot use '{}' as the data folder: {}", folder.string(), why.message()));
+  }
   _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // A folder that cannot be opened or locked at all is no reason not to play.
   if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;

@@ -25,7 +25,8 @@ class DiskFiles : public IFiles {
   Path _dataFolder;
 };
 
-// Keeps a second copy of the game out of a data folder; throws when one is in it already. The lock is on the folder
+// Keeps a second copy of the game out of a data folder; throws when one is in it already, or when the folder cannot
+// be made. The lock is on the folder
 // itself, so it needs no right to write there and ends with the process, however that ends.
 class DataFolderLock {
  public:
