@@ -211,9 +211,14 @@ TEST_F(PuzzleRules, ARepeatedSyllableIsHintedRestoredAndDockedOncePerOccurrence)
   game.Load(&saved);
   EXPECT_EQ(game.Coloured(1), "ba-na-na");
   EXPECT_FALSE(game.rack.HasAvailableCellsForHint());
-  const CellList cells = game.rack.GetHintedWordCells(*game.rack.IssuedWords().front());
+  CellList cells = game.rack.GetHintedWordCells(*game.rack.IssuedWords().front());
   EXPECT_EQ(Spell(cells), "ba-na-na");
   EXPECT_NE(cells.at(1), cells.at(2));
+
+  // One tile cannot stand for both, nor a tile that is gone.
+  EXPECT_FALSE(game.Submit({cells.at(0), cells.at(1), cells.at(1)}));
+  cells.at(2)->SetUsed();
+  EXPECT_FALSE(game.Submit(cells));
 }
 
 TEST_F(PuzzleRules, EachHintedWordHasItsOwnColourUntilItIsFound) {

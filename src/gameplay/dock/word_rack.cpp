@@ -98,6 +98,9 @@ WordList WordRack::FilterOutNonConstructableIssuedWords() {
 }
 
 WordPtr WordRack::TryCollect(const CellList& cells) {
+  // A word is spelled by as many tiles as it has syllables, each still on the board.
+  const std::set<CellPtr> distinct(cells.begin(), cells.end());
+  if (distinct.size() != cells.size() || std::ranges::any_of(cells, &Cell::IsUsed)) return nullptr;
   const auto match = std::ranges::find_if(_issuedWords, [&](const WordPtr& word) {
     return std::ranges::equal(word->Syllables(), cells, {}, {}, &Cell::Syllable);
   });
