@@ -26,8 +26,8 @@ class DiskFiles : public IFiles {
 };
 
 // Keeps a second copy of the game out of a data folder; throws when one is in it already, or when the folder cannot
-// be made. The lock is on the folder
-// itself, so it needs no right to write there and ends with the process, however that ends.
+// be made. The lock is on the folder itself, so it needs no right to write there and ends with the process, however
+// that ends.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& folder);
