@@ -181,6 +181,9 @@ TEST_F(PeriodicEvents, ARewardStaysInTheStashUntilItIsPaid) {
   WaitForScreen("PeriodicEventStageRewardDialog");
   EXPECT_THAT(Resolve<RewardPersistentData>().PeriodicEventRewards(), ElementsAre("ev_1_2"));
   EXPECT_FALSE(Record().HasStashedReward());
+  // The first reward of all, paid on the menu: its gallery is a tap away.
+  Press("Confirm");
+  WaitUntil([&] { return CanPress("RewardGallery"); }, "the gallery's button");
 }
 
 TEST_F(PeriodicEvents, AMissingLevelAndASecondWinLeaveTheScreenUsable) {

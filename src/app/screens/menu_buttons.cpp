@@ -59,7 +59,10 @@ void RewardGalleryButton::SetDependencies(const RewardPersistentData& rewardPers
 
 void RewardGalleryButton::Awake() {
   Own(GetNode().Require<Button>().Clicked.Subscribe(this, &RewardGalleryButton::OnClick));
-  if (!_rewardPersistentData->HasAnyReward()) GetNode().SetActive(false);
+  // A reward may be paid while the menu is shown, for instance one that waited since the last run.
+  const auto showIfAny = [this] { GetNode().SetActive(_rewardPersistentData->HasAnyReward()); };
+  Own(_rewardPersistentData->Changed.Subscribe(showIfAny));
+  showIfAny();
 }
 
 void RewardGalleryButton::OnClick() { _uiService->GetOrCreateScreen(TypeId::Of<RewardGallery>()).ShowAsync().Forget(); }

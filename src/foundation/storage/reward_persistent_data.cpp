@@ -28,6 +28,7 @@ bool RewardPersistentData::RegisterDailyChallengeRewardDate(DateTime date) {
 void RewardPersistentData::Reset() {
   SetJsonPropertiesToDefaults(*this);
   _persistenceHandler.Save(*this);
+  Changed.Raise();
 }
 
 void RewardPersistentData::Describe(Fields& fields) {
@@ -40,6 +41,7 @@ bool RewardPersistentData::Register(Rewards& rewards, const std::string& reward)
   if (std::ranges::find(earned, reward) != earned.end()) return false;
   earned.push_back(reward);
   _persistenceHandler.Save(*this);
+  Changed.Raise();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/locale/date_time.hpp"
 #include "foundation/storage/persistence_handler.hpp"
 
@@ -31,6 +32,9 @@ class RewardPersistentData {
   void Reset();
 
   void Describe(Fields& fields);
+
+  // When a reward is earned, and when all are wiped.
+  mutable Event<> Changed;
 
  private:
   // Saved as null until it is first used.
