@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "engine/locale/text.hpp"
@@ -121,6 +124,25 @@ TEST_F(DailyChallenges, AMissedDayIsRestartedWonAndReplayedFromTheCalendar) {
   WaitForPuzzle();
   EXPECT_EQ(Level().Date(), DateTime(2026, 3, 9));
   EXPECT_EQ(Level().Id(), "flat");
+}
+
+TEST_F(DailyChallenges, ADayIsNamedAsItsLanguageWritesIt) {
+  for (const auto& [locale, banner, question] :
+       {std::tuple{"en", "March 15", "You have already solved the challenge of March 9. Play it again?"},
+        std::tuple{"es", "15 de marzo", "9 de marzo: ya resolviste este reto. ¿Quieres jugarlo otra vez?"}}) {
+    SCOPED_TRACE(locale);
+    options.locale = locale;
+    StartOn({2026, 3, 15});
+    Record().RegisterDateAsCompleted({2026, 3, 9});
+    EXPECT_TRUE(Look().Find(banner));
+    OpenCalendar();
+    Tap(*Look().Find("Checkmark"));
+    Press("Play");
+    WaitForScreen("DailyChallengeCalendarRestartDialog");
+    EXPECT_TRUE(Look().Find(question));
+    Quit();
+    std::filesystem::remove_all(folders.Data());
+  }
 }
 
 TEST_F(DailyChallenges, NeitherALaterDayNorNoDayCanBePlayed) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/locale/date_time.hpp"
+#include "engine/locale/localization.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_screen.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -68,6 +69,10 @@ void ShowBooster(const StageReward& reward, Text& count, Image& icon) {
 
 std::string MonthTitle(const DateTime& date, const Culture& culture) {
   return culture.Capitalize(culture.MonthName(date.Month()));
+}
+
+std::string DayTitle(const DateTime& date, const Culture& culture) {
+  return culture.Capitalize(Localize("dc_banner_date", culture.MonthName(date.Month()), date.Day()));
 }
 
 }  // namespace mornetta

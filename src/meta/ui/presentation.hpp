@@ -54,4 +54,7 @@ void FillIn(Text& text, const Args&... args) {
 // "March", "Marzo".
 std::string MonthTitle(const DateTime& date, const Culture& culture);
 
+// "March 7", "7 de marzo": the month keeps the case that it has within a sentence.
+std::string DayTitle(const DateTime& date, const Culture& culture);
+
 }  // namespace mornetta

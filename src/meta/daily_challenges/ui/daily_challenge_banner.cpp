@@ -47,7 +47,7 @@ void DailyChallengeBanner::SetDependencies(AppCore& appCore, DailyChallengeServi
 
 void DailyChallengeBanner::SetDate(DateTime date) {
   _date = date;
-  _datePresenter->SetText(Localize("dc_banner_date", MonthTitle(date, Localization().SelectedCulture()), date.Day()));
+  _datePresenter->SetText(DayTitle(date, Localization().SelectedCulture()));
 }
 
 void DailyChallengeBanner::Start() {

@@ -29,8 +29,7 @@ void DailyChallengeNewDialog::OnOpenCalendarClicked() {
 }
 
 void DailyChallengeCalendarRestartDialog::SetDate(DateTime date) {
-  const Culture culture = Localization().SelectedCulture();
-  FillIn(*_contentText, culture.Capitalize(date.ToString("MMMM d", culture)));
+  FillIn(*_contentText, DayTitle(date, Localization().SelectedCulture()));
 }
 
 Task<bool> DailyChallengeMainMenuRestartDialog::Ask(Component& opener, IUiService& uiService,
