@@ -190,5 +190,24 @@ TEST(JsonTree, ChangingAValueLeavesItsSourceAlone) {
   EXPECT_FALSE(source.Find("c"));
 }
 
+TEST(JsonTree, AListSplitsIntoItsItemsTextsWithoutReadingThem) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string_view> items;
+  };
+  for (const auto& [text, items] : {
+           Case{"[]", {}},
+           {"\xEF\xBB\xBF \n[ ]\r\n", {}},
+           {R"([1,"a,]\"}",{"b":[2,{}]}, [[]]])", {"1", R"("a,]\"}")", R"({"b":[2,{}]})", " [[]]"}},
+           {"[1 2, {]]", {"1 2", " {]"}},
+       }) {
+    EXPECT_EQ(Json::SplitItems(text), items) << text;
+  }
+  for (const auto text : {"", "{}", "[", "[1", "[1,", "[,1]", "[1,]", "[1,,2]", "[1] 2", R"(["a])", "[[1]"}) {
+    EXPECT_THROW(Json::SplitItems(text), FormatException) << text;
+  }
+  EXPECT_THAT([] { Json::SplitItems("{}"); }, ThrowsMessage<FormatException>(HasSubstr("Expected a list")));
+}
+
 }  // namespace
 }  // namespace mornetta

@@ -73,7 +73,7 @@ Task<> BootstrapState::RunStep(std::shared_ptr<BootstrapCommand> step) {
 }
 
 Task<> BootstrapState::LoadGame() {
-  _levelProvider.InitializeLevelDatabase();
+  co_await _levelProvider.InitializeLevelDatabaseAsync();
   // A database without a level to play fails here, where the player can be told.
   _mainRoad.NextLevel();
   co_await SceneLoader::LoadSceneAsync("Game", LoadSceneMode::Single, true, _cancellationTokenSource.Token());

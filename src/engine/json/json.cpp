@@ -33,9 +33,6 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
   // A crash can leave zeros where the rest of a file was to be, and the parser ends there.
   explicit TreeBuilder(std::string_view text) : _text(text.substr(0, text.find('\0'))) {}
 
-  // When set, it takes the items of the outermost list, which then stays empty.
-  std::function<void(Tree)> takeItem;
-
   bool null() override { return Put(nullptr); }
   bool boolean(bool value) override { return Put(value); }
   bool number_integer(number_integer_t value) override { return Put(value); }
@@ -86,8 +83,6 @@ class TreeBuilder final : public nlohmann::json_sax<Tree> {
       _root = std::move(value);
     } else if (auto& parent = _open.back(); parent.isObject) {
       parent.members.emplace_back(std::move(parent.name), std::move(value));
-    } else if (takeItem && _open.size() == 1) {
-      takeItem(std::move(value));
     } else {
       parent.items.push_back(std::move(value));
     }
@@ -179,12 +174,53 @@ Json Json::Parse(std::string_view text) {
   return value;
 }
 
-void Json::ParseItems(std::string_view text, const std::function<void(const Json&)>& onItem) {
-  TreeBuilder builder(text);
-  builder.takeItem = [&](Tree item) { onItem(Of(std::move(item))); };
-  Node::sax_parse(text, &builder);
-  if (builder.Error()) throw FormatException(fmt::format("Not valid JSON: {}.", *builder.Error()));
-  Of(builder.TakeResult()).Expect(Kind::Array);
+std::vector<std::string_view> Json::SplitItems(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const auto isBlank = [&](std::string_view part) { return part.find_first_not_of(kBlanks) == std::string_view::npos; };
+  // The parser says best what is wrong.
+  const auto refuse = [&]() -> std::vector<std::string_view> {
+    const Json whole = Parse(text);
+    if (!whole.IsArray()) ThrowWrongKind(Kind::Array, whole.GetKind());
+    throw FormatException("Not valid JSON: the items of the list cannot be told apart.");
+  };
+
+  size_t at = text.find_first_not_of(kBlanks, text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+  if (at == std::string_view::npos || text[at] != '[') return refuse();
+  std::vector<std::string_view> items;
+  size_t start = at + 1;
+  size_t depth = 0;
+  for (++at; at < text.size(); ++at) {
+    switch (text[at]) {
+      case '"':
+        for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\' ? 1 : 0;
+        break;
+      case '[':
+      case '{':
+        ++depth;
+        break;
+      case '}':
+        depth -= depth > 0 ? 1 : 0;
+        break;
+      case ']':
+      case ',':
+        if (depth > 0) {
+          depth -= text[at] == ']' ? 1 : 0;
+          break;
+        }
+        if (const auto item = text.substr(start, at - start); !isBlank(item)) {
+          items.push_back(item);
+        } else if (text[at] == ',' || !items.empty()) {
+          return refuse();
+        }
+        if (text[at] == ']') return isBlank(text.substr(at + 1)) ? items : refuse();
+        start = at + 1;
+        break;
+      default:
+        break;
+    }
+  }
+  return refuse();
 }
 
 const Json::Node& Json::Get() const {

@@ -38,8 +38,10 @@ class Json {
   static Json Array(std::vector<Json> items = {});
   static Json Object(std::vector<Member> members = {});
   static Json Parse(std::string_view text);
-  // Hands over the items of a list one by one as they are read, so that a long one is never in memory as a whole.
-  static void ParseItems(std::string_view text, const std::function<void(const Json&)>& onItem);
+  // The texts of a list's items, found without reading them, so that a long list can be parsed an item at a time and
+  // is never in memory as a whole. A text that is not a list, or whose list is broken between its items, is the error
+  // that `Parse` would give; a broken item is found when it is parsed.
+  static std::vector<std::string_view> SplitItems(std::string_view text);
   // Of an object whose text breaks off, the members that came whole before the break.
   static Salvaged Salvage(std::string_view text);
 

@@ -1,11 +1,15 @@
 #include "gameplay/levels/level_database.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/asset_store.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/json/json.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/localization_service.hpp"
 #include "foundation/util/log_manager.hpp"
@@ -18,6 +22,47 @@ LevelDatabase::LevelDatabase(const LevelsConfig& levelsConfig, const ILocalizati
       _localizationService(localizationService),
       _logger(LogManager::GetLogger<LevelDatabase>()) {}
 
+namespace {
+
+// One document of levels, read a few at a time. All of it is read before any level is taken from it.
+class LevelDocument {
+ public:
+  explicit LevelDocument(std::string_view addressableAssetKey)
+      : _key(fmt::format("{}{}", LevelDatabase::kAssetFolder, addressableAssetKey)), _text(Assets().Text(_key)) {
+    try {
+      _items = Json::SplitItems(_text);
+    } catch (const FormatException& failure) {
+      throw FormatException(fmt::format("{}: {}", _key, failure.what()));
+    }
+  }
+  // The items point into the text.
+  LevelDocument(const LevelDocument&) = delete;
+  LevelDocument& operator=(const LevelDocument&) = delete;
+
+  // True while some are left.
+  bool ReadSome(size_t count) {
+    for (const size_t end = std::min(_items.size(), _next + std::min(count, _items.size())); _next < end; ++_next) {
+      try {
+        if (auto level = LevelInfoFactory::TryCreate(Json::Parse(_items[_next]))) _levels.push_back(std::move(*level));
+      } catch (const FormatException& failure) {
+        throw FormatException(fmt::format("{}[{}]: {}", _key, _next, failure.what()));
+      }
+    }
+    return _next < _items.size();
+  }
+
+  std::vector<LevelInfo> TakeLevels() && { return std::move(_levels); }
+
+ private:
+  std::string _key;
+  std::string _text;
+  std::vector<std::string_view> _items;
+  size_t _next = 0;
+  std::vector<LevelInfo> _levels;
+};
+
+}  // namespace
+
 void LevelDatabase::Initialize() {
   const auto code = ToUpper(_localizationService.SelectedLocale().code);
   _levelInfoById.clear();
@@ -25,21 +70,24 @@ void LevelDatabase::Initialize() {
   if (_levelsConfig.IsRareLevelsEnabled()) LoadLevels(Format(RareLevelDatabaseAssetKey, code));
 }
 
+Task<> LevelDatabase::InitializeAsync() {
+  const auto code = ToUpper(_localizationService.SelectedLocale().code);
+  _levelInfoById.clear();
+  co_await LoadLevelsAsync(Format(LevelDatabaseAssetKey, code), kLevelsPerFrame);
+  if (_levelsConfig.IsRareLevelsEnabled())
+    co_await LoadLevelsAsync(Format(RareLevelDatabaseAssetKey, code), kLevelsPerFrame);
+}
+
 void LevelDatabase::LoadLevels(std::string_view addressableAssetKey) {
-  const auto key = fmt::format("{}{}", kAssetFolder, addressableAssetKey);
-  const auto text = Assets().Text(key);
-  std::optional<int> element;
-  std::vector<LevelInfo> levels;
-  try {
-    Json::ParseItems(text, [&, index = 0](const Json& token) mutable {
-      element = index++;
-      if (auto level = LevelInfoFactory::TryCreate(token)) levels.push_back(std::move(*level));
-      element.reset();
-    });
-  } catch (const FormatException& failure) {
-    throw FormatException(fmt::format("{}{}: {}", key, element ? fmt::format("[{}]", *element) : "", failure.what()));
-  }
-  for (auto& level : levels) Add(std::move(level));
+  LevelDocument document(addressableAssetKey);
+  document.ReadSome(std::numeric_limits<size_t>::max());
+  for (auto& level : std::move(document).TakeLevels()) Add(std::move(level));
+}
+
+Task<> LevelDatabase::LoadLevelsAsync(std::string addressableAssetKey, size_t levelsPerFrame) {
+  LevelDocument document(addressableAssetKey);
+  while (document.ReadSome(levelsPerFrame)) co_await NextFrame();
+  for (auto& level : std::move(document).TakeLevels()) Add(std::move(level));
 }
 
 std::optional<LevelInfo> LevelDatabase::TryGetLevelInfo(std::string_view levelId) const {

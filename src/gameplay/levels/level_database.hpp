@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/log/logger.hpp"
+#include "engine/tasks/task.hpp"
 #include "gameplay/levels/level_info.hpp"
 
 namespace mornetta {
@@ -26,7 +27,9 @@ class LevelDatabase {
 
   // Forgets all levels and reads those of the locale that is selected now.
   void Initialize();
-  // Adds one document's levels. A missing or broken document is an error that names it.
+  // The same, a few levels a frame, so that the screen keeps moving. Until it ends the database is incomplete.
+  Task<> InitializeAsync();
+  // Adds one document's levels. A missing or broken document is an error that names it, and adds none.
   void LoadLevels(std::string_view addressableAssetKey);
 
   bool Contains(std::string_view levelId) const { return _levelInfoById.contains(levelId); }
@@ -34,6 +37,9 @@ class LevelDatabase {
   std::optional<LevelInfo> TryGetLevelInfo(std::string_view levelId) const;
 
  private:
+  static constexpr size_t kLevelsPerFrame = 40;
+
+  Task<> LoadLevelsAsync(std::string addressableAssetKey, size_t levelsPerFrame);
   void Add(LevelInfo level);
 
   const LevelsConfig& _levelsConfig;

@@ -36,6 +36,15 @@ LevelProvider::LevelProvider(const UserData& userData, const LevelsConfig& level
 
 void LevelProvider::InitializeLevelDatabase() {
   _levelDatabase.Initialize();
+  CheckSequences();
+}
+
+Task<> LevelProvider::InitializeLevelDatabaseAsync() {
+  co_await _levelDatabase.InitializeAsync();
+  CheckSequences();
+}
+
+void LevelProvider::CheckSequences() {
   for (const auto& [levelType, sequence] : _sequencesByLevelType) {
     if (sequence->HoldsBuiltInData() || (levelType == LevelType::Rare && !_levelsConfig.IsRareLevelsEnabled()))
       continue;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tasks/task.hpp"
 #include "foundation/util/game_enums.hpp"
 #include "gameplay/levels/level_info.hpp"
 
@@ -25,6 +26,8 @@ class LevelProvider {
   // At start-up, and after a change of language. A remote sequence without one level of the database is logged, and
   // gives way to the built-in one.
   void InitializeLevelDatabase();
+  // The same, with the database read a few levels a frame.
+  Task<> InitializeLevelDatabaseAsync();
 
   // An entry that the database lacks is logged, and the next one that it has is played instead.
   LevelInfo GetLevelAt(int index, LevelType levelType) const;
@@ -48,6 +51,8 @@ class LevelProvider {
   bool IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const;
 
  private:
+  void CheckSequences();
+
   const UserData& _userData;
   const LevelsConfig& _levelsConfig;
   LevelDatabase& _levelDatabase;
