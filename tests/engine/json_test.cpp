@@ -200,10 +200,14 @@ TEST(JsonTree, AListSplitsIntoItsItemsTextsWithoutReadingThem) {
            {"\xEF\xBB\xBF \n[ ]\r\n", {}},
            {R"([1,"a,]\"}",{"b":[2,{}]}, [[]]])", {"1", R"("a,]\"}")", R"({"b":[2,{}]})", " [[]]"}},
            {"[1 2, {]]", {"1 2", " {]"}},
+           {std::string_view("[1]\0[", 5), {"1"}},
        }) {
     EXPECT_EQ(Json::SplitItems(text), items) << text;
   }
-  for (const auto text : {"", "{}", "[", "[1", "[1,", "[,1]", "[1,]", "[1,,2]", "[1] 2", R"(["a])", "[[1]"}) {
+  for (const auto text : {std::string_view(""), std::string_view("{}"), std::string_view("["), std::string_view("[1"),
+                          std::string_view("[1,"), std::string_view("[,1]"), std::string_view("[1,]"),
+                          std::string_view("[1,,2]"), std::string_view("[1] 2"), std::string_view(R"(["a])"),
+                          std::string_view("[[1]"), std::string_view("[1\0]", 4)}) {
     EXPECT_THROW(Json::SplitItems(text), FormatException) << text;
   }
   EXPECT_THAT([] { Json::SplitItems("{}"); }, ThrowsMessage<FormatException>(HasSubstr("Expected a list")));

@@ -25,6 +25,8 @@ constexpr Finding kFindings[] = {
     {"level_database", "a hint order with no colour spoiled the clue and the saved progress",
      R"([{"id": "a", "syllables": [["a-b-c", "d-e-f", "g-h-i"]],
           "words": [{"syllables": "a-b-c-d"}, {"syllables": "e-f-g-h-i", "hint_order": 64}]}])"},
+    {"level_database", "a crash's zeros within the list passed for the end of an item",
+     std::string_view("[{\"id\": \"a\"}\n\0\0]\n", 17)},
 };
 
 TEST(FuzzTargets, SurviveTheirSeedsWholeAndCutShort) {

@@ -174,14 +174,16 @@ Json Json::Parse(std::string_view text) {
   return value;
 }
 
-std::vector<std::string_view> Json::SplitItems(std::string_view text) {
+std::vector<std::string_view> Json::SplitItems(std::string_view whole) {
+  // The parser ends at a zero byte, as a crash may leave them where the rest of a file was to be.
+  const std::string_view text = whole.substr(0, whole.find('\0'));
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   constexpr std::string_view kBlanks = " \t\r\n";
   const auto isBlank = [&](std::string_view part) { return part.find_first_not_of(kBlanks) == std::string_view::npos; };
   // The parser says best what is wrong.
   const auto refuse = [&]() -> std::vector<std::string_view> {
-    const Json whole = Parse(text);
-    if (!whole.IsArray()) ThrowWrongKind(Kind::Array, whole.GetKind());
+    const Json parsed = Parse(whole);
+    if (!parsed.IsArray()) ThrowWrongKind(Kind::Array, parsed.GetKind());
     throw FormatException("Not valid JSON: the items of the list cannot be told apart.");
   };
 
