@@ -155,6 +155,14 @@ void Node::UpdateLayout() {
   for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->UpdateLayout();
 }
 
+ISelfSizing* Node::SelfSizing() const {
+  for (const auto& component : _components) {
+    auto* found = component->AsSelfSizing();
+    if (found && (IsDestroyed() || !component->IsDestroyed())) return found;
+  }
+  return nullptr;
+}
+
 void Node::ThrowMissingComponent(TypeId type) const {
   throw MissingReferenceException(fmt::format("'{}' has no {}.", _name, type.Name()));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace mornetta {
 
 class Graphic;
+struct ISelfSizing;
 class Node;
 class Scene;
 struct DrawState;
@@ -56,6 +58,8 @@ class Component : public Object {
   // Changes how this node and all below it are drawn and hit.
   virtual void Affect(DrawState& /*state*/) const {}
   virtual const Graphic* AsGraphic() const { return nullptr; }
+  // Layouts ask this of every child in every pass, where a cast would cost far more.
+  virtual ISelfSizing* AsSelfSizing() { return nullptr; }
 
   // Something that shows has changed.
   void Invalidate() const;
@@ -154,11 +158,19 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : _components) {
-      auto* found = dynamic_cast<T*>(component.get());
+      T* found = nullptr;
+      // A class that nothing derives from is known by its type alone, which is much quicker than a cast.
+      if constexpr (std::is_final_v<T> && std::derived_from<T, Component>) {
+        if (component->_type == TypeId::Of<T>()) found = static_cast<T*>(component.get());
+      } else {
+        found = dynamic_cast<T*>(component.get());
+      }
       if (found && (IsDestroyed() || !component->IsDestroyed())) return found;
     }
     return nullptr;
   }
+  // The component that sizes this node to its content, if any.
+  ISelfSizing* SelfSizing() const;
   template <class T>
   T& Require() const {
     if (auto* found = Get<T>()) return *found;

@@ -12,7 +12,7 @@ namespace {
 Vec2 Total(const Insets& insets) { return {insets.left + insets.right, insets.top + insets.bottom}; }
 
 void ImposeLength(Node& node, int axis, float length) {
-  const auto* sizing = node.Get<ISelfSizing>();
+  const auto* sizing = node.SelfSizing();
   const Fit fit = sizing ? sizing->GetFit() : Fit::None;
   if (axis == 0 && !FitsWidth(fit)) node.SetWidth(length);
   if (axis == 1 && !FitsHeight(fit)) node.SetHeight(length);
@@ -26,7 +26,7 @@ float FlexibilityOf(const Node& node) {
 }  // namespace
 
 void FitToContent(Node& node) {
-  if (auto* sizing = node.Get<ISelfSizing>()) sizing->FitToContent();
+  if (auto* sizing = node.SelfSizing()) sizing->FitToContent();
 }
 
 LayoutElement& LayoutElement::SetIgnored(bool ignored) {

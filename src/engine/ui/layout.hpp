@@ -13,6 +13,7 @@ constexpr bool FitsWidth(Fit fit) { return fit == Fit::Width || fit == Fit::Both
 constexpr bool FitsHeight(Fit fit) { return fit == Fit::Height || fit == Fit::Both; }
 
 // A component that may size its own node. A layout asks before it reads the size, so any nesting settles in one pass.
+// The component makes itself known by overriding `AsSelfSizing`.
 struct ISelfSizing {
   virtual ~ISelfSizing() = default;
   // No layout imposes a size on these sides.
@@ -23,7 +24,7 @@ struct ISelfSizing {
 void FitToContent(Node& node);
 
 // How a child takes part in its parent's layout.
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
  public:
   bool IsIgnored() const { return _ignored; }
   LayoutElement& SetIgnored(bool ignored = true);
@@ -50,6 +51,7 @@ class LayoutGroup : public Component, public ISelfSizing {
   // The room that the children took when last laid out, with the padding.
   Vec2 PreferredSize() const { return _preferredSize; }
   void FitToContent() final;
+  ISelfSizing* AsSelfSizing() final { return this; }
 
  protected:
   explicit LayoutGroup(Vec2 alignment = Anchor::TopLeft) : _alignment(alignment) {}

@@ -43,6 +43,7 @@ class Text : public Graphic, public ISelfSizing {
 
   Fit GetFit() const override { return _fit; }
   void FitToContent() override;
+  ISelfSizing* AsSelfSizing() final { return this; }
   void Paint(Painter& painter) const override;
 
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
