@@ -73,7 +73,7 @@ int Drive(int argc, char** argv) {
 
   Driver driver(options);
   for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
-    if (!IsBlank(line)) std::cout << driver.Execute(line).Compact() << std::endl;
+    if (!IsBlank(line)) std::cout << driver.Execute(line).Compact() << '\n' << std::flush;
   }
   driver.Quit();
   return EXIT_SUCCESS;

@@ -89,7 +89,8 @@ class PromiseBase {
  protected:
   template <class First, class... Rest>
   static std::shared_ptr<Object> OwnerOf(First& first, Rest&...) {
-    if constexpr (requires { sizeof(First); }) {
+    // Only whether the type is complete, so that a forward-declared one can be asked about.
+    if constexpr (requires { sizeof(First); }) {  // NOLINT(bugprone-sizeof-expression)
       if constexpr (std::derived_from<First, Object>) return const_cast<std::remove_const_t<First>&>(first).Pin();
     }
     return nullptr;

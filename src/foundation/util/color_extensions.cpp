@@ -29,8 +29,9 @@ float Redrawn(float channel, bool chosen) {
 
 float ParseChannel(std::string_view pair) {
   std::uint8_t value = 0;
-  const char* end = pair.data() + pair.size();
-  if (std::from_chars(pair.data(), end, value, 16).ptr != end) {
+  const char* begin = pair.data();
+  const char* end = begin + pair.size();
+  if (std::from_chars(begin, end, value, 16).ptr != end) {
     throw FormatException(fmt::format("'{}' is not a hexadecimal number.", pair));
   }
   return static_cast<float>(value) / 255;

@@ -57,7 +57,7 @@ class Payload {
     } catch (T* converted) {
       return converted;
     } catch (...) {
-      // Of an unrelated type.
+      return std::nullopt;  // of an unrelated type
     }
     return std::nullopt;
   }
