@@ -12,7 +12,7 @@ namespace mornetta {
 
 // Plays the clips that a template gave it, one at a time, so that the code which asks for one need not know how it
 // looks. A clip that is replaced jumps to its end. Nothing plays while the animator is disabled.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   // A clip starts a tween, or sets things at once and returns an empty one.
   using Clip = std::function<Tween()>;

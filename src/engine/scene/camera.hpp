@@ -27,7 +27,7 @@ class Camera : public Component {
 };
 
 // Makes its node cover the screen, in units of the reference frame: at least 1080 wide and at least 1920 high.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   explicit Canvas(int sortingOrder = 0) : _sortingOrder(sortingOrder) {}
 

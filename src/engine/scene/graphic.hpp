@@ -65,7 +65,7 @@ class HitBox : public Graphic {
 };
 
 // Fades and locks everything below its node.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { Change(_alpha, std::clamp(alpha, 0.0F, 1.0F)); }
@@ -89,7 +89,7 @@ class CanvasGroup : public Component {
 };
 
 // Cuts everything below its node to the node's rectangle.
-class Mask : public Component {
+class Mask final : public Component {
   void Affect(DrawState& state) const override { state.ClipTo(GetNode().WorldRect()); }
 };
 

@@ -42,7 +42,7 @@ class Selectable : public Component, public IPointerPressHandler, public IPointe
   std::function<void(bool)> _disabledLook;
 };
 
-class Button : public Selectable {
+class Button final : public Selectable {
  public:
   Event<> Clicked;
 
@@ -53,7 +53,7 @@ class Button : public Selectable {
 class ToggleGroup;
 
 // A control that a tap turns on or off.
-class Toggle : public Selectable {
+class Toggle final : public Selectable {
  public:
   bool IsOn() const { return _isOn; }
   Toggle& SetIsOn(bool on) { return Set(on, true); }
@@ -96,7 +96,7 @@ class ToggleGroup : public Component {
 };
 
 // Shows a value between two bounds as the length of a bar.
-class Slider : public Component {
+class Slider final : public Component {
  public:
   float Value() const { return _value; }
   Slider& SetValue(float value);

@@ -16,7 +16,7 @@ enum class ImageMode {
 enum class FillOrigin { Left, Right, Bottom, Top };
 
 // A picture, or with none a plain rectangle, tinted by the graphic's colour.
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   explicit Image(Color color = {}) { SetColor(color); }
   explicit Image(Sprite sprite, Color color = {}) { SetSprite(std::move(sprite)).SetColor(color); }

@@ -100,18 +100,18 @@ class LinearLayout : public LayoutGroup {
   bool _useChildScale = false;
 };
 
-class RowLayout : public LinearLayout {
+class RowLayout final : public LinearLayout {
  public:
   explicit RowLayout(float spacing = 0, Vec2 alignment = Anchor::Center) : LinearLayout(0, spacing, alignment) {}
 };
 
-class ColumnLayout : public LinearLayout {
+class ColumnLayout final : public LinearLayout {
  public:
   explicit ColumnLayout(float spacing = 0, Vec2 alignment = Anchor::Top) : LinearLayout(1, spacing, alignment) {}
 };
 
 // Children of one size, row by row from the top left.
-class GridLayout : public LayoutGroup {
+class GridLayout final : public LayoutGroup {
  public:
   // With no column count, as many columns as fit.
   explicit GridLayout(Vec2 cellSize = {100, 100}, Vec2 spacing = {0, 0}, int columns = 0)
@@ -133,7 +133,7 @@ class GridLayout : public LayoutGroup {
 };
 
 // Keeps its node on the part of a screen-filling parent that no notch or system bar covers.
-class SafeArea : public Component {
+class SafeArea final : public Component {
   void OnEnable() override { UpdateLayout(); }
   void UpdateLayout() override;
 };

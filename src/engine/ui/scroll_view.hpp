@@ -12,7 +12,7 @@ enum class ScrollEdges { Elastic, Clamped };
 
 // A window, its node's rectangle, onto a larger child that is dragged along one axis. A drag across that axis goes to
 // the scroll view around this one, if there is any.
-class ScrollView : public Component, public IDragHandler, public IScrollHandler {
+class ScrollView final : public Component, public IDragHandler, public IScrollHandler {
  public:
   explicit ScrollView(ScrollAxis axis = ScrollAxis::Vertical) : _axis(axis) {}
 

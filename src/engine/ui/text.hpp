@@ -13,7 +13,7 @@
 namespace mornetta {
 
 // Plain UTF-8 text within its node's rectangle. At first it is bold, centred and wraps.
-class Text : public Graphic, public ISelfSizing {
+class Text final : public Graphic, public ISelfSizing {
  public:
   explicit Text(std::string text = {}, float fontSize = 48, Color color = {});
 
