@@ -41,7 +41,7 @@ class LevelDocument {
 
   // True while some are left.
   bool ReadSome(size_t count) {
-    for (const size_t end = std::min(_items.size(), _next + std::min(count, _items.size())); _next < end; ++_next) {
+    for (const size_t end = _next + std::min(count, _items.size() - _next); _next < end; ++_next) {
       try {
         if (auto level = LevelInfoFactory::TryCreate(Json::Parse(_items[_next]))) _levels.push_back(std::move(*level));
       } catch (const FormatException& failure) {
