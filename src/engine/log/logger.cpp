@@ -38,7 +38,8 @@ class LogSinks {
   }
 
  private:
-  static constexpr std::size_t kQueueLength = 4096;
+  // Lines come a few at a time. Should the disk fall behind, the writer waits rather than losing one.
+  static constexpr std::size_t kQueueLength = 512;
 
   void OpenFile() {
     auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(_options.file.string());

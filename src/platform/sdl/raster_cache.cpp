@@ -36,7 +36,7 @@ Vec2 Limited(Vec2 size, float area) {
 
 std::int64_t BytesOf(const Raster& raster) {
   constexpr std::int64_t kBookkeeping = 512;
-  const auto copies = (raster.pixels ? 1 : 0) + (raster.texture ? 1 : 0) +
+  const auto copies = (raster.pixels ? 1 : 0) + (raster.texture || raster.shared ? 1 : 0) +
                       std::ranges::count_if(raster.tints, [](const auto& tint) { return tint.texture != nullptr; });
   return copies * 4 * raster.size.x * raster.size.y + kBookkeeping;
 }

@@ -9,6 +9,7 @@
 #include "engine/ports/display.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/surfaces.hpp"
+#include "platform/sdl/texture_atlas.hpp"
 
 namespace mornetta {
 
@@ -31,7 +32,8 @@ struct Raster {
   int baseline = 0;
   bool opaque = false;
   Surface pixels;
-  SdlPtr<SDL_Texture> texture;
+  AtlasSlot shared;             // a small raster's place on a texture of many
+  SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
   std::int64_t lastUsed = 0;
 };

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <SDL.h>
 #include <glm/common.hpp>
@@ -65,7 +66,12 @@ struct Renderer::Placement {
   int flip = 0;
 };
 
-Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts) : _sdl(&renderer), _cache(fonts) {
+struct Renderer::Source {
+  SDL_Texture* texture = nullptr;
+  std::optional<SDL_Rect> rect;  // the whole texture when empty
+};
+
+Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts) : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl, &info);
   _inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -146,8 +152,9 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
 }
 
 void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
-  auto* const texture = TextureOf(raster, ToSdl(color));
+  const auto [texture, rect] = SourceOf(raster, ToSdl(color));
   if (!texture) return;
+  const SDL_Rect* const source = rect ? &*rect : nullptr;
 
   const Vec2 misfit = glm::abs(placement.size - Vec2(raster.size));
   const bool fits = std::max(misfit.x, misfit.y) < 0.52F;
@@ -158,27 +165,35 @@ void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
   if (_inSoftware || (fits && placement.clockwise == 0)) target = {Snap(target.x), Snap(target.y), size.x, size.y};
 
   if (placement.clockwise == 0 && placement.flip == 0) {
-    if (raster.opaque && color.a >= 1) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(_sdl, texture, nullptr, &target);
+    // A shared page keeps one way of blending, so that the copies from it go together.
+    if (raster.opaque && color.a >= 1 && !source) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(_sdl, texture, source, &target);
   } else {
-    SDL_RenderCopyExF(_sdl, texture, nullptr, &target, placement.clockwise, nullptr,
+    SDL_RenderCopyExF(_sdl, texture, source, &target, placement.clockwise, nullptr,
                       static_cast<SDL_RendererFlip>(placement.flip));
   }
 }
 
-SDL_Texture* Renderer::TextureOf(Raster& raster, SDL_Color color) {
-  if (!raster.texture && raster.pixels) {
-    raster.texture = Upload(*raster.pixels);
+Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
+  if (!raster.texture && !raster.shared && raster.pixels) {
+    raster.shared = _atlas.Add(*raster.pixels);
+    if (!raster.shared) raster.texture = Upload(*raster.pixels);
     if (!_inSoftware || raster.size.x * raster.size.y > kLargestTintedArea) raster.pixels.reset();
   }
-  auto* texture = TintedTextureOf(raster, color);
-  if (!texture && raster.texture) {
-    texture = raster.texture.get();
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+  if (auto* const tinted = TintedTextureOf(raster, color)) {
+    SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+    return {tinted};
   }
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  // The tint and blending are taken with each copy, so a page may show each of its rasters in another colour.
+  const auto& slot = raster.shared;
+  const Source source = slot ? Source{slot.Texture(), SDL_Rect{slot.At().x, slot.At().y, slot.Size().x, slot.Size().y}}
+                             : Source{raster.texture.get()};
+  if (source.texture) {
+    SDL_SetTextureColorMod(source.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source.texture, color.a);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+  }
+  return source;
 }
 
 // In software, tinting while copying is several times slower than copying, so a tint seen twice gets its own texture.

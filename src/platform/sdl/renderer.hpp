@@ -17,21 +17,24 @@ class Renderer {
   bool Draw(const DrawList& list, Sharpness sharpness);
 
   const RasterCache& Cache() const { return _cache; }
+  const TextureAtlas& Atlas() const { return _atlas; }
 
  private:
   struct Placement;
+  struct Source;
 
   void Draw(const DrawPicture& picture, const DrawItem& item);
   void Draw(const DrawText& text, const DrawItem& item);
   void Fill(const Rect& rect, const DrawItem& item);
   void Copy(Raster& raster, const Placement& placement, Color color);
-  SDL_Texture* TextureOf(Raster& raster, SDL_Color color);
+  Source SourceOf(Raster& raster, SDL_Color color);
   SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
   SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels);
   void Clip(const std::optional<Rect>& clip);
 
   SDL_Renderer* _sdl;
   bool _inSoftware = false;
+  TextureAtlas _atlas;  // outlives the rasters on it
   RasterCache _cache;
   Rect _screen;
   Rect _visible;

@@ -15,6 +15,7 @@ class SoftwareCanvas {
 
   Vec2Int Size() const { return SizeOf(*_pixels); }
   const RasterCache& Cache() const { return _renderer.Cache(); }
+  const TextureAtlas& Atlas() const { return _renderer.Atlas(); }
 
  private:
   Surface _pixels;
