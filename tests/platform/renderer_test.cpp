@@ -156,7 +156,7 @@ TEST_F(RendererTest, TheCacheIsBounded) {
     for (int line = 0; line < 100; ++line) lines.push_back({DrawText{std::to_string(frame * 100 + line), {0, 0}, 16}});
     Draw(std::move(lines));
   }
-  EXPECT_LE(_canvas.Atlas().Pages(), 2);
+  EXPECT_LE(_canvas.Atlas().Pages(), 6);
 }
 
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {

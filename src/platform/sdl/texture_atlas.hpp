@@ -63,7 +63,7 @@ class AtlasSlot {
 // consecutive copies from one page cost as one.
 class TextureAtlas {
  public:
-  static constexpr int kPageSide = 1024;
+  static constexpr int kPageSide = 512;
   // Larger rasters keep a texture of their own.
   static constexpr int kLargestSide = 256;
 
