@@ -4,15 +4,16 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/container/container.hpp"
@@ -28,8 +29,69 @@ constexpr int kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 8;
 constexpr const char* kProtocols = "http,https";
 
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+// With what it needs in turn, libcurl takes longer to load than all the game's other libraries, so it is loaded
+// beside the game when the first request is made rather than before the first frame.
+constexpr const char* kLibrary = "libcurl.so.4";
+
+// The library's functions that are called.
+struct Curl {
+  decltype(&curl_global_init) globalInit;
+  decltype(&curl_global_cleanup) globalCleanup;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_cleanup) multiCleanup;
+  decltype(&curl_multi_add_handle) multiAddHandle;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle;
+  decltype(&curl_multi_perform) multiPerform;
+  decltype(&curl_multi_info_read) multiInfoRead;
+  decltype(&curl_multi_strerror) multiStrerror;
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_easy_setopt) easySetopt;
+  decltype(&curl_easy_getinfo) easyGetinfo;
+  decltype(&curl_easy_perform) easyPerform;
+  decltype(&curl_easy_strerror) easyStrerror;
+  decltype(&curl_slist_append) slistAppend;
+  decltype(&curl_slist_free_all) slistFreeAll;
+};
+
+// Loaded by the first call, on whichever thread that is.
+const Curl& Library() {
+  static const Curl curl = [] {
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw IoException(fmt::format("The HTTP library could not be loaded: {}", dlerror()));
+    const auto find = [library]<class Function>(Function*& function, const char* name) {
+      function = reinterpret_cast<Function*>(dlsym(library, name));
+      if (!function) throw IoException(fmt::format("The HTTP library has no '{}'.", name));
+    };
+    Curl found{};
+    find(found.globalInit, "curl_global_init");
+    find(found.globalCleanup, "curl_global_cleanup");
+    find(found.multiInit, "curl_multi_init");
+    find(found.multiCleanup, "curl_multi_cleanup");
+    find(found.multiAddHandle, "curl_multi_add_handle");
+    find(found.multiRemoveHandle, "curl_multi_remove_handle");
+    find(found.multiPerform, "curl_multi_perform");
+    find(found.multiInfoRead, "curl_multi_info_read");
+    find(found.multiStrerror, "curl_multi_strerror");
+    find(found.easyInit, "curl_easy_init");
+    find(found.easyCleanup, "curl_easy_cleanup");
+    find(found.easySetopt, "curl_easy_setopt");
+    find(found.easyGetinfo, "curl_easy_getinfo");
+    find(found.easyPerform, "curl_easy_perform");
+    find(found.easyStrerror, "curl_easy_strerror");
+    find(found.slistAppend, "curl_slist_append");
+    find(found.slistFreeAll, "curl_slist_free_all");
+    return found;
+  }();
+  return curl;
+}
+
+struct FreeHeaders {
+  void operator()(curl_slist* headers) const { Library().slistFreeAll(headers); }
+};
+struct CleanUpTransfer {
+  void operator()(CURL* easy) const { Library().easyCleanup(easy); }
+};
 
 // What may stand as a method or a header's name.
 bool IsHttpToken(std::string_view text) {
@@ -62,12 +124,12 @@ std::string DirectHosts() {
 class Session {
  public:
   Session() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw IoException("The HTTP library could not start.");
-    _multi = curl_multi_init();
+    if (Library().globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw IoException("The HTTP library could not start.");
+    _multi = Library().multiInit();
   }
   ~Session() {
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    Library().multiCleanup(_multi);
+    Library().globalCleanup();
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -81,7 +143,7 @@ class Session {
 // One request. It is stopped when this goes.
 class Transfer {
  public:
-  explicit Transfer(const WebRequest& request) : _easy(curl_easy_init()) {
+  explicit Transfer(const WebRequest& request) : _easy(Library().easyInit()) {
     if (!_easy) throw IoException("The request could not be prepared.");
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -98,31 +160,33 @@ class Transfer {
     SetHeaders(request);
   }
   ~Transfer() {
-    if (_multi) curl_multi_remove_handle(_multi, _easy.get());
+    if (_multi) Library().multiRemoveHandle(_multi, _easy.get());
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   void Start(CURLM* multi) {
-    if (const auto code = curl_multi_add_handle(multi, _easy.get())) throw IoException(curl_multi_strerror(code));
+    if (const auto code = Library().multiAddHandle(multi, _easy.get())) {
+      throw IoException(Library().multiStrerror(code));
+    }
     _multi = multi;
   }
   void RunToEnd(Seconds timeout) {
     if (timeout > 0s) Set(CURLOPT_TIMEOUT_MS, long{std::chrono::ceil<std::chrono::milliseconds>(timeout).count()});
-    End(curl_easy_perform(_easy.get()));
+    End(Library().easyPerform(_easy.get()));
   }
   void End(CURLcode code) { _outcome = code; }
   bool HasEnded() const { return _outcome.has_value(); }
 
   WebResult TakeResult() {
     long status = 0;
-    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Library().easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     WebResult result{.status = static_cast<int>(status)};
     if (_outcome == CURLE_OK) {
       result.body = std::move(_body);
       if (status >= kFirstErrorStatus) result.error = fmt::format("HTTP status {}", status);
     } else {
-      result.error = _oversized ? "The answer is too large" : curl_easy_strerror(_outcome.value());
+      result.error = _oversized ? "The answer is too large" : Library().easyStrerror(_outcome.value());
     }
     return result;
   }
@@ -138,7 +202,9 @@ class Transfer {
 
   template <class Value>
   void Set(CURLoption option, Value value) {
-    if (const auto code = curl_easy_setopt(_easy.get(), option, value)) throw IoException(curl_easy_strerror(code));
+    if (const auto code = Library().easySetopt(_easy.get(), option, value)) {
+      throw IoException(Library().easyStrerror(code));
+    }
   }
 
   void SetMethodAndBody(const WebRequest& request) {
@@ -167,13 +233,13 @@ class Transfer {
   }
 
   void AddHeaderLine(const std::string& line) {
-    auto* list = curl_slist_append(_headers.get(), line.c_str());
+    auto* list = Library().slistAppend(_headers.get(), line.c_str());
     if (!list) throw IoException("The request could not be prepared.");
     if (!_headers) _headers.reset(list);
   }
 
-  Owned<curl_slist, &curl_slist_free_all> _headers;
-  Owned<CURL, &curl_easy_cleanup> _easy;
+  std::unique_ptr<curl_slist, FreeHeaders> _headers;
+  std::unique_ptr<CURL, CleanUpTransfer> _easy;
   CURLM* _multi = nullptr;
   std::string _body;
   bool _oversized = false;
@@ -185,6 +251,9 @@ class CurlHttp final : public IHttp {
   Task<WebResult> Send(WebRequest request, CancellationToken token) override {
     Validate(request);
     token.ThrowIfCancellationRequested();
+    const auto loading = StartLoading();
+    while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame(token);
+    loading.get();
     StartSession();
     const auto transfer = std::make_shared<Transfer>(request);
     transfer->Start(_session->Multi());
@@ -203,6 +272,7 @@ class CurlHttp final : public IHttp {
 
   WebResult SendBlocking(const WebRequest& request) override {
     Validate(request);
+    StartLoading().get();
     StartSession();
     Transfer transfer(request);
     transfer.RunToEnd(request.timeout);
@@ -210,10 +280,16 @@ class CurlHttp final : public IHttp {
   }
 
   bool IsBusy() const override {
-    return std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer.expired(); });
+    const bool loading = _loading.valid() && _loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return loading || std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer.expired(); });
   }
 
  private:
+  std::shared_future<void> StartLoading() {
+    if (!_loading.valid()) _loading = std::async(std::launch::async, [] { Library(); }).share();
+    return _loading;
+  }
+
   void StartSession() {
     if (!_session) _session.emplace();
   }
@@ -221,14 +297,15 @@ class CurlHttp final : public IHttp {
   void PollOncePerFrame() {
     if (std::exchange(_polledFrame, Frames().FrameCount()) == Frames().FrameCount()) return;
     int count = 0;
-    curl_multi_perform(_session->Multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(_session->Multi(), &count)) {
+    Library().multiPerform(_session->Multi(), &count);
+    while (const CURLMsg* message = Library().multiInfoRead(_session->Multi(), &count)) {
       void* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      Library().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->End(message->data.result);
     }
   }
 
+  std::shared_future<void> _loading;
   std::optional<Session> _session;
   std::vector<std::weak_ptr<Transfer>> _transfers;  // each is owned by the routine that waits for it
   std::int64_t _polledFrame = -1;
