@@ -94,28 +94,39 @@ AtlasSlot TextureAtlas::Add(const SDL_Surface& pixels) {
 
   std::optional<Vec2Int> at;
   size_t index = 0;
-  for (; index < _pages.size() && !at; ++index) {
-    if (_pages[index]) at = _pages[index]->packer.Place(framed);
+  for (size_t page = 0; page < _pages.size() && !at; ++page) {
+    if (!_pages[page]) continue;
+    at = _pages[page]->packer.Place(framed);
+    index = page;
   }
-  if (at) {
-    --index;
-  } else {
-    index = std::ranges::find_if(_pages, [](const auto& page) { return !page; }) - _pages.begin();
-    if (index == _pages.size()) _pages.emplace_back();
-    auto page = std::make_unique<Page>();
-    page->texture.reset(
-        SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide));
-    if (!page->texture) return {};
-    SDL_SetTextureScaleMode(page->texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_BLEND);
-    at = page->packer.Place(framed);
-    _pages[index] = std::move(page);
+  if (!at) {
+    const auto opened = OpenPage();
+    if (!opened) return {};
+    index = *opened;
+    at = _pages[index]->packer.Place(framed);
   }
 
   const SDL_Rect frame{at->x, at->y, framed.x, framed.y};
   const auto block = Framed(pixels);
   SDL_UpdateTexture(_pages[index]->texture.get(), &frame, block.data(), framed.x * 4);
   return {*this, static_cast<int>(index), *at + kBorder, {pixels.w, pixels.h}};
+}
+
+std::optional<size_t> TextureAtlas::OpenPage() {
+  auto page = std::make_unique<Page>();
+  page->texture.reset(
+      SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide));
+  if (!page->texture) return std::nullopt;
+  SDL_SetTextureScaleMode(page->texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_BLEND);
+
+  const auto gap = std::ranges::find_if(_pages, [](const auto& other) { return !other; });
+  if (gap != _pages.end()) {
+    *gap = std::move(page);
+    return gap - _pages.begin();
+  }
+  _pages.push_back(std::move(page));
+  return _pages.size() - 1;
 }
 
 int TextureAtlas::Pages() const {

@@ -83,6 +83,8 @@ class TextureAtlas {
     ShelfPacker packer{{kPageSide, kPageSide}};
   };
 
+  // The index of a new empty page; nothing when no texture could be made.
+  std::optional<size_t> OpenPage();
   void Release(int page, Vec2Int at);
 
   SDL_Renderer* _sdl;
