@@ -128,16 +128,24 @@ class Levels : public testing::Test {
   std::optional<TestEngine> engine;
 };
 
-TEST_F(Levels, TheDatabaseKeepsTheLaterOfTwoLevelsAndNamesABrokenDocument) {
+TEST_F(Levels, TheDatabaseKeepsTheLaterOfTwoLevelsSkipsABrokenOneAndNamesABrokenDocument) {
   folders.WriteAsset("levels/Rare Level Database EN.json",
                      fmt::format("[{{}}, {}]", ReplaceAll(TestLevels::kSmooth, "smooth", "flat")));
-  folders.WriteAsset("levels/broken.json", R"([{"id": "a", "syllables": 3}])");
+  folders.WriteAsset("levels/broken.json", fmt::format(R"([{{"id": "a", "syllables": 3}}, {}, {}])",
+                                                       ReplaceAll(TestLevels::kFlat, R"("hint_order": 0)", "[]"),
+                                                       ReplaceAll(TestLevels::kBanana, "banana", "b")));
+  folders.WriteAsset("levels/not a list.json", R"({"id": "a"})");
   Start();
   EXPECT_EQ(Provider().GetLevelById("flat").Size(), 4);
   EXPECT_THAT(engine->TakeErrors(),
               ElementsAre(HasSubstr("Level ID"), HasSubstr("Current key already added, potential bug: flat")));
-  EXPECT_THAT([&] { Get<LevelDatabase>().LoadLevels("broken.json"); },
-              ThrowsMessage<FormatException>(HasSubstr("broken.json[0]")));
+  Get<LevelDatabase>().LoadLevels("broken.json");
+  EXPECT_EQ(Provider().GetLevelById("b").WordsCount(), 4);
+  EXPECT_EQ(Provider().GetLevelById("flat").Size(), 4);
+  EXPECT_THAT(engine->TakeErrors(),
+              ElementsAre(HasSubstr("broken.json[0] is left out"), HasSubstr("broken.json[1] is left out")));
+  EXPECT_THAT([&] { Get<LevelDatabase>().LoadLevels("not a list.json"); },
+              ThrowsMessage<FormatException>(HasSubstr("not a list.json")));
 
   Get<LevelsConfig>().UpdateData({.IsRareLevelsEnabled = false});
   Provider().InitializeLevelDatabase();

@@ -145,8 +145,13 @@ TEST(Fairness, RefusesWordsThatCouldBeTakenForOneAnother) {
   EXPECT_THAT(check({"ba-na-na", "mon-key"}, "Monkeys peel it"), HasSubstr("the clue of 'banana'"));
 }
 
-TEST(WordCard, HidesTheAnswerInAnExample) {
-  EXPECT_EQ(WordCard::SetExample("Lemon or lem-on, a lemon is sour", "lem-on"), "... or ..., a ... is sour");
+TEST(WordCard, HidesTheAnswerInAnExampleWhereItStandsWhole) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Lemon or lem-on, a lemon is sour", "... or ..., a ... is sour"},
+      {"Lemonade, lemons and lem-on-ade", "Lemonade, lemons and lem-on-ade"},
+      {"Limón is lemon.", "Limón is ...."},
+  };
+  for (const auto& [example, masked] : cases) EXPECT_EQ(WordCard::SetExample(example, "lem-on"), masked) << example;
 }
 
 class Tool : public testing::Test {
@@ -185,6 +190,19 @@ class Tool : public testing::Test {
   TestFolders folders;
   int seed = 0;
 };
+
+TEST_F(Tool, ANewLevelHasAnIdOfItsOwnWhateverTheSeed) {
+  for (int level = 0; level < 2; ++level) {
+    seed = 0;
+    Run({"new"});
+    Run({"words", "--size", "4"});
+    Run({"add"});
+  }
+  Run({"write", Path("new.json")});
+  const auto levels = Json::Parse(Files().Read(Path("new.json"))).Items();
+  ASSERT_EQ(levels.size(), 3U);
+  EXPECT_NE(levels[1].At("id").AsText(), levels[2].At("id").AsText());
+}
 
 TEST_F(Tool, MakesALevelThatTheGameReadsAndTheSameOneFromTheSameSeed) {
   Run({"new"});

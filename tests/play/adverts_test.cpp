@@ -90,16 +90,27 @@ TEST_F(AdvertsTest, TheyBeginAtLevelTenAndKeepThreeMinutesApart) {
   EXPECT_TRUE(ShowsBanner());
 }
 
-TEST_F(AdvertsTest, NoneInterruptsALevelUnlessThatIsSwitchedOn) {
+TEST_F(AdvertsTest, NoneInterruptsALevelUnlessThatIsSwitchedOnAndThePlayerIsPastTheMinimum) {
   TestLevels::Write(folders, {TestLevels::kStacked});
-  for (const bool isOn : {false, true}) {
-    if (isOn) folders.PatchAsset("config/ads.json", R"({"gameplay_inter_enabled": true})");
+  struct Case {
+    const char* ads;
+    std::vector<std::string> atStart;
+    std::vector<std::string> inLevel;
+  };
+  // The level's own minimum is read by nothing: the one between levels counts.
+  const Case cases[] = {
+      {"{}", {"start"}, {}},
+      {R"({"gameplay_inter_enabled": true})", {"start"}, {"gamescreen"}},
+      {R"({"gameplay_inter_enabled": true, "inter_min_level": 31, "gameplay_inter_minLevel": 0})", {}, {}},
+  };
+  for (const auto& [ads, atStart, inLevel] : cases) {
+    folders.PatchAsset("config/ads.json", ads);
     StartAtLevel(31, R"({"levels_before_rare": 9})");
     EnterLevel();
-    EXPECT_THAT(Placements(), ElementsAre("start"));
+    EXPECT_EQ(Placements(), atStart) << ads;
     Wait(300s);
     SolveWord();
-    EXPECT_EQ(Placements(), isOn ? std::vector<std::string>{"gamescreen"} : std::vector<std::string>{});
+    EXPECT_EQ(Placements(), inLevel) << ads;
     SolveWord();
     Quit();
   }

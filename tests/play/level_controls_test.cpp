@@ -346,6 +346,25 @@ TEST_F(EnergyTest, ComesBackInTheBackgroundAndWhileTheGameIsClosed) {
   Start();
   WaitForScreen("MainMenu");
   EXPECT_EQ(Resolve<EnergySystem>().EnergyCount(), 8);
+  // The start's own reminders, sent once the menu is up, leave it alone.
+  Wait(1s);
+  EXPECT_EQ(Reminders(), 1);
+  EnterLevel();
+  SubmitWrongWord();
+  EXPECT_EQ(Reminders(), 1);
+}
+
+// The reminder is due an interval after the bar is full: a start in between finds it full and the reminder to come.
+TEST_F(EnergyTest, ItsReminderOutlivesAStartThatFindsTheBarFull) {
+  PlayLevel(2);
+  SubmitWrongWord();
+  EXPECT_EQ(Reminders(), 1);
+  Quit();
+  options.now += 45min;
+  Start();
+  WaitForScreen("MainMenu");
+  Wait(1s);
+  EXPECT_EQ(Resolve<EnergySystem>().EnergyCount(), 10);
   EXPECT_EQ(Reminders(), 1);
 }
 

@@ -97,6 +97,17 @@ class Puzzle : public PlayTest {
   Ref<Dock> dock;
 };
 
+TEST_F(PlayTest, ALevelOfTheWrongShapeIsLeftOutAndTheRestOfItsDatabasePlays) {
+  const auto broken = ReplaceAll(TestLevels::kFlat, R"("hint_order": 0}]})", R"("hint_order": "none"}]})");
+  TestLevels::Write(folders, {broken, TestLevels::kBanana});
+  ExpectError("Level Database EN.json[0] is left out");
+  AllowError("'flat'");
+  StartAtLevel(1);
+  EnterLevel();
+  EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->Id(), "banana");
+  SolveLevel();
+}
+
 TEST_F(Puzzle, TapsMoveFreeTilesIntoTheDockAndBack) {
   Open(Level(TestLevels::kFlat));
   EXPECT_THAT(Clues(), ElementsAre("Big striped cat", "Sour yellow fruit", "It needs sharpening"));
@@ -236,6 +247,23 @@ TEST_F(Puzzle, AHintWithNothingLeftToColourDocksTheWord) {
   WaitForPuzzle();
   EXPECT_FALSE(dock->IsHintedCellsDocked());
   EXPECT_EQ(progress->Mistakes(), 0);
+}
+
+// Unlike the other hints, it docks nothing in place of a colour; a repeated syllable is coloured on each of its tiles.
+TEST_F(Puzzle, ShowingSyllablesWithNothingLeftToColourColoursNothingAndIsStillSpent) {
+  folders.PatchAsset("config/add_clue.json", R"({"_enabled": false, "_defaultClueCount": 1})");
+  Open(Level(TestLevels::kBanana));
+  Use(BoosterName::show_syllables);
+  CellList hinted = board->Cells();
+  std::erase_if(hinted, [](const CellPtr& cell) { return !cell->IsHighlighted(); });
+  EXPECT_EQ(hinted.size(), 3U);
+
+  Use(BoosterName::show_syllables);
+  Wait(1s);
+  EXPECT_EQ(Docked(), "");
+  EXPECT_TRUE(Look().input);
+  EXPECT_EQ(std::ranges::count_if(board->Cells(), &Cell::IsHighlighted), 3);
+  EXPECT_EQ(progress->HintsUsed().at(BoosterName::show_syllables), 2);
 }
 
 TEST_F(Puzzle, TheMagnifierHintsThePickedClueOnce) {

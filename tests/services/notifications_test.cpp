@@ -72,7 +72,11 @@ TEST_F(NotificationsTest, RemindersCountFromTheLastActivityAndAvoidTheNight) {
   }
 }
 
-TEST_F(NotificationsTest, ALaunchReplacesWhatTheLastOneLeftWithTheNextMessages) {
+TEST_F(NotificationsTest, ALaunchReplacesItsOwnRemindersWithTheNextMessagesAndLeavesTheRest) {
+  const auto reminders = [](std::vector<Scheduled> all) {
+    std::erase_if(all, [](const Scheduled& item) { return item.title == "Energy"; });
+    return all;
+  };
   Launch();
   const auto first = StartTimer();
   Get<INotificationService>().SendNotification({.Title = "Energy", .FireTime = DateTime::Now().AddHours(1)});
@@ -82,13 +86,17 @@ TEST_F(NotificationsTest, ALaunchReplacesWhatTheLastOneLeftWithTheNextMessages) 
   Launch();
   Get<SignalBus>().Fire<EventSent>();
   EXPECT_THAT(Pending(), SizeIs(5)) << "kept until this launch has its own";
-  const auto second = StartTimer();
+  const auto all = StartTimer();
+  EXPECT_THAT(all, AllOf(SizeIs(5), Contains(Field(&Scheduled::title, "Energy"))));
+  const auto second = reminders(all);
   ASSERT_THAT(second, SizeIs(4));
   EXPECT_NE(second[0].title, first[0].title);
   EXPECT_EQ(second[1].title, first[2].title);
 
   engine->clock.Advance(5h);
-  EXPECT_THAT(Pending(), SizeIs(3));
+  EXPECT_THAT(reminders(Pending()), SizeIs(3));
+  Get<INotificationService>().ClearNotificationsList();
+  EXPECT_THAT(Pending(), IsEmpty());
 }
 
 TEST_F(NotificationsTest, TextsAreLocalisedWithEmojiAndAnEmptyTitleIsLeftOut) {

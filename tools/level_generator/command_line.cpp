@@ -158,7 +158,7 @@ class LevelsTool {
   }
 
   void AddLevelCommands() {
-    Edit("new", "Start an empty level", [this] { _generator.GenerateNewLevel(_random); });
+    Edit("new", "Start an empty level", [this] { _generator.GenerateNewLevel(); });
     Edit("open", "Take a level of the list into work",
          [this] {
            if (!_generator.LoadLevelById(_text))

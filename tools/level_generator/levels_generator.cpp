@@ -1,6 +1,7 @@
 #include "level_generator/levels_generator.hpp"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "engine/core/errors.hpp"
@@ -24,10 +25,12 @@ struct JsonMapping<GeneratedLevelInfo> {
 
 namespace {
 
-std::string NewGuid(Random& random) {
+// From the system's entropy, not the run's seed: two runs with one seed must not make two levels of one id.
+std::string NewGuid() {
+  std::random_device entropy;
   std::string guid = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
   for (char& digit : guid) {
-    if (digit == 'x') digit = "0123456789abcdef"[random.Range(0, 16)];
+    if (digit == 'x') digit = "0123456789abcdef"[entropy() % 16];
   }
   return guid;
 }
@@ -100,8 +103,10 @@ void LevelsGenerator::AddLevelToDatabase() {
   }
 }
 
-void LevelsGenerator::GenerateNewLevel(Random& random) {
-  _currentLevel.emplace().Id = NewGuid(random);
+void LevelsGenerator::GenerateNewLevel() {
+  auto id = NewGuid();
+  while (std::ranges::find(_levels, id, &GeneratedLevelInfo::Id) != _levels.end()) id = NewGuid();
+  _currentLevel.emplace().Id = std::move(id);
   _currentLevelConfigs.clear();
   _wordDefCards.clear();
 }

@@ -30,7 +30,8 @@ class LevelsGenerator {
   // Takes the clues from the cards, and replaces the listed level with the same id or appends this one.
   void AddLevelToDatabase();
 
-  void GenerateNewLevel(Random& random);
+  // Its id is new whatever the seed, so that adding it never replaces a listed level.
+  void GenerateNewLevel();
   void GenerateLevelWords(Random& random);
   // Lays the same words out anew, on one layer.
   void GenerateSyllablesTable(Random& random);

@@ -1,5 +1,7 @@
 #include "level_generator/word_card.hpp"
 
+#include <cctype>
+
 #include "engine/core/errors.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/locale/culture.hpp"
@@ -38,12 +40,32 @@ std::vector<std::string> WordCard::Labels() const {
   return labels;
 }
 
+namespace {
+
+// Any letter beyond ASCII counts as a letter, and so does a syllable mark: "lem" does not stand whole in "lem-on".
+bool IsWordByte(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 0x80 || code == '-' || std::isalnum(code) != 0;
+}
+
+// Only where the spelling stands whole: "cat" is left alone in "category".
+std::string MaskWhole(std::string text, const std::string& spelling) {
+  for (auto at = text.find(spelling); at != std::string::npos; at = text.find(spelling, at + 1)) {
+    const auto end = at + spelling.size();
+    if ((at > 0 && IsWordByte(text[at - 1])) || (end < text.size() && IsWordByte(text[end]))) continue;
+    text.replace(at, spelling.size(), "...");
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string WordCard::SetExample(const std::string& example, const std::string& answer) {
   const auto plain = PlainForm(answer);
   if (plain.empty()) return example;
   auto masked = example;
   for (const auto& spelling : {answer, plain, Culture::Invariant().Capitalize(plain)}) {
-    masked = ReplaceAll(masked, spelling, "...");
+    masked = MaskWhole(std::move(masked), spelling);
   }
   return masked;
 }

@@ -40,6 +40,8 @@ class INotificationCenter {
   virtual void Cancel(int id) = 0;
   virtual void CancelAllDisplayed() = 0;
   virtual void CancelAllScheduled() = 0;
+  // Every one of the app's, whatever its state.
+  virtual void CancelAll() = 0;
 };
 
 }  // namespace mornetta

@@ -28,7 +28,8 @@ class AdsConfig final : public SectionConfig<AdsRemoteConfigData> {
   int InterstitialInterval() const { return Data().InterstitialInterval; }
   int BannerMinLevel() const { return Data().BannerMinLevel; }
   bool GameInterstitialEnabled() const { return Data().GameplayInterEnabled; }
-  int GameInterstitialMinLevel() const { return Data().GameplayInterMinLevel; }
+  // The same minimum as between levels: "gameplay_inter_minLevel" is read by nothing.
+  int GameInterstitialMinLevel() const { return Data().InterstitialMinLevel; }
   int GameInterstitialInterval() const { return Data().GameplayInterInterval; }
 
   const std::string& MaxSdkKey() const { return _maxSdkKey; }

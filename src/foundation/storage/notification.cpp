@@ -1,5 +1,7 @@
 #include "foundation/storage/notification.hpp"
 
+#include <utility>
+
 #include "engine/json/fields.hpp"
 
 namespace mornetta {
@@ -9,6 +11,12 @@ Notification::Notification() { _persistenceHandler.TryLoadInto(*this); }
 void Notification::Describe(Fields& fields) {
   fields("daily_index", _dailyIndex);
   fields("repeat_session_index", _repeatSessionIndex);
+  fields("scheduled_ids", _scheduledIds);
+}
+
+void Notification::SetScheduledIds(std::vector<std::string> ids) {
+  _scheduledIds = std::move(ids);
+  _persistenceHandler.Save(*this);
 }
 
 void Notification::Store(int dailyIndex, int repeatSessionIndex) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/storage/persistence_handler.hpp"
 
 namespace mornetta {
 
-// Where the reminders stand in their lists of messages; -1 before the first.
+// Where the reminders stand in their lists of messages; -1 before the first. Also the identifiers of the reminders that
+// are scheduled, so that a launch replaces those of the last one and leaves the others alone.
 class Notification {
  public:
   Notification();
@@ -14,6 +18,9 @@ class Notification {
   void SetDailyIndex(int index) { Store(index, _repeatSessionIndex); }
   void SetRepeatSessionIndex(int index) { Store(_dailyIndex, index); }
   void Clear() { Store(kUnset, kUnset); }
+
+  const std::vector<std::string>& ScheduledIds() const { return _scheduledIds; }
+  void SetScheduledIds(std::vector<std::string> ids);
 
   void Describe(Fields& fields);
 
@@ -25,6 +32,7 @@ class Notification {
   PrefsPersistenceHandler _persistenceHandler{"notification"};
   int _dailyIndex = kUnset;
   int _repeatSessionIndex = kUnset;
+  std::vector<std::string> _scheduledIds;
 };
 
 }  // namespace mornetta

@@ -27,7 +27,8 @@ void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal
   bool hinted = true;
   switch (signal.BoosterName) {
     case BoosterName::show_syllables:
-      hinted = _words->TryHighlightWordCells();
+      // With nothing left to colour it does nothing, and is spent all the same.
+      _words->TryHighlightWordCells();
       break;
     case BoosterName::show_random_syllable:
       hinted = _words->TryHighlightRandomCell();

@@ -50,7 +50,7 @@ void EnergySystem::Init() {
   TryStartTimer(_cancellationTokenSource.Token()).Forget();
   _subscriptions += _appStatusMonitor.AppStatusChanged.Subscribe(
       [this] { _deviceData.SetLastEnterDate(DateTime::UtcNow().ToFileTimeUtc()); });
-  // The last launch's notification goes with the first one that this launch sends.
+  // In place of the last launch's, which counted from then.
   if (!IsFull()) TryScheduleNotification();
 }
 
@@ -96,11 +96,14 @@ void EnergySystem::AddEnergy(int count, EnergySource source, bool cutted) {
 void EnergySystem::TryScheduleNotification() {
   // The dock asks after every word, also where there is no energy to tell of.
   if (!_energyConfig.IsEnabled() || !_energyConfig.EnableNotify()) return;
-  if (!_scheduledNotifyId.empty()) _notificationService.ClearNotification(_scheduledNotifyId);
+  if (!_deviceData.EnergyNotificationId().empty()) {
+    _notificationService.ClearNotification(_deviceData.EnergyNotificationId());
+  }
   const DateTime fullAt = CalculateFullRestoreTime();
   if (fullAt <= DateTime::Now()) return;
   const auto& texts = _energyConfig.EnergyNotificationConfigData();
-  _scheduledNotifyId = _notificationService.SendNotification({texts.Title, texts.Body, texts.Icon, fullAt});
+  _deviceData.SetEnergyNotificationId(
+      _notificationService.SendNotification({texts.Title, texts.Body, texts.Icon, fullAt}));
 }
 
 void EnergySystem::OnTutorialComplete() {

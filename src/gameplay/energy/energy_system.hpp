@@ -66,7 +66,6 @@ class EnergySystem final : public IDisposable {
   bool _initialized = false;
   bool _timerStarted = false;
   CancellationTokenSource _cancellationTokenSource;
-  std::string _scheduledNotifyId;
   Seconds _restoreTime{};
   DateTime _nextRestoreTime;
   Subscriptions _subscriptions;

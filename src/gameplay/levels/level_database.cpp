@@ -39,13 +39,13 @@ class LevelDocument {
   LevelDocument(const LevelDocument&) = delete;
   LevelDocument& operator=(const LevelDocument&) = delete;
 
-  // True while some are left.
+  // True while some are left. A level that cannot be read is logged and left out, and the others load.
   bool ReadSome(size_t count) {
     for (const size_t end = _next + std::min(count, _items.size() - _next); _next < end; ++_next) {
       try {
         if (auto level = LevelInfoFactory::TryCreate(Json::Parse(_items[_next]))) _levels.push_back(std::move(*level));
       } catch (const FormatException& failure) {
-        throw FormatException(fmt::format("{}[{}]: {}", _key, _next, failure.what()));
+        LogManager::GetLogger<LevelDatabase>().LogError("{0}[{1}] is left out: {2}", _key, _next, failure.what());
       }
     }
     return _next < _items.size();

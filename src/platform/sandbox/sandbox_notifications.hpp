@@ -36,6 +36,7 @@ class SandboxNotifications final : public INotificationCenter {
   void Cancel(int id) override;
   void CancelAllDisplayed() override { DropDelivered(); }
   void CancelAllScheduled() override;
+  void CancelAll() override { CancelAllScheduled(); }
 
   // Those still to come, in the order sent.
   const std::vector<Scheduled>& Pending();

@@ -1,5 +1,6 @@
 #include "services/notifications/notification_planner.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -62,18 +63,22 @@ Task<> NotificationManager::SendNotifications() {
   // Before the old set goes, so that a broken setting does not leave the player with none.
   const auto plan = Plan();
   ClearNotifications();
+  std::vector<std::string> ids;
   for (const auto& data : plan) {
     if (data.Title.empty()) continue;
-    _ids.push_back(_service.SendNotification(data));
-    Log(fmt::format("ID: {0}\n{1} {2} {3}", _ids.back(), data.Title, data.Body, data.FireTime));
+    const auto id = _service.SendNotification(data);
+    if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    Log(fmt::format("ID: {0}\n{1} {2} {3}", id, data.Title, data.Body, data.FireTime));
   }
+  _notification.SetScheduledIds(std::move(ids));
 }
 
 void NotificationManager::ClearNotifications() {
-  for (const auto& id : std::exchange(_ids, {})) {
+  for (const auto& id : _notification.ScheduledIds()) {
     _service.ClearNotification(id);
     Log("Cleared Notification " + id);
   }
+  _notification.SetScheduledIds({});
 }
 
 std::vector<NotificationData> NotificationManager::Plan() const {

@@ -36,12 +36,18 @@ class NotificationBuilder {
   Notification& _notification;
 };
 
-// Keeps one set of reminders scheduled: one soon, some daily ones and a last one. It leaves other notifications alone.
+// Keeps one set of reminders scheduled: one soon, some daily ones and a last one. It cancels only those that it
+// scheduled itself, in this launch or the last, and leaves other notifications alone.
 class NotificationManager {
  public:
   NotificationManager(INotificationService& service, const NotificationScheduler& scheduler,
-                      NotificationBuilder& builder, const DevelopmentConfig& developmentConfig)
-      : _service(service), _scheduler(scheduler), _builder(builder), _developmentConfig(developmentConfig) {}
+                      NotificationBuilder& builder, const DevelopmentConfig& developmentConfig,
+                      Notification& notification)
+      : _service(service),
+        _scheduler(scheduler),
+        _builder(builder),
+        _developmentConfig(developmentConfig),
+        _notification(notification) {}
 
   // On the next frame, replaces the set with one that counts from then.
   Task<> SendNotifications();
@@ -55,7 +61,7 @@ class NotificationManager {
   const NotificationScheduler& _scheduler;
   NotificationBuilder& _builder;
   const DevelopmentConfig& _developmentConfig;
-  std::vector<std::string> _ids;
+  Notification& _notification;
 };
 
 // While it runs, plans the reminders anew at every sign of the player's activity.

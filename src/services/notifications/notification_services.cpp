@@ -1,7 +1,5 @@
 #include "services/notifications/notification_services.hpp"
 
-#include <utility>
-
 #include "engine/locale/text.hpp"
 #include "engine/ports/notification_center.hpp"
 
@@ -19,9 +17,6 @@ void AndroidNotificationService::Initialize() {
 }
 
 std::string AndroidNotificationService::SendNotification(const NotificationData& notification) {
-  // Nobody remembers the identifiers of earlier launches. Those reminders stay until now, so that a launch which never
-  // gets this far leaves the player with some.
-  if (!std::exchange(_hasSent, true)) _center.CancelAllScheduled();
   return std::to_string(_center.Send({.Title = notification.Title,
                                       .Text = notification.Body,
                                       .SmallIcon = "small_icon",
@@ -38,6 +33,7 @@ void AndroidNotificationService::ClearNotification(const std::string& id) {
 void AndroidNotificationService::ClearNotificationsList() {
   _center.CancelAllDisplayed();
   _center.CancelAllScheduled();
+  _center.CancelAll();
 }
 
 }  // namespace mornetta

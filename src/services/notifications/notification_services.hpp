@@ -20,7 +20,6 @@ class AndroidNotificationService final : public INotificationService, public IIn
 
  private:
   INotificationCenter& _center;
-  bool _hasSent = false;
 };
 
 // The game has no reminders on iOS.

@@ -129,13 +129,13 @@ TEST(ConfigTest, BoostersFollowTheSwitchesAndKeepTheirSettingsUntilInitialized) 
   EXPECT_EQ(config.GetBoosterInitialCount(show_syllables), 6);
 }
 
-TEST(ConfigTest, AdvertsInALevelHaveTheirOwnMinimumAndUnitsFollowTheDevice) {
+TEST(ConfigTest, AdvertsInALevelShareTheMinimumLevelAndUnitsFollowTheDevice) {
   TestEngine engine;
   AdsConfig config;
   OverlayJson(R"({"inter_min_level": 10, "gameplay_inter_minLevel": 25,
                   "banner_unit_id": {"android": "a", "ios": "i"}})",
               config);
-  EXPECT_EQ(config.GameInterstitialMinLevel(), 25);
+  EXPECT_EQ(config.GameInterstitialMinLevel(), 10);
   EXPECT_EQ(config.BannerUnitId(), "a");
   engine.device.system = OperatingSystem::Ios;
   EXPECT_EQ(config.BannerUnitId(), "i");
