@@ -16,6 +16,8 @@ namespace mornetta {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // Two stages, of two levels and of one, that pay 2 magnifiers and 3 fireworks.
 PeriodicEventInfo SmallEvent(const std::string& id,
@@ -201,6 +203,82 @@ TEST_F(PeriodicEvents, AMissingLevelAndASecondWinLeaveTheScreenUsable) {
   Press("GoToEvent");
   WaitForScreen("PeriodicEventScreen");
   EXPECT_THAT(Current().CompletedLevels(), ElementsAre("flat"));
+}
+
+TEST_F(PeriodicEvents, AnEndThatIsNotADateIsMendedAndTheNextEventStillComes) {
+  folders.WriteSaved("periodic_event_data.sav", R"({"first_launch": "03/01/2026 12:00:00", "last_event_id": "ev_1",
+      "last_event_finish": "soon", "finished_events": ["ev_1"], "finished_stages": {"ev_1": 0}})");
+  ExpectError("last_event_finish");
+  StartAtLevel(2);
+  ASSERT_TRUE(Record().HasOngoingEvent());
+  EXPECT_EQ(Current().Info().Id, "ev_2");
+  EXPECT_THAT(folders.ReadSaved("periodic_event_data.sav"), Not(HasSubstr("soon")));
+}
+
+TEST_F(PeriodicEvents, ALevelStartedOnceItsEventHasRunOutGivesWayToTheEventScreen) {
+  const auto expectEventScreenWithoutPlay = [&] {
+    WaitForScreen("PeriodicEventScreen");
+    Wait(2s);
+    EXPECT_EQ(Look().state, "PeriodicEventState");
+    EXPECT_FALSE(CanPress("PlayLevel"));
+  };
+  StartWithEvent();
+  Press("GoToEvent");
+  Press("PlayLevel");
+  SolveLevel();
+  WaitForScreen("PeriodicEventLevelResultScreen");
+  Do("clock 172800");
+  Press("GoToNextLevel");
+  expectEventScreenWithoutPlay();
+  EXPECT_THAT(Current().CompletedLevels(), ElementsAre("flat"));
+
+  Do("clock -172800");
+  Press("Close");
+  WaitForScreen("MainMenu");
+  Press("GoToEvent");
+  WaitUntil([&] { return CanPress("PlayLevel"); }, "the play button");
+  Do("clock 172800");
+  Press("PlayLevel");
+  expectEventScreenWithoutPlay();
+
+  // A level won after the end shows its result, but offers no next one.
+  Do("clock -172800");
+  Back();
+  WaitForScreen("MainMenu");
+  Press("GoToEvent");
+  Press("PlayLevel");
+  WaitForPuzzle();
+  Do("clock 172800");
+  SolveLevel();
+  WaitForScreen("PeriodicEventLevelResultScreen");
+  Wait(1s);
+  EXPECT_FALSE(CanPress("GoToNextLevel"));
+  EXPECT_THAT(Current().CompletedLevels(), ElementsAre("flat"));
+}
+
+TEST_F(PeriodicEvents, TheResultScreenLeadsToTheMenuWhenThePlayersDataHasLostTheEvent) {
+  StartWithEvent();
+  Press("GoToEvent");
+  Press("PlayLevel");
+  WaitForPuzzle();
+  Record().Reset();
+  SolveLevel();
+  WaitForScreen("PeriodicEventLevelResultScreen");
+  Wait(1s);
+  EXPECT_FALSE(CanPress("GoToNextLevel") || CanPress("GoToEvent"));
+  Press("GoToMainMenu");
+  WaitForScreen("MainMenu");
+
+  ReturnToMenuAfter(24h);
+  Record().SetNewEventShown();
+  Record().SetIntroductionScreenShown(true);
+  Press("GoToEvent");
+  Press("PlayLevel");
+  SolveLevel();
+  WaitForScreen("PeriodicEventLevelResultScreen");
+  Record().Reset();
+  Press("GoToNextLevel");
+  WaitForScreen("MainMenu");
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ const PeriodicEventInfo* PeriodicEventService::TryGetUnfinishedEvent() const {
 
 bool PeriodicEventService::CanActivateNextEvent() const {
   const bool isFirst = !_persistentData.HasFinishedEvents();
-  const auto elapsed = std::chrono::floor<std::chrono::seconds>(isFirst ? _persistentData.TimeSinceFirstLaunch()
-                                                                        : _persistentData.TimeSinceLastFinishedEvent());
+  // With the end of the last event unknown, the wait counts from the first launch.
+  const auto sinceLast = isFirst ? std::nullopt : _persistentData.TimeSinceLastFinishedEvent();
+  const auto elapsed =
+      std::chrono::floor<std::chrono::seconds>(sinceLast.value_or(_persistentData.TimeSinceFirstLaunch()));
   const bool isDue = elapsed >= (isFirst ? _config.TimeBeforeFirstEventInHours() : _config.TimeBetweenEventsInHours());
   Console::Log(fmt::format("Time since {}: {} s", isFirst ? "first launch" : "last finished event", elapsed.count()));
   Console::Log(fmt::format("Event can be activated: {}", isDue ? "True" : "False"));

@@ -36,6 +36,13 @@ PeriodicEventsPersistentData::PeriodicEventsPersistentData(const IDateTimeProvid
     report(fmt::format("stashed_rewards.{}", stageIndex));
     _stashedRewards->erase(stageIndex);
   }
+  // It would stop every later event. The current event, when it has ended, knows when that was.
+  if (_lastEventFinish && !DateTime::Parse(*_lastEventFinish)) {
+    report("last_event_finish");
+    _lastEventFinish.reset();
+    if (_currentEvent && _currentEvent->IsFinished()) SetLastEventFinishDateTime(_currentEvent->FinishDateTime());
+    Save();
+  }
 }
 
 DateTime PeriodicEventsPersistentData::FirstLaunchDateTime() const { return DateTimeUtils::ReadStored(_firstLaunch); }
@@ -135,9 +142,9 @@ DateTime PeriodicEventsPersistentData::LastEventFinishDateTime() const {
   return DateTimeUtils::ReadStored(_lastEventFinish);
 }
 
-TimeSpan PeriodicEventsPersistentData::TimeSinceLastFinishedEvent() const {
+std::optional<TimeSpan> PeriodicEventsPersistentData::TimeSinceLastFinishedEvent() const {
   const auto finish = _lastEventFinish ? DateTime::Parse(*_lastEventFinish) : std::nullopt;
-  if (!finish) throw FormatException("The saved \"last_event_finish\" of the periodic events is not a date.");
+  if (!finish) return std::nullopt;
   return _dateTimeProvider.Now() - *finish;
 }
 

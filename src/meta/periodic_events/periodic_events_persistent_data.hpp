@@ -61,8 +61,8 @@ class PeriodicEventsPersistentData final : public IPeriodicEventsProgress {
   // Of the last event that expired; completing one leaves it.
   const std::optional<std::string>& LastFinishedEventId() const { return _lastFinishedEventId; }
   DateTime LastEventFinishDateTime() const;
-  // A `FormatException` when the record does not say.
-  TimeSpan TimeSinceLastFinishedEvent() const;
+  // Empty when the record does not say.
+  std::optional<TimeSpan> TimeSinceLastFinishedEvent() const;
   // False for every event until some stage is completed or some event has ended.
   bool EventIsNeverActivated(const std::string& eventId) const;
   bool EventWasComplete(const PeriodicEventInfo& info) const;

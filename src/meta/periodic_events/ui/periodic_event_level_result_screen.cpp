@@ -25,25 +25,38 @@ void PeriodicEventLevelResultScreen::SetDependencies(AppCore& appCore,
 void PeriodicEventLevelResultScreen::Start() {
   ResultScreen::Start();
   StartAnimation();
-  const auto& event = _persistentData->Current();
-  const auto [stage, position] = event.Info().GetStageByLevelIndex(Payload->LevelIndex());
+  // The player's data may have been deleted during the level: then only the way to the menu is left.
+  const auto* event = _persistentData->CurrentEvent().get();
+  const bool isInEvent = event && event->Info().GetLevelIdByLevelIndex(Payload->LevelIndex()) == Payload->Id();
+  _artwork->GetNode().SetActive(isInEvent);
+  if (!isInEvent) {
+    _levelTextPresenter->SetText("");
+    for (const auto& button : {_accentToEventButton, _nextLevelButton, _transparentToEventButton}) {
+      button->SetActive(false);
+    }
+    return;
+  }
+  const auto [stage, position] = event->Info().GetStageByLevelIndex(Payload->LevelIndex());
   _levelTextPresenter->SetText(
-      Localize("event_result_pieces", event.GetStageCompletedLevelsCount(stage), stage.Count()));
+      Localize("event_result_pieces", event->GetStageCompletedLevelsCount(stage), stage.Count()));
 
   ShowPicture(*_artwork, _artworkProvider->GetArtwork(stage.ArtworkLiteral));
   Node& picture = _artwork->GetNode();
   picture.SetScale(static_cast<float>(stage.GetDimension()));
   picture.SetAnchoredPosition(OffsetToTile(position, stage.GetDimension(), picture.Size()));
 
-  const bool isStageCompleted = event.IsStageCompleted(stage);
-  _accentToEventButton->SetActive(isStageCompleted);
-  _nextLevelButton->SetActive(!isStageCompleted);
-  _transparentToEventButton->SetActive(!isStageCompleted);
+  // After the event has run out there is no next level to play, only the event to look at.
+  const bool isStageOver = event->IsStageCompleted(stage) || !_persistentData->HasOngoingEvent();
+  _accentToEventButton->SetActive(isStageOver);
+  _nextLevelButton->SetActive(!isStageOver);
+  _transparentToEventButton->SetActive(!isStageOver);
 }
 
 Task<> PeriodicEventLevelResultScreen::GoToNextLevel() {
   co_await ShowInterstitialOver(*this, *_uiService, *_ads, InterstitialPlacement::postcards_winscreen);
-  const auto& event = _persistentData->Current();
+  // A level started once its event has run out would count for nothing.
+  if (!_persistentData->HasOngoingEvent()) co_return ShowEvent();
+  const auto& event = *_persistentData->CurrentEvent();
   const auto levelId = event.TryGetFirstIncompleteLevelId();
   if (const auto level = levelId ? _launcher->Prepare(event, *levelId, event.Info().Title) : nullptr) {
     _launcher->Launch(level, AnalyticsLiteral::StartLevelPlacement::postcards_winscreen);
@@ -52,7 +65,12 @@ Task<> PeriodicEventLevelResultScreen::GoToNextLevel() {
 
 Task<> PeriodicEventLevelResultScreen::GoToEvent() {
   co_await ShowInterstitialOver(*this, *_uiService, *_ads, InterstitialPlacement::postcards_winscreen);
-  _appCore->GoToPeriodicEvent(_persistentData->CurrentEvent());
+  ShowEvent();
+}
+
+void PeriodicEventLevelResultScreen::ShowEvent() {
+  if (const auto event = _persistentData->CurrentEvent()) return _appCore->GoToPeriodicEvent(event);
+  _appCore->GoToMainMenu();
 }
 
 }  // namespace mornetta

@@ -26,6 +26,8 @@ class PeriodicEventLevelResultScreen final : public ResultScreen {
   friend void BuildPeriodicEventLevelResultScreen(PeriodicEventLevelResultScreen& screen);
 
   void Start() override;
+  // The menu, when the player's data has lost the event.
+  void ShowEvent();
 
   Ref<Image> _artwork;
   Ref<Node> _nextLevelButton;

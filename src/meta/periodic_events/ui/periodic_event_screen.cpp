@@ -6,6 +6,7 @@
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/back_button_handler.hpp"
+#include "foundation/util/date_time_provider.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "meta/periodic_events/event_level_launcher.hpp"
@@ -22,7 +23,8 @@ namespace mornetta {
 void PeriodicEventScreen::SetDependencies(AppCore& appCore, PeriodicEventsPersistentData& persistentData,
                                           const EventLevelLauncher& launcher, RewardService& rewardService,
                                           InputHandler& inputHandler, IAds& ads, SignalBus& signalBus,
-                                          IBackButtonHandler& backButtonHandler) {
+                                          IBackButtonHandler& backButtonHandler,
+                                          const IDateTimeProvider& dateTimeProvider) {
   _appCore = appCore;
   _persistentData = persistentData;
   _launcher = launcher;
@@ -30,6 +32,7 @@ void PeriodicEventScreen::SetDependencies(AppCore& appCore, PeriodicEventsPersis
   _inputHandler = inputHandler;
   _ads = ads;
   _backButtonHandler = backButtonHandler;
+  _dateTimeProvider = dateTimeProvider;
   Own(signalBus.Subscribe<EventStagePageSwiped>(this, &PeriodicEventScreen::OnPageSwiped));
 }
 
@@ -38,7 +41,7 @@ Task<> PeriodicEventScreen::Open() {
   _playButtonText->SetText(Localize(PlayButtonTextKey));
   _timePresenter->SetPeriodicEvent(*Payload);
   _carousel->SetPeriodicEvent(*Payload);
-  _playButton->SetActive(!Payload->IsFinished());
+  _playButton->SetActive(Payload->IsOngoingAt(_dateTimeProvider->Now()));
   _carousel->SelectFirstAvailableCell();
   _carousel->ScrollToCurrentPageInstant();
 
@@ -78,6 +81,8 @@ void PeriodicEventScreen::OnPageSwiped(const EventStagePageSwiped& signal) {
 
 Task<> PeriodicEventScreen::PlayLevel() {
   if (_isActiveStageHidden) co_return co_await _carousel->ScrollToCurrentPageAsync(DestroyToken());
+  // A level started once the event has run out would count for nothing: the screen shows that it has.
+  if (!_persistentData->HasOngoingEvent()) co_return ShowRunOut();
   const auto levelId = _carousel->TryGetSelectedLevelId();
   if (!levelId) co_return;
   const auto level = _launcher->Prepare(*Payload, *levelId, PeriodicEventService::GetEventTitle(Payload->Info().Id));
@@ -85,6 +90,11 @@ Task<> PeriodicEventScreen::PlayLevel() {
   co_await ShowInterstitialOver(*this, *_uiService, *_ads, InterstitialPlacement::postcards);
   HideAsync().Forget();
   _launcher->Launch(level, AnalyticsLiteral::StartLevelPlacement::postcards);
+}
+
+void PeriodicEventScreen::ShowRunOut() {
+  _playButton->SetActive(false);
+  _timePresenter->SetPeriodicEvent(*Payload);
 }
 
 void PeriodicEventScreen::Close() {

@@ -11,6 +11,7 @@ class AppCore;
 class EventLevelLauncher;
 class IAds;
 class IBackButtonHandler;
+class IDateTimeProvider;
 class InputHandler;
 class PeriodicEvent;
 class PeriodicEventScreenCarousel;
@@ -29,7 +30,8 @@ class PeriodicEventScreen final : public UiScreen, public IUiScreenPayloaded<std
 
   void SetDependencies(AppCore& appCore, PeriodicEventsPersistentData& persistentData,
                        const EventLevelLauncher& launcher, RewardService& rewardService, InputHandler& inputHandler,
-                       IAds& ads, SignalBus& signalBus, IBackButtonHandler& backButtonHandler);
+                       IAds& ads, SignalBus& signalBus, IBackButtonHandler& backButtonHandler,
+                       const IDateTimeProvider& dateTimeProvider);
 
   // While another page is in view, it brings back the one in progress instead.
   Task<> PlayLevel();
@@ -44,6 +46,7 @@ class PeriodicEventScreen final : public UiScreen, public IUiScreenPayloaded<std
   Task<> Open();
   Task<> HandOutRewards();
   void OnPageSwiped(const EventStagePageSwiped& signal);
+  void ShowRunOut();
 
   Ref<Text> _title;
   Ref<PeriodicEventTimePresenter> _timePresenter;
@@ -59,6 +62,7 @@ class PeriodicEventScreen final : public UiScreen, public IUiScreenPayloaded<std
   Injected<InputHandler> _inputHandler;
   Injected<IAds> _ads;
   Injected<IBackButtonHandler> _backButtonHandler;
+  Injected<const IDateTimeProvider> _dateTimeProvider;
 };
 
 void BuildPeriodicEventScreen(PeriodicEventScreen& screen);
