@@ -368,6 +368,15 @@ TEST_F(EnergyTest, ItsReminderOutlivesAStartThatFindsTheBarFull) {
   EXPECT_EQ(Reminders(), 1);
 }
 
+TEST_F(LevelControlsTest, AShippedEnergyBarThatHoldsNothingIsRefusedAndLevelsCanStillBeWon) {
+  folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_maxEnergy": 0})");
+  ExpectError("'config/energy.json._isEnabled' makes no sense. The energy system is switched off.");
+  AllowError("'config/energy.json._submitPrice' makes no sense");
+  PlayLevel(2);
+  EXPECT_FALSE(Look().Find("Energy"));
+  SolveLevel();
+}
+
 TEST_F(LevelControlsTest, TheBotPlaysOnlyWhereCheatsAreAllowed) {
   PlayLevel(2);
   Do("key space");

@@ -35,7 +35,7 @@ void PlayTest::Start() {
   if (_driver) throw InvalidOperationException("The game is running already.");
   folders.PatchAsset("config/special_offers.json", fmt::format(R"({{"enabled": {}}})", showsOffers));
   if (!showsEvents) {
-    folders.PatchAsset("config/periodic_events_settings.json", R"({"time_before_first_event_in_hours": 1000000})");
+    folders.PatchAsset("config/periodic_events_settings.json", R"({"time_before_first_event_in_hours": 80000})");
   }
   if (!showsDailyNotice && !fs::exists(folders.Data() / "daily_challenges_data.sav")) {
     folders.WriteSaved("daily_challenges_data.sav", R"({"introduction_banner_screen_shown": true})");

@@ -32,9 +32,9 @@ LevelInfo Level(std::string_view json) { return LevelInfoFactory::TryCreate(Json
 
 class Puzzle : public PlayTest {
  protected:
-  void Open(const LevelInfo& level) {
+  void Open(const LevelInfo& level, int playerAtLevel = 1) {
     folders.PatchAsset("config/lives.json", R"({"use_lives_system": false})");
-    StartAtLevel(1);
+    StartAtLevel(playerAtLevel);
     progress = LevelProgressFactory().Create(level.Id(), level.Id());
     Resolve<AppCore>().GoToGame(LoadedLevelInfo::StandardLevel(1, level, progress, false));
     board = Resolve<Board>();
@@ -300,8 +300,8 @@ TEST_F(Puzzle, TheBotUsesTilesThatItHasJustSentBack) {
 }
 
 TEST_F(Puzzle, ABoughtClueIsKeptAndOneTooDearChangesNothing) {
-  folders.PatchAsset("config/add_clue.json", R"({"_minLevel": -1, "_cuttedClueCount": 1, "_addCluePrice": 30})");
-  Open(Level(TestLevels::kFlat));
+  folders.PatchAsset("config/add_clue.json", R"({"_minLevel": 0, "_cuttedClueCount": 1, "_addCluePrice": 30})");
+  Open(Level(TestLevels::kFlat), 2);
   auto& wallet = Resolve<CurrencyService>();
   wallet.SetCurrencyAmount(CurrencyType::Coins, 59);
   Press("OnTryAddClue");

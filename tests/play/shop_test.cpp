@@ -58,7 +58,7 @@ class ShopTest : public CommerceTest {
 };
 
 TEST_F(ShopTest, EveryItemGrantsItsRewardsOnceUnderASegmentsIds) {
-  StartAtLevel(50);
+  StartAtLevel(90);
   JoinSegment();
   OpenShop();
   EXPECT_FALSE(Sells(RefillPack) || Sells(UltimatePack1));
@@ -190,7 +190,7 @@ TEST_F(ShopTest, TheRemovalOfAdvertsSurvivesARestartAndTheWipe) {
 }
 
 TEST_F(ShopTest, ARestoreBringsBackOnlyTheRemovalOfAdverts) {
-  StartAtLevel(20);
+  StartAtLevel(30);
   JoinSegment();
   OpenShop();
   ExpectToBuy(NoAdsPack);
@@ -235,7 +235,7 @@ TEST_F(ShopTest, FreeCoinsAndTimedDealsFollowTheClock) {
   EXPECT_FALSE(Sells(FlashSale));
 
   Press("CloseShop");
-  Resolve<UserData>().SetLevelIndex(59);
+  Resolve<UserData>().SetLevelIndex(109);
   OpenShop();
   EXPECT_TRUE(Sells(FlashSale));
 }

@@ -157,17 +157,59 @@ TEST_F(SpecialOffersTest, ANewPlayerSeesNoneBeforeTheMagnifiersIntroduction) {
   EXPECT_TRUE(CanPress("ShowOffer"));
 }
 
-TEST_F(SpecialOffersTest, AStartShowsTwoAtMostAndEachDealGetsItsTurn) {
+TEST_F(SpecialOffersTest, AStartShowsEveryDueDealInTurnAndTheCatalogueKeepsThemFew) {
+  const auto closeAll = [&] {
+    std::vector<std::string> offers;
+    for (; !Offer().empty(); Wait(1s)) {
+      const auto screens = Look().screens;
+      EXPECT_EQ(
+          std::ranges::count_if(screens, [](const std::string& screen) { return screen.ends_with("PackDialog"); }), 1);
+      offers.push_back(Offer());
+      Press("Close");
+    }
+    return offers;
+  };
+  const auto deals = [](const std::vector<std::string>& offers) {
+    return std::ranges::count_if(offers, [](const std::string& offer) { return offer.starts_with("BestDeals"); });
+  };
   StartAtLevel(50);
   Wait(1.5s);
-  for (const auto deal : {FlashSale, NoAdsPack, SecretTreasure, GoldenPack, ChampionsPack}) {
-    Pay("Close");
-    ExpectToBuy("BuyFullOffer", deal);
-    EXPECT_EQ(Offer(), "");
-    EXPECT_TRUE(Resolve<ISpecialOffersService>().IsStartSpecialOfferFlowCompleted());
-    RestartAfter(24h);
+  EXPECT_THAT(closeAll(), ElementsAre("BeginnerPackDialog", "BestDealsFlashSalePackDialog", "BestDealsNoAdsPackDialog",
+                                      "BestDealsSecretTreasurePackDialog"));
+
+  // Ten levels a day: no start has more than one.
+  int shown = 0;
+  for (int level = 60; level <= 150; level += 10) {
+    Quit();
+    options.now += 24h;
+    SavePlayerAtLevel(level);
+    StartAgain();
+    const auto offers = closeAll();
+    EXPECT_LE(deals(offers), 1) << "at level " << level;
+    shown += static_cast<int>(deals(offers));
   }
-  EXPECT_EQ(CloseOffers().size(), 1);
+  EXPECT_EQ(shown, 5);
+}
+
+TEST_F(SpecialOffersTest, AnOfferThatHasRunOutStaysGoneWhenTheClockIsSetBack) {
+  StartAtPack(0);
+  EXPECT_EQ(Offer(), "BeginnerPackDialog");
+  Wait(1s);
+  EXPECT_TRUE(Look().Find("47h 59m"));
+  Press("Close");
+  WaitUntil([&] { return CanPress("ShowOffer"); }, "the offer's button");
+
+  Do("clock 180000");  // fifty hours on, and the window has closed
+  Wait(1s);
+  EXPECT_FALSE(CanPress("ShowOffer"));
+  Do("clock -2592000");  // a month back
+  Wait(1s);
+  EXPECT_FALSE(CanPress("ShowOffer"));
+  RestartAfter(0h);
+  EXPECT_EQ(Offer(), "OnePlusOneWordySalePaidPackDialog");
+  Wait(1s);
+  EXPECT_TRUE(Look().Find("47h 59m"));
+  EXPECT_FALSE(Look().Find("767h 59m"));
 }
 
 TEST_F(SpecialOffersTest, TheBackKeyClosesAnOfferAndLeavesTheLevelBeneathAlone) {
@@ -185,7 +227,7 @@ TEST_F(SpecialOffersTest, TheBackKeyClosesAnOfferAndLeavesTheLevelBeneathAlone) 
 }
 
 TEST_F(SpecialOffersTest, TheInGameOfferSellsItsBestBannerOnceARun) {
-  StartAtLevel(20);
+  StartAtLevel(30);
   Wait(1.5s);
   CloseOffers();
   const auto offer = [&] { return Resolve<ISpecialOffersService>().TryShowInGameSpecialOffer(); };

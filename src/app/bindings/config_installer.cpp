@@ -1,6 +1,11 @@
 #include <memory>
+#include <type_traits>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "app/bindings/installers.hpp"
+#include "app/bootstrap/remote_config_checks.hpp"
 #include "app/bootstrap/remote_configs.hpp"
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_config.hpp"
@@ -20,8 +25,22 @@
 namespace mornetta {
 namespace {
 
+// A shipped file gets the checks of a remote section, against the record's own initial values.
+template <class Record>
+void MendShipped(Record& record) {
+  if constexpr (requires(std::remove_cvref_t<decltype(record.Data())> section) {
+                  Record::kFile;
+                  MendSection(Record::kFile, section, section);
+                }) {
+    auto section = record.Data();
+    MendSection(fmt::format("config/{}.json", Record::kFile), section, {});
+    record.UpdateData(std::move(section));
+  }
+}
+
 template <class Record>
 void BindConfig(Container& container, std::shared_ptr<Record> record = LoadConfig<Record>()) {
+  MendShipped(*record);
   container.BindInstance(record).template AlsoAs<Config>();
 }
 

@@ -35,9 +35,8 @@ bool HoldsOnly(const std::vector<Item>& list, int least, int most, const auto& i
 }
 
 // The value is left out: it is the backend's, and may be anything.
-void Report(std::string_view key, std::string_view name) {
-  LogManager::GetLogger<RemoteConfigs>().LogError(
-      "[RemoteConfigs] '{0}.{1}' makes no sense. The built-in value is used.", key, name);
+void Report(std::string_view key, std::string_view name, std::string_view instead = "The built-in value is used.") {
+  LogManager::GetLogger<RemoteConfigs>().LogError("[RemoteConfigs] '{0}.{1}' makes no sense. {2}", key, name, instead);
 }
 
 // Gives `check(name, member, isSound)` for the members of one section.
@@ -190,6 +189,14 @@ void MendSection(std::string_view key, EnergyRemoteConfigData& section, const En
   check("_restoreByAds", &Data::RestoreByAds, Within(1, kMostEnergy));
   check("_byAdsRestoreTries", &Data::RestoreByAdsTries, AtLeast(0));
   check("_fullRestoreCost", &Data::FullRestoreConst, AtLeast(0));
+  // A bar that holds nothing, or never fills again, would leave every level unwinnable: then there is none.
+  const bool canRun = Within(1, kMostEnergy)(section.MaxEnergy) &&
+                      Within(1, kMostSecondsPerEnergy)(section.RestoreInSeconds) &&
+                      Within(0, section.MaxEnergy)(section.SubmitPrice);
+  if (section.IsEnabled && !canRun) {
+    Report(key, "_isEnabled", "The energy system is switched off.");
+    section.IsEnabled = false;
+  }
 }
 
 }  // namespace mornetta

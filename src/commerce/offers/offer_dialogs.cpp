@@ -69,15 +69,21 @@ void BaseSpecialOfferPackDialog::Initialize() {
 void BaseSpecialOfferPackDialog::Update() {
   // A dialog that is fading out may have lost its window to the next pack.
   if (!_isTimerAvailable || !GetCanvasGroup().IsInteractable()) return;
-  const TimeSpan remaining = EndTime() - DateTime::Now();
+  const TimeSpan remaining = TimeLeft();
   _timeLeftText->SetText(OfferCountdownText(remaining));
   _isTimerAvailable = remaining > TimeSpan::zero();
 }
 
-DateTime BaseSpecialOfferPackDialog::EndTime() const {
-  if (_config) return _userData->NonShopPackFirstShowTime().AddHours(_config->ShowDurationHours);
+TimeSpan BaseSpecialOfferPackDialog::TimeLeft() const {
+  const DateTime now = DateTime::Now();
+  if (_config) {
+    return OfferTimeLeft(_userData->NonShopPackFirstShowTime(), std::chrono::hours(_config->ShowDurationHours), now);
+  }
   const auto* timer = _shopItemData.GetCondition<LevelTimerCondition>();
-  return timer ? _shopService->ShopData().TimerStart(_productId).AddSeconds(timer->DurationSeconds) : DateTime();
+  if (!timer) return TimeSpan::zero();
+  const auto window = std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(timer->DurationSeconds));
+  const DateTime end = _shopService->ShopData().TimerStart(_productId) + window;
+  return std::clamp(end - now, TimeSpan::zero(), window);
 }
 
 void BaseSpecialOfferPackDialog::Close() {

@@ -75,7 +75,8 @@ class BaseSpecialOfferPackDialog : public UiDialog, public IUiScreenPayloaded<Sp
   friend OfferTemplates;
 
   void Update() override;
-  DateTime EndTime() const;
+  // Never more than the window of the pack or of the product's timer.
+  TimeSpan TimeLeft() const;
   OfferShowParams EventParams(std::string content, bool isFree) const;
 
   // Any of these may be absent.

@@ -23,6 +23,11 @@ std::string OfferCountdownText(TimeSpan remaining) {
   return fmt::format("{0}h {1}m", minutes / 60, minutes % 60);
 }
 
+TimeSpan OfferTimeLeft(DateTime start, TimeSpan window, DateTime now) {
+  if (now < start) return TimeSpan::zero();
+  return std::clamp(start + window - now, TimeSpan::zero(), window);
+}
+
 bool IsChooseOneProductBought(const UserData& userData, const std::string& productId) {
   const auto& ids = userData.ChooseOnePackBoughtIds();
   return ids && std::ranges::count(*ids, productId) > 0;
@@ -114,6 +119,8 @@ const SpecialOfferPackConfig* OfferQueue::PackAt(int index) const {
   return index >= 0 && index < std::ssize(packs) ? &*packs[index] : nullptr;
 }
 
-bool OfferQueue::IsWithin(DateTime start, int hours) const { return _dateTimeProvider.Now() < start.AddHours(hours); }
+bool OfferQueue::IsWithin(DateTime start, int hours) const {
+  return OfferTimeLeft(start, std::chrono::hours(hours), _dateTimeProvider.Now()) > TimeSpan::zero();
+}
 
 }  // namespace mornetta

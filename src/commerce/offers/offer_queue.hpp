@@ -46,6 +46,9 @@ class OfferQueue {
 
 // "47h 59m"
 std::string OfferCountdownText(TimeSpan remaining);
+// What is left of a window that opened at `start`. A clock set back before its start finds it over, so that an offer
+// which has run out does not come back, and nothing is ever left beyond the window's length.
+TimeSpan OfferTimeLeft(DateTime start, TimeSpan window, DateTime now);
 bool IsChooseOneProductBought(const UserData& userData, const std::string& productId);
 
 }  // namespace mornetta

@@ -28,8 +28,8 @@ void SpecialOfferTimerButton::Update() {
   if (!_button->IsActiveSelf()) return;
 
   if (std::exchange(_config, pack) != pack) SetButtonIcon();
-  const DateTime end = _userData->NonShopPackFirstShowTime().AddHours(pack->ShowDurationHours);
-  _timerText->SetText(OfferCountdownText(end - _dateTimeProvider->Now()));
+  _timerText->SetText(OfferCountdownText(OfferTimeLeft(
+      _userData->NonShopPackFirstShowTime(), std::chrono::hours(pack->ShowDurationHours), _dateTimeProvider->Now())));
 }
 
 void SpecialOfferTimerButton::SetButtonIcon() { _offerImage->SetSprite(_config->IconLocalizationKey); }

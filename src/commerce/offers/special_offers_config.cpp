@@ -72,7 +72,6 @@ void SpecialOffersConfig::Describe(Fields& fields) {
   fields("packs_alt", NonOfferPackConfigsAlt);
   fields("best_deals", BestDealsPackConfigs);
   fields("no_ads_packs", NoAdsPackConfigs);
-  fields("most_best_deals_per_start", MostBestDealsPerStart);
 }
 
 }  // namespace mornetta

@@ -95,8 +95,6 @@ struct SpecialOffersConfig final : Config {
   std::vector<SpecialOfferPack> NonOfferPackConfigsAlt;
   std::vector<ProductPackInfo> BestDealsPackConfigs;
   std::vector<ProductPackInfo> NoAdsPackConfigs;
-  // A player who passes many levels in one sitting has several deals due at the next start.
-  int MostBestDealsPerStart = 1;
 
   // The first pack that sells the product, or null.
   const SpecialOfferPackConfig* FindPack(std::string_view productId) const;

@@ -183,14 +183,13 @@ Task<bool> SpecialOffersService::TryShowNonShopOffer(bool fromOfferButton, Speci
 
 Task<bool> SpecialOffersService::TryShowBestDealsOffers() {
   if (!_config.Enabled || _isStartSpecialOfferFlowCompleted) co_return false;
-  int shown = 0;
-  for (const auto& deal : GetActiveBestDealsProducts()) {
-    if (shown >= _config.MostBestDealsPerStart) break;
-    ++shown;
+  // Every one that the catalogue's conditions let through, each once the one before has closed.
+  const auto deals = GetActiveBestDealsProducts();
+  for (const auto& deal : deals) {
     co_await FindPopup(kBestDealPopups, deal.PopupKey)
         .show(_uiService, {SpecialOfferPlacement::main_screen, PurchasePlacementType::popup});
   }
-  co_return shown > 0;
+  co_return !deals.empty();
 }
 
 std::vector<ProductPackInfo> SpecialOffersService::GetActiveBestDealsProducts() const {

@@ -80,12 +80,16 @@ void TimerView::Run(DateTime startTime, float durationInSeconds, const Cancellat
                     std::function<void()> onTimerFinish) {
   Stop();
   _cancellationTokenSource = CancellationTokenSource::Linked({cancellationToken, DestroyToken()});
-  CountDown(startTime.AddSeconds(durationInSeconds), std::move(onTimerFinish)).Forget();
+  const auto duration = std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(durationInSeconds));
+  CountDown(startTime + duration, duration, std::move(onTimerFinish)).Forget();
 }
 
-Task<> TimerView::CountDown(DateTime endTime, std::function<void()> onTimerFinish) {
+// A clock set back shows no more than the whole duration.
+Task<> TimerView::CountDown(DateTime endTime, TimeSpan duration, std::function<void()> onTimerFinish) {
   const auto token = _cancellationTokenSource.Token();
-  for (; DateTime::Now() <= endTime; co_await NextFrame(token)) _timeText->SetText(Format(endTime - DateTime::Now()));
+  for (; DateTime::Now() <= endTime; co_await NextFrame(token)) {
+    _timeText->SetText(Format(std::min(endTime - DateTime::Now(), duration)));
+  }
   _timeText->SetText(Format({}));
   if (onTimerFinish) onTimerFinish();
 }

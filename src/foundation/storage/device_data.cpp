@@ -1,7 +1,6 @@
 #include "foundation/storage/device_data.hpp"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/math.hpp"
@@ -72,16 +71,10 @@ void DeviceData::SetLastEnterDate(std::int64_t fileTimeUtc) {
   Save();
 }
 
-void DeviceData::SetEnergyNotificationId(std::string id) {
-  _energyNotificationId = std::move(id);
-  Save();
-}
-
 void DeviceData::Describe(Fields& fields) {
   fields("last_enter_date", _lastEnterDate);
   fields("energy_count", _energyCount);
   fields("ads_atempt", _adsAtemptToday);  // saved files spell it so
-  fields("energy_notification_id", _energyNotificationId);
 }
 
 void DeviceData::Earn(int newCount, int count, EnergySource source) {

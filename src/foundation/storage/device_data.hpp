@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/container/lifecycle.hpp"
 #include "engine/locale/date_time.hpp"
@@ -40,10 +39,6 @@ class DeviceData final : public IInitializable {
   void RenewAdsAtempt();
   void RenewAdsAtemptOnAnotherDay();
 
-  // The energy-full notification that is scheduled, so that the next one, in this launch or a later one, replaces it.
-  const std::string& EnergyNotificationId() const { return _energyNotificationId; }
-  void SetEnergyNotificationId(std::string id);
-
   // In UTC, as of the last load.
   DateTime LastEnterDate() const { return _lastEnterDateTime; }
   void SetLastEnterDate(std::int64_t fileTimeUtc);
@@ -62,7 +57,6 @@ class DeviceData final : public IInitializable {
   std::int64_t _lastEnterDate = 0;
   int _energyCount = 0;
   int _adsAtemptToday = 0;
-  std::string _energyNotificationId;
 };
 
 }  // namespace mornetta

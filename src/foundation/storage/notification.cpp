@@ -12,6 +12,12 @@ void Notification::Describe(Fields& fields) {
   fields("daily_index", _dailyIndex);
   fields("repeat_session_index", _repeatSessionIndex);
   fields("scheduled_ids", _scheduledIds);
+  fields("energy_full_id", _energyFullId);
+}
+
+void Notification::SetEnergyFullId(std::string id) {
+  _energyFullId = std::move(id);
+  _persistenceHandler.Save(*this);
 }
 
 void Notification::SetScheduledIds(std::vector<std::string> ids) {

@@ -7,8 +7,8 @@
 
 namespace mornetta {
 
-// Where the reminders stand in their lists of messages; -1 before the first. Also the identifiers of the reminders that
-// are scheduled, so that a launch replaces those of the last one and leaves the others alone.
+// Where the reminders stand in their lists of messages; -1 before the first. Also the identifiers of the notifications
+// that are scheduled, so that each kind replaces its own, also those of an earlier launch, and leaves the others alone.
 class Notification {
  public:
   Notification();
@@ -21,6 +21,9 @@ class Notification {
 
   const std::vector<std::string>& ScheduledIds() const { return _scheduledIds; }
   void SetScheduledIds(std::vector<std::string> ids);
+  // The energy system's "energy full".
+  const std::string& EnergyFullId() const { return _energyFullId; }
+  void SetEnergyFullId(std::string id);
 
   void Describe(Fields& fields);
 
@@ -33,6 +36,7 @@ class Notification {
   int _dailyIndex = kUnset;
   int _repeatSessionIndex = kUnset;
   std::vector<std::string> _scheduledIds;
+  std::string _energyFullId;
 };
 
 }  // namespace mornetta

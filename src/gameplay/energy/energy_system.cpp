@@ -14,6 +14,7 @@
 #include "foundation/services/app_status_monitor.hpp"
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/storage/device_data.hpp"
+#include "foundation/storage/notification.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/ports/notifications.hpp"
 
@@ -32,14 +33,16 @@ int PointsDue(Seconds late, Seconds interval) {
 
 EnergySystem::EnergySystem(DeviceData& deviceData, const EnergyConfig& energyConfig, SignalBus& signalBus,
                            IUiService& uiService, INotificationService& notificationService,
-                           AppStatusMonitor& appStatusMonitor, IGamePlayAnalytics& analytics)
+                           AppStatusMonitor& appStatusMonitor, IGamePlayAnalytics& analytics,
+                           Notification& notification)
     : _deviceData(deviceData),
       _energyConfig(energyConfig),
       _signalBus(signalBus),
       _uiService(uiService),
       _notificationService(notificationService),
       _appStatusMonitor(appStatusMonitor),
-      _analytics(analytics) {}
+      _analytics(analytics),
+      _notification(notification) {}
 
 void EnergySystem::Init() {
   // A start-up that is tried again comes here twice, and must not restore the same time twice.
@@ -96,14 +99,11 @@ void EnergySystem::AddEnergy(int count, EnergySource source, bool cutted) {
 void EnergySystem::TryScheduleNotification() {
   // The dock asks after every word, also where there is no energy to tell of.
   if (!_energyConfig.IsEnabled() || !_energyConfig.EnableNotify()) return;
-  if (!_deviceData.EnergyNotificationId().empty()) {
-    _notificationService.ClearNotification(_deviceData.EnergyNotificationId());
-  }
+  if (!_notification.EnergyFullId().empty()) _notificationService.ClearNotification(_notification.EnergyFullId());
   const DateTime fullAt = CalculateFullRestoreTime();
   if (fullAt <= DateTime::Now()) return;
   const auto& texts = _energyConfig.EnergyNotificationConfigData();
-  _deviceData.SetEnergyNotificationId(
-      _notificationService.SendNotification({texts.Title, texts.Body, texts.Icon, fullAt}));
+  _notification.SetEnergyFullId(_notificationService.SendNotification({texts.Title, texts.Body, texts.Icon, fullAt}));
 }
 
 void EnergySystem::OnTutorialComplete() {

@@ -18,6 +18,7 @@ class EnergyConfig;
 class IGamePlayAnalytics;
 class INotificationService;
 class IUiService;
+class Notification;
 class SignalBus;
 
 // When energy is spent and how it comes back. `DeviceData` holds the numbers.
@@ -25,7 +26,7 @@ class EnergySystem final : public IDisposable {
  public:
   EnergySystem(DeviceData& deviceData, const EnergyConfig& energyConfig, SignalBus& signalBus, IUiService& uiService,
                INotificationService& notificationService, AppStatusMonitor& appStatusMonitor,
-               IGamePlayAnalytics& analytics);
+               IGamePlayAnalytics& analytics, Notification& notification);
 
   // Once a launch: restores what came back while the game was closed, and starts the countdown.
   void Init();
@@ -63,6 +64,7 @@ class EnergySystem final : public IDisposable {
   INotificationService& _notificationService;
   AppStatusMonitor& _appStatusMonitor;
   IGamePlayAnalytics& _analytics;
+  Notification& _notification;
   bool _initialized = false;
   bool _timerStarted = false;
   CancellationTokenSource _cancellationTokenSource;

@@ -88,9 +88,15 @@ TEST_F(DeviceDataTest, ANewPlayerGetsTheFinalConfigurationEvenOnABusWithoutSigna
   EXPECT_EQ(alone.EnergyCount(), 25);
 }
 
-TEST_F(RecordsTest, ReminderPositionsLiveInAPreference) {
+TEST_F(RecordsTest, ReminderPositionsAndIdentifiersLiveInAPreference) {
   Notification().SetDailyIndex(2);
-  EXPECT_EQ(Prefs().GetString("notification"), "{\n  \"daily_index\": 2,\n  \"repeat_session_index\": -1\n}");
+  Notification().SetEnergyFullId("7");
+  EXPECT_EQ(Prefs().GetString("notification"), R"({
+  "daily_index": 2,
+  "repeat_session_index": -1,
+  "scheduled_ids": [],
+  "energy_full_id": "7"
+})");
   Notification().SetRepeatSessionIndex(1);
   EXPECT_EQ(Notification().DailyIndex(), 2);
   Notification().Clear();
