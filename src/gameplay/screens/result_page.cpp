@@ -32,7 +32,8 @@ ResultPage::ResultPage(ResultScreen& screen, std::string headlineKey, Color ligh
   Add(Illustration("ui/glow", 1000).Tinted(light.WithAlpha(0.5F)).At(Anchor::Center, kStageCentre));
   Node& stage = Add(_stage.At(Anchor::Center, kStageCentre)).GetNode();
 
-  const auto headline = Add(TitleLabel(std::move(headlineKey)).WithFontSize(124).Tinted(Theme::kGold));
+  const auto headline =
+      Add(TitleLabel(std::move(headlineKey)).WithFontSize(124).Tinted(Theme::kGold).Named(std::string(kHeadline)));
   headline.Sized({980, 170}).At(Anchor::Center, {0, 700}).GetText().SetWrap(false).SetShadow(Theme::kDarkTeal, {0, -8});
   screen._levelTextPresenter = Add(HeadingLabel().Named("Level").Sized({980, 90}).At(Anchor::Center, {0, 570}));
 

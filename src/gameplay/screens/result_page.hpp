@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/ui/kit/kit.hpp"
 
@@ -13,6 +14,8 @@ class ResultScreen;
 class ResultPage : public ScreenFrame {
  public:
   static constexpr Vec2 kStageSize{860, 760};
+  // The node of the big title, for a screen that changes it.
+  static constexpr std::string_view kHeadline = "Headline";
 
   ResultPage(ResultScreen& screen, std::string headlineKey, Color light = Theme::kGold);
 

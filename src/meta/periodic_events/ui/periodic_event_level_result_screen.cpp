@@ -1,9 +1,11 @@
 #include "meta/periodic_events/ui/periodic_event_level_result_screen.hpp"
 
 #include "engine/locale/localization.hpp"
+#include "engine/ui/text.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/ads.hpp"
+#include "gameplay/screens/result_page.hpp"
 #include "meta/periodic_events/event_level_launcher.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "meta/picture_providers.hpp"
@@ -28,8 +30,10 @@ void PeriodicEventLevelResultScreen::Start() {
   // The player's data may have been deleted during the level: then only the way to the menu is left.
   const auto* event = _persistentData->CurrentEvent().get();
   const bool isInEvent = event && event->Info().GetLevelIdByLevelIndex(Payload->LevelIndex()) == Payload->Id();
-  _artwork->GetNode().SetActive(isInEvent);
+  _postcard->SetActive(isInEvent);
   if (!isInEvent) {
+    if (auto* headline = GetNode().Find(ResultPage::kHeadline))
+      headline->Get<Text>()->SetText(Localize("result_title"));
     _levelTextPresenter->SetText("");
     for (const auto& button : {_accentToEventButton, _nextLevelButton, _transparentToEventButton}) {
       button->SetActive(false);
@@ -46,10 +50,11 @@ void PeriodicEventLevelResultScreen::Start() {
   picture.SetAnchoredPosition(OffsetToTile(position, stage.GetDimension(), picture.Size()));
 
   // After the event has run out there is no next level to play, only the event to look at.
-  const bool isStageOver = event->IsStageCompleted(stage) || !_persistentData->HasOngoingEvent();
-  _accentToEventButton->SetActive(isStageOver);
-  _nextLevelButton->SetActive(!isStageOver);
-  _transparentToEventButton->SetActive(!isStageOver);
+  const bool isStageCompleted = event->IsStageCompleted(stage);
+  const bool isOngoing = _persistentData->HasOngoingEvent();
+  _accentToEventButton->SetActive(isStageCompleted);
+  _nextLevelButton->SetActive(!isStageCompleted && isOngoing);
+  _transparentToEventButton->SetActive(!isStageCompleted);
 }
 
 Task<> PeriodicEventLevelResultScreen::GoToNextLevel() {

@@ -29,6 +29,7 @@ class PeriodicEventLevelResultScreen final : public ResultScreen {
   // The menu, when the player's data has lost the event.
   void ShowEvent();
 
+  Ref<Node> _postcard;
   Ref<Image> _artwork;
   Ref<Node> _nextLevelButton;
   Ref<Node> _transparentToEventButton;

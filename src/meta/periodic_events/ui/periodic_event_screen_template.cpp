@@ -139,6 +139,7 @@ void BuildPeriodicEventLevelResultScreen(PeriodicEventLevelResultScreen& screen)
   constexpr float kTileSize = 620;
   const ResultPage page(screen, "event_result_title");
   const auto postcard = page.Stage().Add(Postcard(kTileSize + 44));
+  screen._postcard = postcard;
   postcard.Picture().SetEnabled(false);
   const auto window = postcard.Add(Box("Window", Vec2(kTileSize)));
   window.GetNode().Add<Mask>();
