@@ -1,4 +1,5 @@
 #include "engine/signals/signal_bus.hpp"
+#include "foundation/config/app_configs.hpp"
 #include "foundation/config/notification_config.hpp"
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
@@ -97,6 +98,16 @@ TEST_F(NotificationsTest, ALaunchReplacesItsOwnRemindersWithTheNextMessagesAndLe
   EXPECT_THAT(reminders(Pending()), SizeIs(3));
   Get<INotificationService>().ClearNotificationsList();
   EXPECT_THAT(Pending(), IsEmpty());
+}
+
+// A platform without reminders answers every one with the same empty identifier.
+TEST_F(NotificationsTest, AnIdentifierIsListedOnce) {
+  Launch();
+  IosNotificationService service;
+  NotificationManager manager(service, Get<NotificationScheduler>(), Get<NotificationBuilder>(),
+                              Get<DevelopmentConfig>(), Get<Notification>());
+  engine->Await(manager.SendNotifications());
+  EXPECT_THAT(Get<Notification>().ScheduledIds(), ElementsAre(""));
 }
 
 TEST_F(NotificationsTest, TextsAreLocalisedWithEmojiAndAnEmptyTitleIsLeftOut) {
