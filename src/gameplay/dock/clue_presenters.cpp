@@ -66,6 +66,7 @@ void CluePresenter::SetWord(const Word& word) {
 void CluePresenter::SetHintOrder(int hintOrder) {
   if (hintOrder <= 0 || !_boosterConfig->EnableMultipleBoostersSystem()) return;
   _hintBackdrop->GetNode().SetActive(true);
+  ShowHintMark(*_hintMark, hintOrder);
   KillTweens(*_hintBackdrop);
   TweenColor(*_hintBackdrop, HintColor(hintOrder), 1s);
 }
