@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <ranges>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/locale/localization.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/signals/signal_bus.hpp"
+#include "foundation/services/currency_service.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/kit/theme.hpp"
@@ -80,6 +82,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
     for (const auto& [name, level] : {std::pair{"stacked", 19}, {"smooth", 45}, {"widest", 165}, {"deepest", 295}}) {
       StartAtLevel(level);
       EnterLevel();
+      Enrich();
       SolveWord();
       Tap(*Look().Find("fireworks"));
       Wait(2s);
@@ -99,6 +102,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
 
   void Level() {
     StartAtLevel(12);
+    Enrich();
     EnterLevel();
     SolveWord();
     Back();
@@ -172,6 +176,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
 
   void Shop() {
     StartAtLevel(50);
+    Enrich();
     PressAndSee("GoToShop", "ShopScreen");
     Do("sheets manual");
     Press("OnBuyPress");
@@ -188,6 +193,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
   void Offers() {
     showsOffers = true;
     StartAtLevel(5);
+    Enrich();
     SeeScreen("BeginnerPackDialog");
     Press("Close");
     See("menu_with_offer");
@@ -281,6 +287,14 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
     }
   }
 
+  // The largest balance that the counters hold, which every count must show whole or shortened, but never cut.
+  void Enrich() {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Resolve<CurrencyService>().AddCurrency({.CurrencyType = CurrencyType::Coins, .ChangeValue = kMost});
+    for (const auto name : EnumValues<BoosterName>()) Resolve<UserData>().GrantBoosters(name, kMost);
+    ASSERT_EQ(Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins), kMost);
+  }
+
   // Ends the game; the next is a new player's, with the shipped settings.
   void Forget() {
     Quit();
@@ -301,22 +315,26 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
       GetEngine().RunFrames(2);
       const ScreenView screen = Look();
       _seen.insert(screen.screens.begin(), screen.screens.end());
-      for (const NodeView& view : screen.nodes) Inspect(view, window);
+      for (const NodeView& view : screen.nodes) Inspect(screen, view, window);
       if (const char* folder = std::getenv("MORNETTA_TOUR_PICTURES")) Shot(std::filesystem::path(folder) / picture);
     }
   }
 
   // A missing string needs no check of its own: it is a logged error.
-  static void Inspect(const NodeView& view, Vec2 window) {
+  static void Inspect(const ScreenView& screen, const NodeView& view, Vec2 window) {
+    const Vec2 pixelsPerUnit = window / kReferenceFrame;
+    const auto units = [&](float pixels) { return std::round(pixels / std::min(pixelsPerUnit.x, pixelsPerUnit.y)); };
     if (view.text) {
       EXPECT_FALSE(view.clipped) << "Clipped: " << *view.text;
       EXPECT_EQ(view.text->find('{'), std::string::npos) << "Not filled in: " << *view.text;
+      const bool onTile = view.parent >= 0 && screen.nodes[view.parent].Has("CellView");
+      if (onTile && !view.text->empty()) {
+        EXPECT_GE(units(view.textSize), Theme::kSmallestTextSize) << "Too small to read: " << *view.text;
+      }
     }
     // The developers' tab is slim on purpose, to cover nothing.
-    if (view.tappable && view.Has("Button") && view.name != "OpenConsole") {
-      const Vec2 pixelsPerUnit = window / kReferenceFrame;
-      const float side = std::min(view.rect.width, view.rect.height) / std::min(pixelsPerUnit.x, pixelsPerUnit.y);
-      EXPECT_GE(std::round(side), Theme::kTouchSize) << "Too small to touch: " << view.name;
+    if (view.tappable && (view.Has("Button") || view.Has("HitBox")) && view.name != "OpenConsole") {
+      EXPECT_GE(units(std::min(view.rect.width, view.rect.height)), Theme::kTouchSize) << "Too small: " << view.name;
     }
   }
 

@@ -34,7 +34,7 @@ Image& AddOverlay(Node& parent, std::string name, Color color = {}) {
 }
 
 Text& AddSyllable(Node& parent, float fontSize = kDockedFontSize) {
-  Node& node = parent.AddChild("Syllable").Stretch({.left = 12, .right = 12, .top = 2, .bottom = 18});
+  Node& node = parent.AddChild("Syllable").Stretch({.left = 7, .right = 7, .top = 2, .bottom = 18});
   // The widest syllable shrinks, but no further than any text may.
   return node.Add<Text>("", fontSize, kInk).SetWrap(false).SetMinFontSize(Theme::kSmallestTextSize);
 }

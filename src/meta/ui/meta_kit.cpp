@@ -1,10 +1,9 @@
 #include "meta/ui/meta_kit.hpp"
 
-#include "foundation/ui/back_key_button.hpp"
-
 #include <utility>
 
 #include "engine/locale/localization.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "meta/ui/slides_dialog.hpp"
 
 namespace mornetta {
