@@ -73,8 +73,7 @@ void ForwardTaps(Node& area, std::string name, const ButtonWidget& arrow) {
   });
 }
 
-TutorialStep& AddRule(Node& node, int number, const StepScript& script, const SpeechBubble& bubble,
-                      Node* mark) {
+TutorialStep& AddRule(Node& node, int number, const StepScript& script, const SpeechBubble& bubble, Node* mark) {
   if (script.action == Action::Tap) return node.Add<TutorialStepTileSelect>(number, script.tile);
   if (script.action == Action::Drag) return node.Add<TutorialStepTileDrag>(number, script.tile);
   TutorialStepButtonClick::Settings settings;

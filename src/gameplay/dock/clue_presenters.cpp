@@ -68,7 +68,7 @@ void CluePresenter::SetHintOrder(int hintOrder) {
   _hintBackdrop->GetNode().SetActive(true);
   ShowHintMark(*_hintMark, hintOrder);
   KillTweens(*_hintBackdrop);
-  TweenColor(*_hintBackdrop, HintColor(hintOrder), 1s);
+  TweenColor(*_hintBackdrop, HintColor(hintOrder), kHintFadeDuration);
 }
 
 void CluePresenter::SetClueSelectable(bool clueSelectable) {

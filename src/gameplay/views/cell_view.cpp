@@ -14,8 +14,6 @@
 namespace mornetta {
 namespace {
 
-constexpr Seconds kColorDuration = 1s;
-
 float ShadowLength(int level) { return 16 + 14 * static_cast<float>(level); }
 
 // The marks keep their share of the tile at every board size. Measured on the smallest tile, of 120.
@@ -143,7 +141,7 @@ Color CellView::BackdropColor() const {
 
 void CellView::FadeBackdropToItsColor() {
   KillTweens(*_backdropPresenter);
-  TweenColor(*_backdropPresenter, BackdropColor(), kColorDuration);
+  TweenColor(*_backdropPresenter, BackdropColor(), kHintFadeDuration);
 }
 
 void CellView::OnHighlightOrderChanged() {
