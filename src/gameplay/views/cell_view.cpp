@@ -18,11 +18,11 @@ float ShadowLength(int level) { return 16 + 14 * static_cast<float>(level); }
 
 // The marks keep their share of the tile at every board size. Measured on the smallest tile, of 120.
 constexpr float kSmallestTile = 120;
-constexpr Vec2 kPipSize{16, 14};
-constexpr float kPipStep = 22;
-constexpr float kPipsAboveBottom = 19;
-constexpr float kHintMarkSize = 28;
-constexpr Vec2 kHintMarkInset{-3, -3};
+constexpr Vec2 kPipSize{20, 16};
+constexpr float kPipStep = 27;
+constexpr float kPipsAboveBottom = 18;
+constexpr float kHintMarkSize = 34;
+constexpr Vec2 kHintMarkInset{-1, -1};
 
 }  // namespace
 

@@ -46,7 +46,7 @@ Image& AddHintMark(Node& parent) {
 }
 
 Image& AddSign(Node& parent, std::string name, std::string_view icon, Color color) {
-  Image& sign = parent.AddChild(std::move(name)).Place(Anchor::BottomRight, {-8, 22}, Vec2(44)).Add<Image>(icon, color);
+  Image& sign = parent.AddChild(std::move(name)).Place(Anchor::TopLeft, {8, -6}, Vec2(46)).Add<Image>(icon, color);
   sign.GetNode().SetActive(false);
   return sign;
 }
