@@ -18,14 +18,17 @@
 #include "engine/locale/localization.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/signals/signal_bus.hpp"
+#include "engine/ui/text.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/kit/theme.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/cell_view.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "play/play_fixture.hpp"
@@ -316,6 +319,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
       const ScreenView screen = Look();
       _seen.insert(screen.screens.begin(), screen.screens.end());
       for (const NodeView& view : screen.nodes) Inspect(screen, view, window);
+      if (screen.state == "GameplayState" && screen.Shows("GameplayUi")) ExpectFreeLettersWhole();
       if (const char* folder = std::getenv("MORNETTA_TOUR_PICTURES")) Shot(std::filesystem::path(folder) / picture);
     }
   }
@@ -335,6 +339,27 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
     // The developers' tab is slim on purpose, to cover nothing.
     if (view.tappable && (view.Has("Button") || view.Has("HitBox")) && view.name != "OpenConsole") {
       EXPECT_GE(units(std::min(view.rect.width, view.rect.height)), Theme::kTouchSize) << "Too small: " << view.name;
+    }
+  }
+
+  // No tile of a higher layer lies over the letters of a free one.
+  void ExpectFreeLettersWhole() {
+    const auto& board = Resolve<Board>();
+    for (const auto& cell : board.Cells()) {
+      const CellView* view = board.TryGetCellViewByCell(cell);
+      if (!view || !cell->IsFree() || !cell->IsVisible()) continue;
+      const Node& syllable = *view->GetNode().Find("Syllable");
+      const auto& text = syllable.Require<Text>();
+      const Rect room = GetEngine().ScreenRect(syllable);
+      const float scale = room.width / syllable.Size().x;
+      const Vec2 letters{text.FittedSize().x * scale, text.FittedFontSize() * scale};
+      const Rect box{room.Center().x - letters.x / 2, room.Center().y - letters.y / 2, letters.x, letters.y};
+      for (const auto& other : board.Cells()) {
+        const CellView* above = board.TryGetCellViewByCell(other);
+        if (!above || other->Layer() <= cell->Layer() || other->IsUsed() || !other->IsVisible()) continue;
+        EXPECT_TRUE(box.Intersection(GetEngine().ScreenRect(above->GetNode())).IsEmpty())
+            << cell->Syllable().ToString() << " is free, but " << other->Syllable().ToString() << " covers its letters";
+      }
     }
   }
 
