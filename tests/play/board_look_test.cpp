@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_store.hpp"
+#include "engine/json/json.hpp"
+#include "engine/ports/display.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/signals/booster_signals.hpp"
+#include "foundation/ui/kit/theme.hpp"
+#include "gameplay/app/app_core.hpp"
 #include "gameplay/board/board.hpp"
+#include "gameplay/levels/level_info.hpp"
+#include "gameplay/levels/level_info_factory.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "play/play_fixture.hpp"
 
@@ -179,6 +187,44 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
   // The marks tell the hints apart in lightness alone.
   for (const auto& [one, other] : {std::pair{1, 2}, {1, 3}, {2, 3}}) {
     EXPECT_GT(picture.LightnessDifference(marks.at(one), marks.at(other)), 0.05) << one << " and " << other;
+  }
+}
+
+// Every syllable of the shipped levels fits its tile at a size that can be read: the board of each side is laid
+// with the widest of that side, in either language.
+TEST_F(BoardLook, TheWidestSyllablesFitTheirTilesAtTheSmallestTextSize) {
+  StartAtLevel(20);
+  std::map<int, std::pair<float, Syllable>> widest;
+  for (const char* file :
+       {"Level Database EN", "Level Database ES", "Rare Level Database EN", "Rare Level Database ES"}) {
+    const std::string text = Assets().Text(fmt::format("levels/{}.json", file));
+    for (const auto item : Json::SplitItems(text)) {
+      const auto level = LevelInfoFactory::TryCreate(Json::Parse(item));
+      if (!level) continue;
+      for (const auto& layer : level->Syllables()) {
+        for (const auto& syllable : layer) {
+          const float width = Display().MeasureText(syllable.ToString(), FontWeight::Bold);
+          auto& [most, which] = widest[level->Size()];
+          if (width > most) most = width, which = syllable;
+        }
+      }
+    }
+  }
+  ASSERT_EQ(widest.size(), 5U);
+  for (const auto& [side, entry] : widest) {
+    SCOPED_TRACE(entry.second.ToString());
+    const std::vector<Syllable> tiles(static_cast<std::size_t>(side * side), entry.second);
+    const Word word(std::vector<Syllable>(tiles.begin(), tiles.begin() + 2), "Clue");
+    std::vector<Word> words(tiles.size() / 2, word);
+    if (tiles.size() % 2 == 1) words.front() = Word(std::vector<Syllable>(3, entry.second), "Clue");
+    Resolve<AppCore>().GoToGame(LoadedLevelInfo::StandardLevel(1, {"widest", {tiles}, words}, nullptr, false));
+    Wait(1s);
+    const ScreenView screen = Look();
+    const auto tile = std::ranges::find(screen.nodes, "Syllable", &NodeView::name);
+    ASSERT_NE(tile, screen.nodes.end());
+    EXPECT_FALSE(tile->clipped);
+    const float unitsPerPixel = 1080.0F / static_cast<float>(GetEngine().display.size.x);
+    EXPECT_GE(std::round(tile->textSize * unitsPerPixel), Theme::kSmallestTextSize) << side;
   }
 }
 
