@@ -37,6 +37,11 @@ TEST(Culture, WritesDatesAndNumbersInItsLanguage) {
   EXPECT_EQ(spanish.FirstDayOfWeek(), std::chrono::Monday);
   EXPECT_EQ(spanish.FormatInteger(12500), "12.500");
   EXPECT_EQ(spanish.FormatGeneral(0.1 + 0.2), "0,3");
+  // Short forms never make more of a balance than it is.
+  EXPECT_EQ(Culture("en").FormatCompact(1'299'999), "1.2M");
+  EXPECT_EQ(Culture("en").FormatCompact(2'147'483'647), "2.1B");
+  EXPECT_EQ(spanish.FormatCompact(37'440), "37\u00A0mil");
+  EXPECT_EQ(spanish.FormatCompact(1'234'567), "1,2\u00A0M");
   EXPECT_EQ(Culture::Invariant().FormatFixed(1234.5, 2), "1,234.50");
 }
 

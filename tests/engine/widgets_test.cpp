@@ -86,6 +86,24 @@ TEST_F(Widgets, TextShrinksNoFurtherThanItMustOrMay) {
   EXPECT_TRUE(text.IsClipped());
 }
 
+TEST_F(Widgets, ATextTooLongEvenShrunkGivesWayToItsShortForm) {
+  auto& text = NewNode({0, 0}).Add<Text>("2,147,483,647", 60.0F).SetMinFontSize(36).SetWrap(false);
+  text.SetShortText("2.1B");
+  const Vec2 full = text.PreferredSize();
+
+  text.GetNode().SetSize({full.x * 0.7F, full.y});
+  EXPECT_THAT(text.Lines(), ElementsAre("2,147,483,647"));
+  EXPECT_FALSE(text.IsClipped());
+
+  text.GetNode().SetWidth(full.x / 3);
+  EXPECT_THAT(text.Lines(), ElementsAre("2.1B"));
+  EXPECT_EQ(text.GetText(), "2,147,483,647");
+  EXPECT_FALSE(text.IsClipped());
+
+  text.GetNode().SetWidth(full.x / 10);
+  EXPECT_TRUE(text.IsClipped());
+}
+
 TEST(LocalizedText, FollowsTheLocaleEvenWhileHidden) {
   TestFolders folders;
   folders.WriteAsset("strings/en.json", R"({"level": "Level {0}"})");

@@ -97,6 +97,26 @@ TEST_F(DailyChallenges, TheBackKeyDismissesTheNotice) {
   EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
 }
 
+TEST_F(DailyChallenges, TheSlidesCloseByTheirButtonOrTheBackKeyAndComeAgainUntilRead) {
+  StartOn({2026, 3, 7});
+  for (const bool byKey : {true, false}) {
+    Press("DailyChallenge");
+    WaitForScreen("DailyChallengesTutorialDialog");
+    Press("Continue");
+    Wait(0.5s);
+    if (byKey) {
+      Back();
+    } else {
+      Press("Cancel");
+    }
+    WaitForNoScreen("DailyChallengesTutorialDialog");
+    EXPECT_TRUE(Shows("DailyChallengesScreen"));
+    EXPECT_FALSE(Record().IsIntroductionScreenShown());
+    Press("MainMenu");
+    WaitForScreen("MainMenu");
+  }
+}
+
 TEST_F(DailyChallenges, AMissedDayIsRestartedWonAndReplayedFromTheCalendar) {
   StartOn({2026, 3, 15});
   OpenCalendar();

@@ -8,6 +8,7 @@
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/signals/cheat_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
@@ -21,6 +22,8 @@
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/cell_view.hpp"
+#include "gameplay/views/tile_view.hpp"
 #include "play/play_fixture.hpp"
 #include "support/failing_files.hpp"
 #include "support/test_levels.hpp"
@@ -267,6 +270,20 @@ TEST_F(BoosterTest, TwoThatOpenTogetherAreIntroducedInTurnUntilTried) {
   SolveWord();
   EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
   EXPECT_TRUE(Resolve<UserData>().IsFireworksBoosterTutorialShown());
+}
+
+TEST_F(BoosterTest, TheBeginnerPackWaitsUntilTheMagnifiersTileHasTakenItsColour) {
+  showsOffers = true;
+  PlayLevel(4, R"({"is_magnifier_booster_tutorial_shown": false})");
+  Press("OnMagnifierDialogClosed");
+  PressBooster("magnifier");
+  PickFirstClue();
+  const auto& board = Resolve<Board>();
+  const auto lit = std::ranges::find_if(board.Cells(), &Cell::IsHighlighted);
+  ASSERT_NE(lit, board.Cells().end());
+  const auto& backdrop = board.TryGetCellViewByCell(*lit)->GetNode().Find("Backdrop")->Require<Image>();
+  WaitUntil([&] { return Shows("BeginnerPackDialog"); }, "the beginner pack");
+  EXPECT_EQ(backdrop.GetColor(), HintColor((*lit)->HighlightOrder()));
 }
 
 TEST_F(BoosterTest, AMagnifierThatWasNeverIntroducedWorksAndCanBePutAway) {

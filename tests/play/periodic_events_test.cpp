@@ -123,6 +123,9 @@ TEST_F(PeriodicEvents, AnEventStartsAfterItsWaitUncoversItsTilesPaysEachStageOnc
   Press("RewardGallery");
   Wait(1s);
   EXPECT_EQ(Look().With("PeriodicEventRewardPresenter").size(), 2U);
+  // Each postcard goes by a name of its own.
+  EXPECT_TRUE(Look().Find(Localize("postcard_ev_1_1")));
+  EXPECT_TRUE(Look().Find(Localize("postcard_ev_1_2")));
 }
 
 TEST_F(PeriodicEvents, AnUnfinishedEventSaysSoOnceAndComesRoundAgainAfterTheOthers) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <ranges>
 #include <set>
 #include <string>
@@ -17,13 +18,17 @@
 #include "engine/locale/localization.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/signals/signal_bus.hpp"
+#include "engine/ui/text.hpp"
+#include "foundation/services/currency_service.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/kit/theme.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/cell_view.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "play/play_fixture.hpp"
@@ -80,6 +85,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
     for (const auto& [name, level] : {std::pair{"stacked", 19}, {"smooth", 45}, {"widest", 165}, {"deepest", 295}}) {
       StartAtLevel(level);
       EnterLevel();
+      Enrich();
       SolveWord();
       Tap(*Look().Find("fireworks"));
       Wait(2s);
@@ -99,6 +105,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
 
   void Level() {
     StartAtLevel(12);
+    Enrich();
     EnterLevel();
     SolveWord();
     Back();
@@ -172,6 +179,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
 
   void Shop() {
     StartAtLevel(50);
+    Enrich();
     PressAndSee("GoToShop", "ShopScreen");
     Do("sheets manual");
     Press("OnBuyPress");
@@ -188,6 +196,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
   void Offers() {
     showsOffers = true;
     StartAtLevel(5);
+    Enrich();
     SeeScreen("BeginnerPackDialog");
     Press("Close");
     See("menu_with_offer");
@@ -281,6 +290,14 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
     }
   }
 
+  // The largest balance that the counters hold, which every count must show whole or shortened, but never cut.
+  void Enrich() {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Resolve<CurrencyService>().AddCurrency({.CurrencyType = CurrencyType::Coins, .ChangeValue = kMost});
+    for (const auto name : EnumValues<BoosterName>()) Resolve<UserData>().GrantBoosters(name, kMost);
+    ASSERT_EQ(Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins), kMost);
+  }
+
   // Ends the game; the next is a new player's, with the shipped settings.
   void Forget() {
     Quit();
@@ -301,22 +318,48 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
       GetEngine().RunFrames(2);
       const ScreenView screen = Look();
       _seen.insert(screen.screens.begin(), screen.screens.end());
-      for (const NodeView& view : screen.nodes) Inspect(view, window);
+      for (const NodeView& view : screen.nodes) Inspect(screen, view, window);
+      if (screen.state == "GameplayState" && screen.Shows("GameplayUi")) ExpectFreeLettersWhole();
       if (const char* folder = std::getenv("MORNETTA_TOUR_PICTURES")) Shot(std::filesystem::path(folder) / picture);
     }
   }
 
   // A missing string needs no check of its own: it is a logged error.
-  static void Inspect(const NodeView& view, Vec2 window) {
+  static void Inspect(const ScreenView& screen, const NodeView& view, Vec2 window) {
+    const Vec2 pixelsPerUnit = window / kReferenceFrame;
+    const auto units = [&](float pixels) { return std::round(pixels / std::min(pixelsPerUnit.x, pixelsPerUnit.y)); };
     if (view.text) {
       EXPECT_FALSE(view.clipped) << "Clipped: " << *view.text;
       EXPECT_EQ(view.text->find('{'), std::string::npos) << "Not filled in: " << *view.text;
+      const bool onTile = view.parent >= 0 && screen.nodes[view.parent].Has("CellView");
+      if (onTile && !view.text->empty()) {
+        EXPECT_GE(units(view.textSize), Theme::kSmallestTextSize) << "Too small to read: " << *view.text;
+      }
     }
     // The developers' tab is slim on purpose, to cover nothing.
-    if (view.tappable && view.Has("Button") && view.name != "OpenConsole") {
-      const Vec2 pixelsPerUnit = window / kReferenceFrame;
-      const float side = std::min(view.rect.width, view.rect.height) / std::min(pixelsPerUnit.x, pixelsPerUnit.y);
-      EXPECT_GE(std::round(side), Theme::kTouchSize) << "Too small to touch: " << view.name;
+    if (view.tappable && (view.Has("Button") || view.Has("HitBox")) && view.name != "OpenConsole") {
+      EXPECT_GE(units(std::min(view.rect.width, view.rect.height)), Theme::kTouchSize) << "Too small: " << view.name;
+    }
+  }
+
+  // No tile of a higher layer lies over the letters of a free one.
+  void ExpectFreeLettersWhole() {
+    const auto& board = Resolve<Board>();
+    for (const auto& cell : board.Cells()) {
+      const CellView* view = board.TryGetCellViewByCell(cell);
+      if (!view || !cell->IsFree() || !cell->IsVisible()) continue;
+      const Node& syllable = *view->GetNode().Find("Syllable");
+      const auto& text = syllable.Require<Text>();
+      const Rect room = GetEngine().ScreenRect(syllable);
+      const float scale = room.width / syllable.Size().x;
+      const Vec2 letters{text.FittedSize().x * scale, text.FittedFontSize() * scale};
+      const Rect box{room.Center().x - letters.x / 2, room.Center().y - letters.y / 2, letters.x, letters.y};
+      for (const auto& other : board.Cells()) {
+        const CellView* above = board.TryGetCellViewByCell(other);
+        if (!above || other->Layer() <= cell->Layer() || other->IsUsed() || !other->IsVisible()) continue;
+        EXPECT_TRUE(box.Intersection(GetEngine().ScreenRect(above->GetNode())).IsEmpty())
+            << cell->Syllable().ToString() << " is free, but " << other->Syllable().ToString() << " covers its letters";
+      }
     }
   }
 

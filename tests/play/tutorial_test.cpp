@@ -33,14 +33,19 @@ TEST_F(TutorialTest, LeadsANewPlayerToAWinInEveryLanguageAndShape) {
       const NodeView* subject = screen.Find("Mark") ? screen.Find("Mark") : screen.Find("Spotlight");
       EXPECT_FALSE(screen.Find("Message")->clipped) << steps;
       EXPECT_TRUE(!subject || screen.Find("Bubble")->rect.Intersection(subject->rect).IsEmpty()) << steps;
-      // The way out, and the one thing to tap, unless that is to be dragged.
+      // The way out, and the one thing to tap, unless that is to be dragged. A tile that is only shown takes a tap
+      // as well as the bubble does.
       EXPECT_TRUE(screen.FindTappable("SkipTutorial")) << steps;
-      EXPECT_EQ(screen.TappableNames().size(), screen.With("TutorialStepTileDrag").empty() ? 2 : 1) << steps;
+      const std::size_t taps = screen.FindTappable("NextStepOnTile") ? 3 : 2;
+      EXPECT_EQ(screen.TappableNames().size(), screen.With("TutorialStepTileDrag").empty() ? taps : 1) << steps;
     }
     EXPECT_GE(steps, 12);
     EXPECT_EQ(Hints(), hints);
     EXPECT_FALSE(CanPress("Submit")) << "an empty dock would cost a life";
     EXPECT_EQ(Reported("g_tutorial_step").size(), steps);
+    for (const auto* button : {"GoToMainMenu", "GoToSettings", "ShowPauseDialog"}) {
+      EXPECT_TRUE(CanPress(button)) << button;
+    }
 
     SolveLevel();
     WaitForState("LevelCompleteState");
@@ -97,6 +102,33 @@ TEST_F(TutorialTest, WrongGesturesChangeNothing) {
 
   FinishTutorial();
   WaitForState("LevelCompleteState");
+}
+
+TEST_F(TutorialTest, TakesEveryGuidedTapAndATapOnTheBubbleOrTheShownTile) {
+  Start();
+  EXPECT_EQ(WaitForTutorialStep(), 1);
+  Tap(*Look().Find("Message"));
+  EXPECT_EQ(WaitForTutorialStep(), 2);
+
+  PlayTutorialSteps(3);
+  // Each tile as soon as the hand is on it.
+  for (int step = 3; step <= 5; ++step) {
+    Wait(0.1s);
+    Tap(*Look().Find("Mark"));
+  }
+  Wait(1s);
+  EXPECT_EQ(DockedCount(), 3);
+  EXPECT_EQ(WaitForTutorialStep(), 6);
+
+  PlayTutorialSteps(7);
+  Press("NextStepOnTile");
+  EXPECT_EQ(WaitForTutorialStep(), 8);
+  EXPECT_EQ(DockedCount(), 0);
+
+  // Once the steps are over, the level is left as any other.
+  PlayTutorialSteps();
+  Back();
+  WaitForScreen("MainMenu");
 }
 
 TEST_F(TutorialTest, StartsAfreshAfterTheAppWasClosed) {

@@ -1,6 +1,7 @@
 #include "bench/tour.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <string_view>
@@ -30,6 +31,10 @@ constexpr Seconds kIdling = 5s;
 // Level 295 has the most tiles.
 constexpr std::string_view kPlayer = R"({"main_level_index": 294, "tutorial_completed": true,
   "is_magnifier_booster_tutorial_shown": true, "is_fireworks_booster_tutorial_shown": true})";
+// The largest balance that the counter holds, which must show whole or shortened, but never cut.
+constexpr std::string_view kPurse = R"({"coins": 2147483647})";
+constexpr Vec2 kReferenceFrame{1080, 1920};
+constexpr float kSmallestTileText = 36;
 
 // Runs the work, and raises `slowest` to the processor time it took.
 void Time(Seconds& slowest, const std::function<void()>& work) {
@@ -40,6 +45,7 @@ void Time(Seconds& slowest, const std::function<void()>& work) {
 
 HeadlessOptions WithSavedPlayer(const std::filesystem::path& dataFolder) {
   DiskFiles(dataFolder).Write(dataFolder / "user_data.sav", kPlayer);
+  DiskFiles(dataFolder).Write(dataFolder / "currency_data.sav", kPurse);
   return {.dataFolder = dataFolder};
 }
 
@@ -95,6 +101,7 @@ class Tourist {
   StopCost StopAt(std::string_view screen) {
     WaitUntil(screen, [&] { return std::ranges::count(_driver.GetGame().ScreenNames(), screen) > 0; });
     Wait(kSettling);
+    Inspect(screen);
     const auto redraws = Engine().Stats().redraws;
     Wait(kIdling);
     _cost.idleRedraws = Engine().Stats().redraws - redraws;
@@ -104,6 +111,21 @@ class Tourist {
  private:
   HeadlessEngine& Engine() { return _driver.GetEngine(); }
   bool CanPress(std::string_view name) { return _driver.Look().FindTappable(name) != nullptr; }
+
+  // Every text whole, and none on a tile too small to read.
+  void Inspect(std::string_view stop) {
+    const ScreenView screen = _driver.Look();
+    const Vec2 pixelsPerUnit = Vec2(Engine().display.size) / kReferenceFrame;
+    for (const NodeView& view : screen.nodes) {
+      if (!view.text || view.text->empty()) continue;
+      if (view.clipped) throw Exception(fmt::format("At {}, \"{}\" is cut off.", stop, *view.text));
+      const bool onTile = view.parent >= 0 && screen.nodes[view.parent].Has("CellView");
+      const float units = std::round(view.textSize / std::min(pixelsPerUnit.x, pixelsPerUnit.y));
+      if (onTile && units < kSmallestTileText) {
+        throw Exception(fmt::format("At {}, \"{}\" is {} units high.", stop, *view.text, units));
+      }
+    }
+  }
 
   void Tap(const Node& node) {
     const Vec2 position = Engine().ScreenRect(node).Center();

@@ -29,6 +29,9 @@ NodeView View(Node& node, int parent, const HeadlessEngine& engine) {
   if (const auto* text = node.Get<Text>(); text && text->IsEnabled()) {
     view.text = text->GetText();
     view.clipped = text->IsClipped();
+    // The node's own size is in the units of its canvas; the rectangle is the size it is drawn at.
+    const float height = node.Size().y;
+    if (height > 0) view.textSize = text->FittedFontSize() * view.rect.height / height;
   }
   return view;
 }
@@ -52,7 +55,7 @@ Json JsonOf(const NodeView& view) {
       {"rect", Json::Array({std::lround(x), std::lround(y), std::lround(width), std::lround(height)})},
       {"tappable", view.tappable},
   });
-  if (view.text) json.Set("text", *view.text).Set("clipped", view.clipped);
+  if (view.text) json.Set("text", *view.text).Set("clipped", view.clipped).Set("size", std::round(view.textSize));
   return json;
 }
 

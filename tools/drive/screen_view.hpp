@@ -21,6 +21,7 @@ struct NodeView {
   bool tappable = false;
   std::optional<std::string> text;
   bool clipped = false;
+  float textSize = 0;  // in pixels, as drawn
 
   bool Has(std::string_view component) const;
 };

@@ -47,7 +47,9 @@ void RewardGallery::SetPeriodicEventsRewards() {
   for (const auto& artwork : artworks) {
     auto& tile = _periodicEventRewardPresenter.Instantiate(_periodicEventBlock->Grid());
     tile.SetArtwork(_periodicEventArtworkProvider->GetArtwork(artwork));
-    tile.SetTitle(_periodicEventService->GetEventNameByArtworkLiteral(artwork));
+    // A postcard goes by its own name; one without a name goes by its event's.
+    const auto name = _periodicEventArtworkProvider->GetName(artwork);
+    tile.SetTitle(name.empty() ? _periodicEventService->GetEventNameByArtworkLiteral(artwork) : name);
   }
 }
 

@@ -69,6 +69,8 @@ void GameplayState::OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) {
   Own(_signalBus.Subscribe<RareLevelSkipRequested>(this, &GameplayState::OnRareLevelSkipRequested));
   Own(_signalBus.Subscribe<NoLivesLeft>(this, &GameplayState::OnNoLivesLeft));
   Own(_signalBus.Subscribe<BackButtonPressed>(this, &GameplayState::Quit));
+  // Once the tutorial has shown its steps, its level takes the back key as any other.
+  Own(_signalBus.Subscribe<TutorialStepsShowed>([this] { _backButtonHandler.Track(this, &GameplayState::OnBackKey); }));
   if (!isReplay) _inGameInterstitialTimer.Start();
 }
 

@@ -78,8 +78,14 @@ void TutorialController::ShowNextStep() {
     StopTutorialAsync().Forget();
     return;
   }
-  AllowOnly(*_tutorialSteps[static_cast<std::size_t>(_currentStep - 1)]);
-  ShowStepWithInputPaused().Forget();
+  const TutorialStep& step = *_tutorialSteps[static_cast<std::size_t>(_currentStep - 1)];
+  AllowOnly(step);
+  // A step that guides a tile takes the next tap at once: the hand is already on that tile.
+  if (dynamic_cast<const TutorialStepTile*>(&step)) {
+    _tutorialAnimator->SetInteger(AnimationStepKey, _currentStep);
+  } else {
+    ShowStepWithInputPaused().Forget();
+  }
 }
 
 void TutorialController::CompleteStep(int stepNumber) {
@@ -107,7 +113,9 @@ Task<> TutorialController::StopTutorialAsync(CancellationToken cancellationToken
   _currentStep = 0;
   AllowAllTiles(true);
   _signalBus->Fire<TutorialStepsShowed>();
-  _signalBus->Fire(ButtonClickAllowed{{SubmitButtonKey, HintButtonKey}});
+  // The player finishes the level as any other, with the whole bar.
+  _signalBus->Fire(
+      ButtonClickAllowed{{SubmitButtonKey, HintButtonKey, SettingsButtonKey, PauseButtonKey, BackButtonKey}});
 }
 
 Task<> TutorialController::SkipTutorial() {

@@ -66,12 +66,23 @@ Node& AddMark(Node& parent, const StepScript& script) {
   return mark.GetNode();
 }
 
-TutorialStep& AddRule(Node& node, int number, const StepScript& script, const SpeechBubble& bubble) {
+// A tap there counts as one on the arrow.
+void ForwardTaps(Node& area, std::string name, const ButtonWidget& arrow) {
+  ButtonWidget(std::move(name), {0, 0}).In(area).Stretched().OnClick([target = Ref<Node>(arrow.GetNode())] {
+    if (target) Input().Click(*target);
+  });
+}
+
+TutorialStep& AddRule(Node& node, int number, const StepScript& script, const SpeechBubble& bubble, Node* mark) {
   if (script.action == Action::Tap) return node.Add<TutorialStepTileSelect>(number, script.tile);
   if (script.action == Action::Drag) return node.Add<TutorialStepTileDrag>(number, script.tile);
   TutorialStepButtonClick::Settings settings;
   if (script.action == Action::Read) {
-    settings = {.button = bubble.Add(IconButton("NextStep", "icons/forward", ButtonStyle::Green)), .isDialog = true};
+    const auto arrow = bubble.Add(IconButton("NextArrow", "icons/forward", ButtonStyle::Green));
+    // The whole bubble moves on, and so does the tile that the step shows.
+    ForwardTaps(bubble.GetNode(), "NextStep", arrow);
+    if (mark) ForwardTaps(*mark, "NextStepOnTile", arrow);
+    settings = {.button = arrow.GetButton(), .isDialog = true};
   }
   return node.Add<TutorialStepButtonClick>(number, settings);
 }
@@ -80,15 +91,17 @@ TutorialStep& AddStep(TutorialController& controller, int number, const StepScri
   Node& node = controller.GetNode().AddChild(fmt::format("Step {}", number)).Stretch().SetActive(false);
   Node& content = node.AddChild("Content").Stretch();
   TutorialGuide::Parts parts{.content = content.Add<CanvasGroup>(), .shield = AddShield(node)};
-  if (script.subject != Subject::Nothing) parts.mark = AddMark(content, script);
+  // The shield lies below the mark, which takes a tap on the tile that it shows.
   if (script.action == Action::Read) AddShield(content);
+  if (script.subject != Subject::Nothing) parts.mark = AddMark(content, script);
 
   const SpeechBubble bubble(script.text, script.action == Action::Read ? "brand/mascot_happy" : "brand/mascot");
   PlayArea::Place(bubble.In(PlayArea::AddColumn(content)).GetNode(), script.bubble, kBubbleMargin);
   if (script.action != Action::Read) parts.hand = PointingHand().In(content);
   parts.dragsToDock = script.action == Action::Drag;
 
-  TutorialStep& step = AddRule(node, number, script, bubble);
+  Node* mark = script.subject == Subject::Tile ? parts.mark.Get() : nullptr;
+  TutorialStep& step = AddRule(node, number, script, bubble, mark);
   // Rather than ask for what cannot be done, the tutorial lets the player play.
   controller.Own(node.Add<TutorialGuide>(script.subject, script.tile, parts).SubjectMissing.Subscribe([&controller] {
     controller.StopTutorialAsync().Forget();

@@ -10,6 +10,7 @@
 #include "engine/core/enum.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/text.hpp"
+#include "foundation/ui/kit/labels.hpp"
 
 namespace mornetta {
 namespace {
@@ -36,7 +37,7 @@ void ShowInParent(const Ref<Text>& label, const std::optional<std::string>& text
 }  // namespace
 
 void RewardView::Show(int count) {
-  _countText->SetText(std::to_string(count));
+  ShowCount(*_countText, count);
   GetNode().SetActive(true);
 }
 

@@ -102,6 +102,16 @@ std::string Culture::FormatInteger(std::int64_t number) const {
   }));
 }
 
+std::string Culture::FormatCompact(std::int64_t number) const {
+  return ToUtf8(Checked(_code, [&](const auto& locale, auto& status) {
+    return icu::number::NumberFormatter::withLocale(locale)
+        .notation(icu::number::Notation::compactShort())
+        .roundingMode(UNUM_ROUND_DOWN)
+        .formatInt(number, status)
+        .toString(status);
+  }));
+}
+
 std::string Culture::FormatFixed(double number, int decimals) const {
   return ToUtf8(Checked(_code, [&](const auto& locale, auto& status) {
     return icu::number::NumberFormatter::withLocale(locale)

@@ -34,6 +34,8 @@ class Culture {
   std::string DecimalSeparator() const;
   // With group separators: "12,500".
   std::string FormatInteger(std::int64_t number) const;
+  // Shortened as the language does: "1.2M", "37K"; "1,2 M", "37 mil".
+  std::string FormatCompact(std::int64_t number) const;
   // With group separators and exactly that many decimals: "1,234.50".
   std::string FormatFixed(double number, int decimals) const;
   // At most 15 significant digits and no groups: "1234.5".

@@ -70,6 +70,8 @@ Text& Text::Restyle(T& field, T value) {
 
 Text& Text::SetText(std::string text) { return Restyle(_style.text, std::move(text)); }
 
+Text& Text::SetShortText(std::string text) { return Restyle(_style.shortText, std::move(text)); }
+
 Text& Text::SetFontSize(float size) { return Restyle(_style.size, size); }
 
 Text& Text::SetMinFontSize(float size) { return Restyle(_style.minSize, std::max(size, 1.0F)); }
@@ -92,7 +94,9 @@ Text& Text::SetFit(Fit fit, Vec2 limit) {
   return *this;
 }
 
-Vec2 Text::PreferredSize(float width) const { return Typeset(_style.size, {width, kUnlimited}, true).extent; }
+Vec2 Text::PreferredSize(float width) const {
+  return Typeset(_style.text, _style.size, {width, kUnlimited}, true).extent;
+}
 
 std::vector<std::string> Text::Lines() const {
   std::vector<std::string> lines;
@@ -131,14 +135,14 @@ void Text::Paint(Painter& painter) const {
   draw(painter, {0, 0});
 }
 
-Text::Block Text::Typeset(float size, Vec2 room, bool splitWords) const {
+Text::Block Text::Typeset(const std::string& text, float size, Vec2 room, bool splitWords) const {
   Block block{.room = room, .size = size};
-  if (_style.text.empty()) return block;
+  if (text.empty()) return block;
   const auto widthOf = [&](const std::string& line) { return Display().MeasureText(line, _style.weight) * size; };
   const auto fits = [&](const std::string& line) {
     return !_style.wrap || room.x <= 0 || widthOf(line) <= room.x + kTolerance;
   };
-  for (const auto& paragraph : Split(ReplaceAll(_style.text, "\r", ""), '\n')) {
+  for (const auto& paragraph : Split(ReplaceAll(text, "\r", ""), '\n')) {
     auto lines = Wrap(paragraph, splitWords, fits);
     if (_alignment.x == Anchor::Center.x) lines = Balance(paragraph, std::move(lines), widthOf);
     for (auto& line : lines) {
@@ -151,14 +155,22 @@ Text::Block Text::Typeset(float size, Vec2 room, bool splitWords) const {
   return block;
 }
 
-Text::Block Text::Shrunk(Vec2 room) const {
-  Block block = Typeset(_style.size, room, false);
+Text::Block Text::Shrunk(const std::string& text, Vec2 room) const {
+  Block block = Typeset(text, _style.size, room, false);
   while (block.clipped && block.size > _style.minSize) {
-    block = Typeset(std::max(block.size - kShrinkStep, _style.minSize), room, false);
+    block = Typeset(text, std::max(block.size - kShrinkStep, _style.minSize), room, false);
   }
+  return block;
+}
+
+Text::Block Text::Shrunk(Vec2 room) const {
+  Block block = Shrunk(_style.text, room);
   if (!block.clipped) return block;
+  if (!_style.shortText.empty()) {
+    if (Block shorter = Shrunk(_style.shortText, room); !shorter.clipped) return shorter;
+  }
   // Breaking inside a word is the last resort, and only where it helps.
-  Block split = Typeset(block.size, room, true);
+  Block split = Typeset(_style.text, block.size, room, true);
   return split.clipped ? block : split;
 }
 

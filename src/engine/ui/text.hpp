@@ -19,6 +19,8 @@ class Text final : public Graphic, public ISelfSizing {
 
   const std::string& GetText() const { return _style.text; }
   Text& SetText(std::string text);
+  // Drawn in place of the text when that does not fit even at the smallest size, such as "1.2M" for "1,234,567".
+  Text& SetShortText(std::string text);
   Text& SetColor(Color color) { return static_cast<Text&>(Graphic::SetColor(color)); }
   float FontSize() const { return _style.size; }
   Text& SetFontSize(float size);
@@ -52,6 +54,7 @@ class Text final : public Graphic, public ISelfSizing {
   // All that the line breaks depend on, besides the room.
   struct Style {
     std::string text;
+    std::string shortText;
     float size = 0;
     float minSize = kUnlimited;
     FontWeight weight = FontWeight::Bold;
@@ -72,7 +75,8 @@ class Text final : public Graphic, public ISelfSizing {
   template <class T>
   Text& Restyle(T& field, T value);
   void UpdateLayout() override { FitToContent(); }
-  Block Typeset(float size, Vec2 room, bool splitWords) const;
+  Block Typeset(const std::string& text, float size, Vec2 room, bool splitWords) const;
+  Block Shrunk(const std::string& text, Vec2 room) const;
   Block Shrunk(Vec2 room) const;
   const Block& Fitted() const;
 

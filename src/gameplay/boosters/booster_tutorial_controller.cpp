@@ -13,6 +13,7 @@
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/views/tile_view.hpp"
 
 namespace mornetta {
 namespace {
@@ -96,6 +97,8 @@ Task<> BoosterTutorialController::OnHandCompleted(BoosterTutorialHandCompleted s
     _userData->SetFireworksBoosterTutorialShown();
   } else if (signal.BoosterName == BoosterName::magnifier && signal.Step == kHandOnClue) {
     _userData->SetMagnifierBoosterTutorialShown();
+    // The player sees the syllable that the magnifier lit before anything covers it.
+    co_await Delay(kHintFadeDuration, DestroyToken());
     co_await _specialOffersService->TryShowBeginnerOffer();
     if (!IsDestroyed()) IntroduceNext();
   }

@@ -66,8 +66,9 @@ void CluePresenter::SetWord(const Word& word) {
 void CluePresenter::SetHintOrder(int hintOrder) {
   if (hintOrder <= 0 || !_boosterConfig->EnableMultipleBoostersSystem()) return;
   _hintBackdrop->GetNode().SetActive(true);
+  ShowHintMark(*_hintMark, hintOrder);
   KillTweens(*_hintBackdrop);
-  TweenColor(*_hintBackdrop, HintColor(hintOrder), 1s);
+  TweenColor(*_hintBackdrop, HintColor(hintOrder), kHintFadeDuration);
 }
 
 void CluePresenter::SetClueSelectable(bool clueSelectable) {

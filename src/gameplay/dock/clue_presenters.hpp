@@ -66,6 +66,7 @@ class CluePresenter : public ClueRow, public IPointerClickHandler {
   Ref<Image> _checkmark;
   Color _guessedColor;
   Ref<Image> _hintBackdrop;
+  Ref<Image> _hintMark;
   Ref<Node> _hintSelectBackdrop;
   Ref<Node> _boosterTutorialHand;
 

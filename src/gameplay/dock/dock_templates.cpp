@@ -32,6 +32,8 @@ void BuildCluePresenter(CluePresenter& presenter) {
   AddPlate(card, "Paper", "ui/rounded", Color::Rgb(0xF3FAF6));
   presenter._hintBackdrop = AddPlate(card, "Hint Backdrop", "ui/rounded", Color::White().WithAlpha(0));
   presenter._hintBackdrop->GetNode().SetActive(false);
+  presenter._hintMark = card.AddChild("Hint Mark").Place(Anchor::Left, {16, 0}, Vec2(56)).Add<Image>();
+  presenter._hintMark->GetNode().SetActive(false);
   presenter._hintSelectBackdrop =
       AddPlate(card, "Select Frame", "ui/rounded_outline", Theme::kGold, 4).GetNode().SetActive(false);
 

@@ -19,7 +19,8 @@ void BuildRewardCoinUIView(RewardCoinUIView& view) {
 }
 
 Box CoinPanel(bool opensShop) {
-  const CounterPill pill("icons/coin", 300);
+  // Wide enough for the shortest form of the largest balance in every language, such as "2147 M".
+  const CounterPill pill("icons/coin", 316);
   const Box panel("Coin Panel", pill.GetNode().Size());
   auto& view = panel.GetNode().Add<CoinPanelView>();
   view._coinsAmount = panel.Add(pill).Amount();

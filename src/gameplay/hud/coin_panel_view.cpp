@@ -8,13 +8,14 @@
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/services/currency_service.hpp"
+#include "foundation/ui/kit/labels.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/ports/features.hpp"
 
 namespace mornetta {
 
 Task<> RewardCoinUIView::Show(int count) {
-  _coinsAmount->SetText(fmt::format("+{}", count));
+  ShowCount(*_coinsAmount, count, "+{}");
   GetNode().SetActive(true);
   co_await Delay(_animation->ClipLength(), DestroyToken());
   GetNode().Destroy();
@@ -40,9 +41,7 @@ void CoinPanelView::GoToShop() {
   _shopController->Open(_levelLoader->LoadedLevelInfo() ? game_screen : main_screen);
 }
 
-void CoinPanelView::ShowAmount() {
-  _coinsAmount->SetText(std::to_string(_currencyService->GetCurrencyAmount(CurrencyType::Coins)));
-}
+void CoinPanelView::ShowAmount() { ShowCount(*_coinsAmount, _currencyService->GetCurrencyAmount(CurrencyType::Coins)); }
 
 void CoinPanelView::OnCurrencyAdded(const CurrencyTransaction& transaction) {
   if (transaction.CurrencyType != CurrencyType::Coins) return;

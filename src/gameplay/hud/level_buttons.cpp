@@ -64,6 +64,7 @@ void PauseButton::SetDependencies(SignalBus& signalBus) {
 
 void HideInTutorial::SetDependencies(SignalBus& signalBus) {
   Own(signalBus.Subscribe<TutorialStarted>([this] { GetNode().SetActive(false); }));
+  Own(signalBus.Subscribe<TutorialStepsShowed>([this] { GetNode().SetActive(true); }));
 }
 
 }  // namespace mornetta

@@ -56,7 +56,7 @@ class PauseButton final : public Component {
 // Marks the button; the gameplay screen does the skipping.
 class SkipRareLevelButton final : public Component {};
 
-// Deactivates its node when the onboarding tutorial starts, and leaves it so.
+// Deactivates its node while the onboarding tutorial shows its steps.
 class HideInTutorial final : public Component {
  public:
   void SetDependencies(SignalBus& signalBus);

@@ -46,6 +46,8 @@ DockSlot* CellDragView::OccupiedDockSlot() const { return _occupiedDockSlot.Get(
 void CellDragView::OnHighlightOrderChanged() {
   _draggedBackdropPresenter->SetSprite(BackdropShapes().we).SetColor(HintColor(_cell->HighlightOrder()));
   _dockedBackdropPresenter->SetColor(HintColor(_cell->HighlightOrder()));
+  ShowHintMark(*_draggedHintMark, _cell->HighlightOrder());
+  ShowHintMark(*_dockedHintMark, _cell->HighlightOrder());
   RefreshDockedSprite();
 }
 
@@ -166,8 +168,10 @@ void CellDragView::MoveToBoard() {
 
 Tween CellDragView::Vanish() {
   _guessedBackdropPresenter->GetNode().SetActive(true);
+  _guessedSign->GetNode().SetActive(true);
   return Sequence(*this)
       .Append(TweenAlpha(*_guessedBackdropPresenter, 1, 0.15s).From(0))
+      .Join(TweenAlpha(*_guessedSign, 1, 0.15s).From(0))
       .AppendInterval(0.25s)
       .Append(TweenAlpha(*_canvasGroup, 0, 0.35s))
       .OnComplete([this] { GetNode().Destroy(); });
@@ -175,8 +179,11 @@ Tween CellDragView::Vanish() {
 
 Tween CellDragView::BlinkRed() {
   _mistakenBackdropPresenter->GetNode().SetActive(true);
+  _mistakenSign->GetNode().SetActive(true);
+  TweenAlpha(*_mistakenSign, 1, 0.25s).From(0).SetLoops(2, LoopType::Yoyo);
   return TweenAlpha(*_mistakenBackdropPresenter, 1, 0.25s).From(0).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
     _mistakenBackdropPresenter->GetNode().SetActive(false);
+    _mistakenSign->GetNode().SetActive(false);
   });
 }
 

@@ -84,6 +84,10 @@ class CellDragView : public TileView {
   Ref<Text> _dockedSyllablePresenter;
   Ref<Image> _guessedBackdropPresenter;
   Ref<Image> _mistakenBackdropPresenter;
+  Ref<Image> _guessedSign;
+  Ref<Image> _mistakenSign;
+  Ref<Image> _draggedHintMark;
+  Ref<Image> _dockedHintMark;
   Shapes _dockedBackdrops;
   Shapes _tintedBackdrops;  // colourless, for the hints and the two overlays
   Seconds _moveDuration = 0.25s;

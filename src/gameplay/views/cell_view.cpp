@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/assets/asset_store.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tween/shortcuts.hpp"
@@ -12,9 +14,15 @@
 namespace mornetta {
 namespace {
 
-constexpr Seconds kColorDuration = 1s;
-
 float ShadowLength(int level) { return 16 + 14 * static_cast<float>(level); }
+
+// The marks keep their share of the tile at every board size. Measured on the smallest tile, of 120.
+constexpr float kSmallestTile = 120;
+constexpr Vec2 kPipSize{20, 16};
+constexpr float kPipStep = 27;
+constexpr float kPipsAboveBottom = 18;
+constexpr float kHintMarkSize = 34;
+constexpr Vec2 kHintMarkInset{-1, -1};
 
 }  // namespace
 
@@ -55,7 +63,19 @@ void CellView::Awake() {
 
 CellView& CellView::WithCellSize(int size) {
   GetNode().SetSize(Vec2(static_cast<float>(size)));
+  const float scale = static_cast<float>(size) / kSmallestTile;
+  _hintMark->GetNode().Place(Anchor::TopRight, kHintMarkInset * scale, Vec2(kHintMarkSize * scale));
+  PlaceDepthMark();
   return *this;
+}
+
+// One pip for each tile beneath.
+void CellView::PlaceDepthMark() {
+  const int beneath = std::min(_cell ? _cell->Layer() : 0, kMostPips);
+  const float scale = GetNode().Size().x / kSmallestTile;
+  const Vec2 size{kPipStep * static_cast<float>(beneath) - (kPipStep - kPipSize.x), kPipSize.y};
+  _depthMark->GetNode().Place(Anchor::Bottom, {0, kPipsAboveBottom * scale}, size * scale).SetActive(beneath > 0);
+  if (beneath > 0) _depthMark->SetSprite(fmt::format("tiles/depth_{}", beneath));
 }
 
 CellView& CellView::WithSortingOrder(int order) {
@@ -67,8 +87,8 @@ CellView& CellView::WithCell(CellPtr cell, int levelSize) {
   SetCell(std::move(cell));
   _levelSize = levelSize;
   _syllablePresenter->SetText(Syllable());
-  _depthMark->GetNode().SetActive(_cell->Layer() > 0);
-  _depthMark->SetSprite(_cell->Layer() > 1 ? "tiles/depth_2" : "tiles/depth_1");
+  PlaceDepthMark();
+  ShowHintMark(*_hintMark, _cell->HighlightOrder());
   return *this;
 }
 
@@ -84,7 +104,7 @@ CellView& CellView::UpdateCellView(bool needAnimation) {
   ShowCellBackground(true);
   SetOnBoardBackdropSprite();
   _syllablePresenter->SetColor(IsLocked() ? _disabledFontColor : _defaultFontColor);
-  _depthMark->SetColor(_syllablePresenter->GetColor());
+  _depthMark->SetColor(_syllablePresenter->GetColor().WithAlpha(kPipAlpha));
   if (needAnimation) {
     _backdropPresenter->SetColor(_disabledBackdropColor);
     FadeBackdropToItsColor();
@@ -121,10 +141,11 @@ Color CellView::BackdropColor() const {
 
 void CellView::FadeBackdropToItsColor() {
   KillTweens(*_backdropPresenter);
-  TweenColor(*_backdropPresenter, BackdropColor(), kColorDuration);
+  TweenColor(*_backdropPresenter, BackdropColor(), kHintFadeDuration);
 }
 
 void CellView::OnHighlightOrderChanged() {
+  ShowHintMark(*_hintMark, _cell->HighlightOrder());
   SetOnBoardBackdropSprite();
   if (!_cell->IsHighlighted()) _backdropPresenter->SetColor(BackdropColor());
   FadeBackdropToItsColor();

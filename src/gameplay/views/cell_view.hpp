@@ -70,6 +70,7 @@ class CellView : public TileView {
   void OnHighlightOrderChanged() override;
   bool CanBeTaken() const { return _cell->IsFree() && _cell->IsVisible(); }
   void SetOnBoardBackdropSprite();
+  void PlaceDepthMark();
   Color BackdropColor() const;
   void FadeBackdropToItsColor();
 
@@ -79,6 +80,9 @@ class CellView : public TileView {
   Ref<Text> _syllablePresenter;
   Ref<HitBox> _cellCollider;
   Ref<Image> _depthMark;
+  Ref<Image> _hintMark;
+  static constexpr int kMostPips = 3;
+  static constexpr float kPipAlpha = 0.6F;
   Backdrops _defaultBackdrops;
   Backdrops _disabledBackdrops;
   Backdrops _hintedBackdrops;  // colourless, so that a tint comes out true

@@ -9,7 +9,7 @@ namespace mornetta::PlayArea {
 inline constexpr float kWidth = 1080;
 // From the column's sides to the clue rows and the dock.
 inline constexpr float kMargin = 30;
-inline constexpr float kClueRowHeight = 116;
+inline constexpr float kClueRowHeight = 120;
 inline constexpr Vec2 kDockedTileSize{164, 148};
 
 struct Band {
@@ -20,7 +20,7 @@ struct Band {
 
 inline constexpr Band kTopBar{0, 150, 0};
 inline constexpr Band kClues{150, 3 * kClueRowHeight, 0.25F};
-inline constexpr Band kBoard{500, 930, 0.5F};
+inline constexpr Band kBoard{512, 918, 0.5F};
 inline constexpr Band kDock{1434, 176, 0.7F};
 inline constexpr Band kControls{1610, 170, 0.9F};
 // Stays free for the advert banner.

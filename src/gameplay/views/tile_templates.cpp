@@ -18,6 +18,8 @@ constexpr Insets kPictureMargins{.bottom = -12};
 constexpr Insets kFaceMargins{.left = 3, .right = 3, .top = 2, .bottom = 12};
 constexpr Color kInk = Color::Rgb(0x38200C);
 constexpr float kDockedFontSize = 56;
+constexpr Color kGuessedColor = Color::Rgb(0x9CEF8F);
+constexpr Color kMistakenColor = Color::Rgb(0xF4675C);
 
 Sprite TileSprite(const std::string& name) { return Assets().GetSprite("tiles/" + name); }
 
@@ -32,9 +34,21 @@ Image& AddOverlay(Node& parent, std::string name, Color color = {}) {
 }
 
 Text& AddSyllable(Node& parent, float fontSize = kDockedFontSize) {
-  Node& node = parent.AddChild("Syllable").Stretch({.left = 12, .right = 12, .top = 2, .bottom = 18});
-  // The widest four letters need to go below the smallest text size on the largest board.
-  return node.Add<Text>("", fontSize, kInk).SetWrap(false).SetMinFontSize(28);
+  Node& node = parent.AddChild("Syllable").Stretch({.left = 7, .right = 7, .top = 2, .bottom = 18});
+  // The widest syllable shrinks, but no further than any text may.
+  return node.Add<Text>("", fontSize, kInk).SetWrap(false).SetMinFontSize(Theme::kSmallestTextSize);
+}
+
+Image& AddHintMark(Node& parent) {
+  Image& mark = parent.AddChild("Hint Mark").Place(Anchor::TopRight, {-4, -4}, Vec2(36)).Add<Image>();
+  mark.GetNode().SetActive(false);
+  return mark;
+}
+
+Image& AddSign(Node& parent, std::string name, std::string_view icon, Color color) {
+  Image& sign = parent.AddChild(std::move(name)).Place(Anchor::TopLeft, {8, -6}, Vec2(46)).Add<Image>(icon, color);
+  sign.GetNode().SetActive(false);
+  return sign;
 }
 
 Text& AddLayerNumber(Node& parent) {
@@ -51,7 +65,9 @@ void BuildCellView(CellView& view) {
   view._ping = AddOverlay(container, "Ping");
   view._cellShadow = container.AddChild("Shadow").Stretch(kFaceMargins).Add<CellShadow>();
   view._syllablePresenter = AddSyllable(view.GetNode());
-  view._depthMark = container.AddChild("Depth").Place(Anchor::Bottom, {0, 20}, {36, 14}).Add<Image>();
+  view._depthMark = container.AddChild("Depth").Add<Image>();
+  view._hintMark = container.AddChild("Hint Mark").Add<Image>();
+  view._hintMark->GetNode().SetActive(false);
   view._layerNumber = AddLayerNumber(container);
 
   for (std::size_t shape = 0; const std::string suffix : {"", "_se", "_sw", "_ne", "_nw"}) {
@@ -80,10 +96,15 @@ void BuildCellDragView(CellDragView& view) {
   Node& docked = root.AddChild("Docked").Stretch();
   view._dockedLook = docked;
   view._dockedBackdropPresenter = AddPicture(docked, "Backdrop", "free");
-  view._guessedBackdropPresenter = AddOverlay(docked, "Guessed", Color::Rgb(0x7DE878));
-  view._mistakenBackdropPresenter = AddOverlay(docked, "Mistaken", Color::Rgb(0xFF7A70));
+  view._guessedBackdropPresenter = AddOverlay(docked, "Guessed", kGuessedColor);
+  view._mistakenBackdropPresenter = AddOverlay(docked, "Mistaken", kMistakenColor);
   view._ping = AddOverlay(docked, "Ping");
   view._dockedSyllablePresenter = AddSyllable(docked);
+  view._dockedHintMark = AddHintMark(docked);
+  view._draggedHintMark = AddHintMark(dragged);
+  // Right and wrong differ in their light and in a sign, not only in their hue.
+  view._guessedSign = AddSign(docked, "Guessed Sign", "icons/check", Color::Rgb(0x17602A));
+  view._mistakenSign = AddSign(docked, "Mistaken Sign", "icons/close", Color::Rgb(0x8E1F19));
   view._layerNumber = AddLayerNumber(docked);
 
   view._dockedBackdrops = {TileSprite("free_e"), TileSprite("free"), TileSprite("free_w")};

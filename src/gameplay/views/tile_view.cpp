@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/application.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tween/shortcuts.hpp"
@@ -15,8 +17,9 @@
 namespace mornetta {
 namespace {
 
-// Each is darker than the one before, so that they can be told apart without seeing their hue.
-constexpr std::array kHintColors{Color::White(), Color::Rgb(0xFFDF4F), Color::Rgb(0x6CC8FF), Color::Rgb(0xE87FDC)};
+// Chosen so that each stays apart from the others and from a plain tile under each kind of colour blindness, and
+// each is light enough for dark letters.
+constexpr std::array kHintColors{Color::White(), Color::Rgb(0xE2BB33), Color::Rgb(0x33ACF0), Color::Rgb(0xE57399)};
 constexpr Color kPingColor{0, 1, 0, 0.6F};
 constexpr Seconds kPingDuration = 1.5s;
 
@@ -31,6 +34,12 @@ Color HintColor(int hintOrder) {
   if (hintOrder < 0 || hintOrder >= std::ssize(kHintColors))
     throw Exception("Incorrect highlight order when using hint");
   return kHintColors[hintOrder];
+}
+
+void ShowHintMark(Image& mark, int hintOrder) {
+  HintColor(hintOrder);
+  mark.GetNode().SetActive(hintOrder > 0);
+  if (hintOrder > 0) mark.SetSprite(fmt::format("tiles/hint_{}", hintOrder));
 }
 
 void TileView::Awake() {

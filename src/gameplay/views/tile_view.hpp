@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/board/cell.hpp"
@@ -12,6 +13,10 @@ class Text;
 
 // The colour that hint order 1, 2 or 3 lays on a tile and on its clue; white, which changes nothing, for 0.
 Color HintColor(int hintOrder);
+// How long a tile and its clue take to change into their hint colour.
+inline constexpr Seconds kHintFadeDuration = 1s;
+// The numbered mark that goes with the colour, for those who cannot tell the colours apart; hidden for 0.
+void ShowHintMark(Image& mark, int hintOrder);
 
 // What a tile on the board and a moving tile share: the cell, the tutorial's gesture switches and the developer's ping.
 class TileView : public Component, public IPointerClickHandler, public IDragHandler {

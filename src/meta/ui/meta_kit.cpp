@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/locale/localization.hpp"
+#include "foundation/ui/back_key_button.hpp"
 #include "meta/ui/slides_dialog.hpp"
 
 namespace mornetta {
@@ -46,6 +47,8 @@ RewardChip::RewardChip(float iconSize) : Chainable("Reward", {0, 0}) {
 SlideDeck::SlideDeck(SlidesDialog& dialog, std::string titleKey, std::string continueKey, std::string okKey)
     : _dialog(dialog) {
   const DialogCard card(dialog, std::move(titleKey));
+  // Leaving early is allowed; the slides then come again the next time.
+  card.AddCloseButton().OnClick(dialog, &UiDialog::Cancel).GetNode().Add<BackKeyButton>();
   card.Add(_slides);
   card.Add(_dots);
   dialog._buttonText = card.Add(PrimaryButton("Continue").OnClick(dialog, &SlidesDialog::Continue)).Label();

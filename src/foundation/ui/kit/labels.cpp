@@ -1,5 +1,8 @@
 #include "foundation/ui/kit/labels.hpp"
 
+#include <fmt/format.h>
+
+#include "engine/locale/culture.hpp"
 #include "foundation/ui/kit/theme.hpp"
 
 namespace mornetta {
@@ -26,6 +29,12 @@ class Ink : public Component {
 };
 
 }  // namespace
+
+void ShowCount(Text& text, std::int64_t count, std::string_view pattern) {
+  const Culture culture = Culture::Current();
+  text.SetText(fmt::format(fmt::runtime(pattern), culture.FormatInteger(count)));
+  text.SetShortText(fmt::format(fmt::runtime(pattern), culture.FormatCompact(count)));
+}
 
 LabelWidget::LabelWidget(std::string name, std::string key, float size, Color onTeal, Color onCream)
     : Chainable(std::move(name), {kLabelWidth, size}) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/text.hpp"
 #include "foundation/ui/kit/widget.hpp"
@@ -34,6 +36,10 @@ class LabelWidget : public Chainable<LabelWidget> {
   // As wide as its text, up to a limit.
   LabelWidget Tight(float maxWidth = Text::kUnlimited) const;
 };
+
+// A count in the language's own way, "1,234,567" or "1.234.567", which shortens to "1.2M" where it does not fit even
+// shrunk. The pattern puts a sign beside it: "+{}".
+void ShowCount(Text& text, std::int64_t count, std::string_view pattern = "{}");
 
 LabelWidget TitleLabel(std::string key = {});
 LabelWidget HeadingLabel(std::string key = {});
