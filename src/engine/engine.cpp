@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/damage.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/storage/preference_store.hpp"
@@ -119,9 +120,12 @@ bool Engine::Draw() {
   if (std::exchange(_parts->drawnRevision, scene.Revision()) == scene.Revision()) return false;
   auto list = scene.Draw(scene.MainCamera(), Display().Size());
   if (list == _parts->drawn) return false;
+  const auto damage = mornetta::Damage(_parts->drawn, list, [](std::string_view line, FontWeight weight) {
+    return Display().MeasureText(line, weight);
+  });
   _parts->drawn = std::move(list);
   ++_parts->redraws;
-  Display().Present(_parts->drawn);
+  Display().Present(_parts->drawn, damage);
   return true;
 }
 

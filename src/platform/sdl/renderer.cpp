@@ -78,23 +78,33 @@ Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts) : _sdl(&renderer), _atl
 }
 
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
-  _cache.BeginFrame(list, sharpness);
-  _screen = _visible = Rect::FromCorners({0, 0}, list.size);
-  SDL_RenderSetClipRect(_sdl, nullptr);
-  const auto background = ToSdl(list.background);
-  SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
-  SDL_RenderClear(_sdl);
+  return Draw(list, sharpness, {Rect::FromCorners({0, 0}, list.size)});
+}
 
-  for (const auto& item : list.items) {
-    if (ToSdl(item.color).a == 0) continue;
-    Clip(item.clip);
-    if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+bool Renderer::Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions) {
+  _cache.BeginFrame(list, sharpness);
+  _screen = Rect::FromCorners({0, 0}, list.size);
+  const auto background = ToSdl(list.background);
+  for (const Rect& region : regions) {
+    _region = _visible = region.Intersection(_screen);
+    if (_region.IsEmpty()) continue;
+    const auto pixels = SnapEdges(_region, _screen.height);
+    SDL_RenderSetClipRect(_sdl, &pixels);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(_sdl, &pixels);
+    for (const auto& item : list.items) {
+      if (ToSdl(item.color).a == 0) continue;
+      Clip(item.clip);
+      if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+    }
   }
+  SDL_RenderSetClipRect(_sdl, nullptr);
   return _cache.EndFrame();
 }
 
 void Renderer::Clip(const std::optional<Rect>& clip) {
-  const Rect visible = clip ? clip->Intersection(_screen) : _screen;
+  const Rect visible = clip ? clip->Intersection(_region) : _region;
   if (visible == _visible) return;
   const auto pixels = SnapEdges(visible, _screen.height);
   _visible = SDL_RectEmpty(&pixels) ? Rect() : visible;

@@ -15,6 +15,8 @@ class Renderer {
 
   // False when drawing the same list again would make it sharper.
   bool Draw(const DrawList& list, Sharpness sharpness);
+  // Draws only within the regions (pixels, y up), and leaves the rest of the target as it was.
+  bool Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions);
 
   const RasterCache& Cache() const { return _cache; }
   const TextureAtlas& Atlas() const { return _atlas; }
@@ -37,6 +39,7 @@ class Renderer {
   TextureAtlas _atlas;  // outlives the rasters on it
   RasterCache _cache;
   Rect _screen;
+  Rect _region;  // of the screen that is being drawn
   Rect _visible;
 };
 
