@@ -66,12 +66,12 @@ Container& Engine::GetContainer() {
 
 void Engine::Post(const InputEvent& event) { _parts->posted.push_back(event); }
 
-void Engine::RunFrame(Seconds elapsed) {
+void Engine::RunFrame(Seconds elapsed, Seconds rested) {
   auto& ticks = GetContainer().Ticks();
   auto& frames = _parts->frames;
   auto& scene = _parts->scene;
 
-  frames.BeginFrame(elapsed);
+  frames.BeginFrame(elapsed, rested);
   if (std::exchange(_parts->screenSize, Display().Size()) != Display().Size()) scene.Invalidate();
   _parts->input.BeginFrame();
   for (const auto& event : std::exchange(_parts->posted, {})) Dispatch(event);
@@ -132,6 +132,11 @@ bool Engine::Draw() {
 Bitmap Engine::Snapshot() {
   const auto& scene = _parts->scene;
   return Display().Capture(scene.Draw(scene.MainCamera(), Display().Size()));
+}
+
+std::optional<Seconds> Engine::TimeToNextFrame() const {
+  if (!_parts->posted.empty() || _parts->tweens.LiveCount() > 0) return Seconds::zero();
+  return _parts->frames.TimeToNextDue();
 }
 
 EngineStats Engine::Stats() const {

@@ -128,11 +128,16 @@ class Tourist {
   void RunFrame() {
     Engine().clock.Advance(HeadlessEngine::kFrame);
     Time(_cost.slowestUpdate, [&] { Engine().RunFrame(HeadlessEngine::kFrame); });
+    // As the window does: what changed, and everything once more when something stretched has come to rest.
     Time(_cost.slowestDraw, [&] {
       const bool changed = Engine().Draw();
       if (!changed && _isSharp) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
-      _isSharp = _canvas.Draw(list, changed ? Sharpness::Quick : Sharpness::Exact);
+      if (changed) {
+        _isSharp = _canvas.Draw(list, Sharpness::Quick, Engine().display.lastDamage) && _isSharp;
+      } else {
+        _isSharp = _canvas.Draw(list, Sharpness::Exact);
+      }
     });
   }
 

@@ -85,7 +85,14 @@ void TimerView::Run(DateTime startTime, float durationInSeconds, const Cancellat
 
 Task<> TimerView::CountDown(DateTime endTime, std::function<void()> onTimerFinish) {
   const auto token = _cancellationTokenSource.Token();
-  for (; DateTime::Now() <= endTime; co_await NextFrame(token)) _timeText->SetText(Format(endTime - DateTime::Now()));
+  while (DateTime::Now() <= endTime) {
+    const TimeSpan left = endTime - DateTime::Now();
+    const std::string shown = Format(left);
+    _timeText->SetText(shown);
+    // Asked in every frame, as the clock may be set, and at the latest when the next minute begins.
+    const auto isOutOfDate = [&] { return DateTime::Now() > endTime || Format(endTime - DateTime::Now()) != shown; };
+    co_await WaitUntil(isOutOfDate, Seconds(left % 1min) + 5ms, token);
+  }
   _timeText->SetText(Format({}));
   if (onTimerFinish) onTimerFinish();
 }

@@ -1,7 +1,7 @@
 #include "platform/desktop/window.hpp"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>

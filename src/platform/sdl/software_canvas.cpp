@@ -10,7 +10,11 @@ SoftwareCanvas::SoftwareCanvas(Vec2Int size, Fonts& fonts)
       _renderer(*_sdl, fonts) {}
 
 bool SoftwareCanvas::Draw(const DrawList& list, Sharpness sharpness) {
-  const bool sharp = _renderer.Draw(list, sharpness);
+  return Draw(list, sharpness, {Rect::FromCorners({0, 0}, list.size)});
+}
+
+bool SoftwareCanvas::Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions) {
+  const bool sharp = _renderer.Draw(list, sharpness, regions);
   SDL_RenderFlush(_sdl.get());
   return sharp;
 }

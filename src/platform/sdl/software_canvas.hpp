@@ -11,6 +11,7 @@ class SoftwareCanvas {
 
   // See `Renderer::Draw`.
   bool Draw(const DrawList& list, Sharpness sharpness);
+  bool Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions);
   Bitmap Read() const { return ToBitmap(*_pixels); }
 
   Vec2Int Size() const { return SizeOf(*_pixels); }
