@@ -84,6 +84,14 @@ void FrameLoop::WakeWithin(Seconds realTime) {
   if (!_wakeBy || by < *_wakeBy) _wakeBy = by;
 }
 
+bool FrameLoop::IsDueAtEnd(const Wait& wait) {
+  try {
+    return wait.isDue();
+  } catch (...) {
+    return true;  // for the next frame to report
+  }
+}
+
 std::optional<Seconds> FrameLoop::TimeToNextDue() const {
   // What was resumed may have set off what is polled for.
   if (_hasResumed) return Seconds::zero();
@@ -97,6 +105,8 @@ std::optional<Seconds> FrameLoop::TimeToNextDue() const {
       case Kind::NextFrame:
         return Seconds::zero();
       case Kind::Condition:
+        // What ran after the waits were asked, in this frame, may have made it true.
+        if (IsDueAtEnd(wait)) return Seconds::zero();
         if (wait.hasTime) dueBy(wait.time);
         break;
       case Kind::GameTime:

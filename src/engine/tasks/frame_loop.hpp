@@ -63,6 +63,7 @@ class FrameLoop {
 
   Task<> Add(Kind kind, std::function<bool()> isDue, std::optional<Seconds> time, const CancellationToken& token);
   bool IsDue(const Wait& wait) const;
+  static bool IsDueAtEnd(const Wait& wait);
 
   Ambient<FrameLoop> _ambient{*this};
   Seconds _delta{};
