@@ -16,6 +16,7 @@ using Timer = std::chrono::steady_clock;
 
 // Longer than anyone leaves a game alone, and short enough for a wait in milliseconds.
 constexpr auto kLongestRest = std::chrono::hours(1);
+constexpr auto kSoundCheck = 250ms;
 
 Timer::duration FramePeriod() {
   const int rate = Application().TargetFrameRate;
@@ -58,12 +59,14 @@ void DesktopPlatform::Run(Engine& engine) {
       drew = engine.Draw();
       if (!drew) _window.Sharpen();
     });
-    _audio.Open();
+    _audio.OpenOnce();
 
     const auto due = drew || !input.empty() ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {
-      const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), now + kLongestRest);
+      // A sound that is playing keeps the device open, so the loop comes back to close it.
+      const auto longest = _audio.Rest() ? kLongestRest : kSoundCheck;
+      const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), now + longest);
       _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(wake - Timer::now()));
       rested = true;
       nextFrame = Timer::now();
