@@ -139,6 +139,8 @@ std::optional<Seconds> Engine::TimeToNextFrame() const {
   return _parts->frames.TimeToNextDue();
 }
 
+bool Engine::HasWorkPending() const { return _parts->frames.HasWork(); }
+
 EngineStats Engine::Stats() const {
   return {.frames = _parts->frames.FrameCount(),
           .redraws = _parts->redraws,

@@ -63,6 +63,8 @@ class Engine {
   // How long the platform may sleep, unless input comes: zero while something moves or waits for the next frame, none
   // while nothing but input can bring change.
   std::optional<Seconds> TimeToNextFrame() const;
+  // Whether the next frame has work that was split over frames, which need not wait for the frame rate.
+  bool HasWorkPending() const;
   EngineStats Stats() const;
 
   // Raises `Quitting`, unwinds every routine, destroys the scene and disposes the services. The destructor does it when

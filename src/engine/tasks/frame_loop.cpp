@@ -53,6 +53,7 @@ bool FrameLoop::IsDue(const Wait& wait) const {
     case Kind::Condition:
       return wait.isDue();
     case Kind::NextFrame:
+    case Kind::Work:
       return true;
     case Kind::GameTime:
       return _time >= wait.time;
@@ -77,7 +78,14 @@ Task<> FrameLoop::At(Seconds time, bool unscaled, const CancellationToken& token
   return Add(unscaled ? Kind::UnscaledTime : Kind::GameTime, {}, time, token);
 }
 
-Task<> FrameLoop::Next(const CancellationToken& token) { return Add(Kind::NextFrame, {}, {}, token); }
+Task<> FrameLoop::Next(const CancellationToken& token, bool soon) {
+  return Add(soon ? Kind::Work : Kind::NextFrame, {}, {}, token);
+}
+
+bool FrameLoop::HasWork() const {
+  return std::ranges::any_of(_waits,
+                             [](const Wait& wait) { return wait.kind == Kind::Work && !wait.source.IsCompleted(); });
+}
 
 void FrameLoop::WakeWithin(Seconds realTime) {
   const Seconds by = _unscaledTime + std::max(realTime, Seconds::zero());
@@ -103,6 +111,7 @@ std::optional<Seconds> FrameLoop::TimeToNextDue() const {
     if (wait.source.IsCompleted()) continue;
     switch (wait.kind) {
       case Kind::NextFrame:
+      case Kind::Work:
         return Seconds::zero();
       case Kind::Condition:
         // What ran after the waits were asked, in this frame, may have made it true.
@@ -130,6 +139,8 @@ Task<> DelayRealtime(Seconds duration, const CancellationToken& token) {
 }
 
 Task<> NextFrame(const CancellationToken& token) { return Frames().Next(token); }
+
+Task<> NextShareOfWork(const CancellationToken& token) { return Frames().Next(token, true); }
 
 Task<> WaitUntil(std::function<bool()> condition, const CancellationToken& token) {
   if (!token.IsCancellationRequested() && condition()) return CompletedTask();

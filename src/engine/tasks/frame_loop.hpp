@@ -41,8 +41,10 @@ class FrameLoop {
   Task<> Poll(std::function<bool()> isDue, const CancellationToken& token, std::optional<Seconds> askBy = {});
   // Ends in the first frame that reaches the time, game time or unscaled, but not in this frame.
   Task<> At(Seconds time, bool unscaled, const CancellationToken& token);
-  // Ends in the next frame.
-  Task<> Next(const CancellationToken& token);
+  // Ends in the next frame. `soon`: the platform runs that frame at once, unless it has something new to show.
+  Task<> Next(const CancellationToken& token, bool soon = false);
+  // Whether a routine has work for the next frame, split over frames so that the screen keeps moving.
+  bool HasWork() const;
   // Asks for a frame, real time from now, at the latest: for what shows the time of day.
   void WakeWithin(Seconds realTime);
   // How long the platform may sleep after this frame, in real time, before something is due: zero while there is work
@@ -51,7 +53,7 @@ class FrameLoop {
   void Keep(std::shared_ptr<void> object) { _kept.push_back(std::move(object)); }
 
  private:
-  enum class Kind { Condition, NextFrame, GameTime, UnscaledTime };
+  enum class Kind { Condition, NextFrame, Work, GameTime, UnscaledTime };
   struct Wait {
     Kind kind;
     std::function<bool()> isDue;  // of a condition
@@ -84,6 +86,8 @@ inline FrameLoop& Frames() { return Ambient<FrameLoop>::Get(); }
 Task<> Delay(Seconds duration, const CancellationToken& token = {});
 Task<> DelayRealtime(Seconds duration, const CancellationToken& token = {});
 Task<> NextFrame(const CancellationToken& token = {});
+// The same for a routine that does a share of its work in each frame, so that the frames come as fast as they can.
+Task<> NextShareOfWork(const CancellationToken& token = {});
 // Ends at once when the condition holds already. The condition is asked in every frame that runs; a still screen runs
 // none, so a condition that time alone can make true needs the second form, which brings a frame after `longest` (real
 // time) at the latest.

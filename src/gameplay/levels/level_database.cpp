@@ -99,7 +99,7 @@ Task<> LevelDatabase::LoadLevelsAsync(std::string addressableAssetKey, Seconds b
   LevelDocument document(addressableAssetKey);
   while (document.ReadFor(budget)) {
     ++_readingFrames;
-    co_await NextFrame();
+    co_await NextShareOfWork();
   }
   ++_readingFrames;
   for (auto& level : std::move(document).TakeLevels()) Add(std::move(level));

@@ -28,8 +28,9 @@ Timer::duration FramePeriod() {
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder)
     : _lock(dataFolder), _files(dataFolder), _window(ShippedAssetsFolder()) {}
 
-// While something moves or has work for the next frame, frames follow at the frame rate. Then the loop sleeps until
-// input comes or the next thing is due.
+// While something moves or waits for the next frame, frames follow at the frame rate, and work that was split over
+// frames gets them as fast as they come while the picture stays. Then the loop sleeps until input comes or the next
+// thing is due.
 void DesktopPlatform::Run(Engine& engine) {
   auto lastFrame = Timer::now();
   auto nextFrame = lastFrame;
@@ -69,6 +70,9 @@ void DesktopPlatform::Run(Engine& engine) {
       const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), now + longest);
       _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(wake - Timer::now()));
       rested = true;
+      nextFrame = Timer::now();
+    } else if (!drew && engine.HasWorkPending()) {
+      // Nothing new is shown, so the work may have the frame's time.
       nextFrame = Timer::now();
     }
     std::this_thread::sleep_until(nextFrame);
