@@ -140,9 +140,15 @@ TEST_F(RendererTest, AnAnimationReusesRastersAndEndsSharp) {
   for (int frame = 1; frame < 60; ++frame) Draw(frameAt(static_cast<float>(frame) / 50), Sharpness::Quick);
   EXPECT_FALSE(Draw(frameAt(1.2F), Sharpness::Quick));
   EXPECT_EQ(_canvas.Cache().Rasterisations(), 2);
+  // Where a window has to draw once more, exactly, when the animation stops.
+  const auto stretched = _canvas.StretchedAreas();
+  ASSERT_EQ(stretched.size(), 2U);
+  EXPECT_NEAR(stretched[0].x, 40, 0.01);
+  EXPECT_NEAR(stretched[0].width, 120, 0.01);
 
   for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(Draw(frameAt(1.2F), Sharpness::Quick));
   EXPECT_EQ(_canvas.Cache().Rasterisations(), 4);
+  EXPECT_THAT(_canvas.StretchedAreas(), testing::IsEmpty());
 }
 
 TEST_F(RendererTest, TheCacheIsBounded) {

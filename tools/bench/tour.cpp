@@ -12,6 +12,7 @@
 #include "drive/driver.hpp"
 #include "engine/container/container.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/scene/damage.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/board/board.hpp"
@@ -128,15 +129,18 @@ class Tourist {
   void RunFrame() {
     Engine().clock.Advance(HeadlessEngine::kFrame);
     Time(_cost.slowestUpdate, [&] { Engine().RunFrame(HeadlessEngine::kFrame); });
-    // As the window does: what changed, and everything once more when something stretched has come to rest.
+    // As the window does: what changed, and where something stretched was shown, once it has come to rest.
     Time(_cost.slowestDraw, [&] {
       const bool changed = Engine().Draw();
-      if (!changed && _isSharp) return;
+      if (!changed && _blurred.empty()) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
       if (changed) {
-        _isSharp = _canvas.Draw(list, Sharpness::Quick, Engine().display.lastDamage) && _isSharp;
+        _canvas.Draw(list, Sharpness::Quick, Engine().display.lastDamage);
+        const auto& stretched = _canvas.StretchedAreas();
+        _blurred.insert(_blurred.end(), stretched.begin(), stretched.end());
+        if (!_blurred.empty()) _blurred = Cover(_blurred, _canvas.Size());
       } else {
-        _isSharp = _canvas.Draw(list, Sharpness::Exact);
+        _canvas.Draw(list, Sharpness::Exact, std::exchange(_blurred, {}));
       }
     });
   }
@@ -144,7 +148,7 @@ class Tourist {
   TemporaryFolder _folder;
   Driver _driver{WithSavedPlayer(_folder.Path())};
   SoftwareCanvas _canvas{Engine().display.size, Engine().display.GetFonts()};
-  bool _isSharp = true;
+  std::vector<Rect> _blurred;  // where the picture shows something stretched
   StopCost _cost;
 };
 

@@ -32,12 +32,16 @@ bool Meet(const Rect& a, const Rect& b) {
 
 class DamageBuilder {
  public:
-  DamageBuilder(Vec2Int size, const MeasureLine& measure)
+  DamageBuilder(Vec2Int size, const MeasureLine* measure)
       : _screen(Rect::FromCorners({0, 0}, Vec2(size))), _measure(measure) {}
 
   void Add(const DrawItem& item) {
     Rect bounds = item.transform.Bounds(ShapeBounds(item));
     if (item.clip) bounds = bounds.Intersection(*item.clip);
+    Add(bounds);
+  }
+
+  void Add(const Rect& bounds) {
     if (bounds.IsEmpty() || !std::isfinite(Area(bounds))) return;
     const Vec2 min = glm::floor(bounds.Min() - kMargin);
     const Vec2 max = glm::ceil(bounds.Max() + kMargin);
@@ -64,7 +68,7 @@ class DamageBuilder {
     }
     const auto& text = std::get<DrawText>(item.shape);
     // Room for accents above, tails below, and glyphs that reach past their advance.
-    const float width = _measure(text.line, text.weight);
+    const float width = (*_measure)(text.line, text.weight);
     return {text.origin.x - 0.25F * text.size, text.origin.y - 0.5F * text.size, (width + 0.5F) * text.size,
             2 * text.size};
   }
@@ -100,7 +104,7 @@ class DamageBuilder {
   }
 
   Rect _screen;
-  const MeasureLine& _measure;
+  const MeasureLine* _measure;
   std::vector<Rect> _rects;
 };
 
@@ -109,7 +113,7 @@ class DamageBuilder {
 // Each pixel shows the items that cover it, in order. The items that the two lists share are paired off in order, so
 // a pixel that no unpaired item covers shows the same items in both, and so looks the same.
 std::vector<Rect> Damage(const DrawList& before, const DrawList& after, const MeasureLine& measure) {
-  DamageBuilder damage(after.size, measure);
+  DamageBuilder damage(after.size, &measure);
   if (before.size != after.size || before.background != after.background ||
       before.pixelsPerUnit != after.pixelsPerUnit) {
     damage.AddWhole();
@@ -149,6 +153,12 @@ std::vector<Rect> Damage(const DrawList& before, const DrawList& after, const Me
   for (; i != oldEnd; ++i) damage.Add(*i);
   for (; j != nowEnd; ++j) damage.Add(*j);
   return std::move(damage).Take();
+}
+
+std::vector<Rect> Cover(const std::vector<Rect>& areas, Vec2Int screenSize) {
+  DamageBuilder cover(screenSize, nullptr);
+  for (const auto& area : areas) cover.Add(area);
+  return std::move(cover).Take();
 }
 
 }  // namespace mornetta

@@ -12,6 +12,7 @@
 
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/scene/damage.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
@@ -138,18 +139,24 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   if (isFirst) SDL_ShowWindow(_window.get());
   // With OpenGL, what was shown before is lost once the new picture is shown, so each picture is drawn whole.
   const auto regions = _onSurface ? damage : std::vector{Rect::FromCorners({0, 0}, list.size)};
-  const bool sharp = _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
+  _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
   Show(regions, list.size.y);
-  // A stretched raster that is not redrawn stays on the screen until the picture is sharpened.
-  if (!sharp || _blurred) _blurred = list;
+  // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there.
+  const auto& stretched = _renderer->StretchedAreas();
+  if (!_onSurface) _blurredAreas.clear();
+  _blurredAreas.insert(_blurredAreas.end(), stretched.begin(), stretched.end());
+  if (!_blurredAreas.empty()) _blurredAreas = Cover(_blurredAreas, list.size);
+  _blurred = _blurredAreas.empty() ? std::nullopt : std::optional(list);
 }
 
 void Window::Sharpen() {
   if (!_blurred) return;
   const auto list = *std::exchange(_blurred, std::nullopt);
-  const std::vector whole{Rect::FromCorners({0, 0}, list.size)};
-  _renderer->Draw(list, Sharpness::Exact, whole);
-  Show(whole, list.size.y);
+  const auto regions =
+      _onSurface ? std::exchange(_blurredAreas, {}) : std::vector{Rect::FromCorners({0, 0}, list.size)};
+  _blurredAreas.clear();
+  _renderer->Draw(list, Sharpness::Exact, regions);
+  Show(regions, list.size.y);
 }
 
 void Window::Show(const std::vector<Rect>& regions, int height) {

@@ -82,6 +82,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) 
   // Rounding errors must not tip a size that lies between two pixels one way and then the other.
   wanted = glm::round(wanted * 64.0F) / 64.0F;
   const Vec2Int size = Whole(wanted);
+  _gaveStandIn = false;
   Raster* nearest = nullptr;
   for (auto& raster : _rasters[subject]) {
     if (raster.madeFor == size) {
@@ -104,6 +105,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) 
   }
   auto& raster = Exactly(subject, nearest ? nearest->madeFor : Whole(standIn));
   if (raster.madeFor != size) _stretched.insert(request);
+  _gaveStandIn = raster.madeFor != size;
   return raster;
 }
 

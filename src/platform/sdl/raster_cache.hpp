@@ -53,6 +53,8 @@ class RasterCache {
   Raster& Find(const DrawText& text, float scale);
 
   std::int64_t Frame() const { return _frame; }
+  // Whether the raster that `Find` gave last stands in for one of another size.
+  bool GaveStandIn() const { return _gaveStandIn; }
   // How many SVG pictures and lines of text have been rasterised so far.
   int Rasterisations() const { return _rasterisations; }
   std::int64_t Bytes() const;
@@ -89,6 +91,7 @@ class RasterCache {
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
   int _rasterisations = 0;
+  bool _gaveStandIn = false;
 };
 
 }  // namespace mornetta

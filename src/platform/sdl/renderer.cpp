@@ -83,6 +83,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
 
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions) {
   _cache.BeginFrame(list, sharpness);
+  _stretchedAreas.clear();
   _screen = Rect::FromCorners({0, 0}, list.size);
   const auto background = ToSdl(list.background);
   for (const Rect& region : regions) {
@@ -115,7 +116,9 @@ void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
   const Placement placement(picture.rect, item.transform);
   if (!IsDrawable(placement.size) || item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
   if (picture.sprite) {
-    Copy(_cache.Find(picture, ScaleOf(item.transform)), placement, item.color);
+    auto& raster = _cache.Find(picture, ScaleOf(item.transform));
+    if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(picture.rect).Intersection(_visible));
+    Copy(raster, placement, item.color);
   } else {
     Fill(picture.rect, item);
   }
@@ -130,6 +133,7 @@ void Renderer::Draw(const DrawText& text, const DrawItem& item) {
   if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(_visible).IsEmpty()) return;
 
   auto& raster = _cache.Find(text, scale.y);
+  if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(bounds).Intersection(_visible));
   float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
   // Within one step of the font's sizes, the raster is shown as it is.
   if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {

@@ -19,6 +19,8 @@ class Renderer {
   bool Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions);
 
   const RasterCache& Cache() const { return _cache; }
+  // Where the last `Draw` stretched a raster that stands in for a sharper one (pixels, y up).
+  const std::vector<Rect>& StretchedAreas() const { return _stretchedAreas; }
   const TextureAtlas& Atlas() const { return _atlas; }
 
  private:
@@ -41,6 +43,7 @@ class Renderer {
   Rect _screen;
   Rect _region;  // of the screen that is being drawn
   Rect _visible;
+  std::vector<Rect> _stretchedAreas;
 };
 
 }  // namespace mornetta
