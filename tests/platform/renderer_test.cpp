@@ -151,6 +151,23 @@ TEST_F(RendererTest, AnAnimationReusesRastersAndEndsSharp) {
   EXPECT_THAT(_canvas.StretchedAreas(), testing::IsEmpty());
 }
 
+TEST_F(RendererTest, AFrameOutOfTimeForRasterisingLeavesTheRestForTheNext) {
+  Fonts fonts{ShippedAssetsFolder() / "fonts"};
+  SoftwareCanvas canvas({kSide, kSide}, fonts, 1ns);
+  const std::vector<DrawItem> items{
+      {DrawPicture{Flag(), {0, 0, 100, 100}}, {}},
+      {DrawPicture{Svg("red.svg", R"(<rect width="20" height="20" fill="#f00"/>)"), {100, 100, 100, 100}}, {}}};
+  const DrawList list{{kSide, kSide}, 1, Color::Black(), items};
+  EXPECT_FALSE(canvas.Draw(list, Sharpness::Quick));
+  ASSERT_EQ(canvas.StretchedAreas().size(), 1U);
+  EXPECT_EQ(canvas.StretchedAreas()[0], Rect(100, 100, 100, 100));
+  EXPECT_EQ(canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4), 0) << "left out";
+
+  EXPECT_TRUE(canvas.Draw(list, Sharpness::Exact, canvas.StretchedAreas()));
+  EXPECT_THAT(canvas.StretchedAreas(), testing::IsEmpty());
+  EXPECT_EQ(canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4), 255) << "drawn in the next frame";
+}
+
 TEST_F(RendererTest, TheCacheIsBounded) {
   const auto flag = Flag();
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});

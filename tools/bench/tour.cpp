@@ -141,13 +141,14 @@ class Tourist {
         if (!_blurred.empty()) _blurred = Cover(_blurred, _canvas.Size());
       } else {
         _canvas.Draw(list, Sharpness::Exact, std::exchange(_blurred, {}));
+        if (!_canvas.StretchedAreas().empty()) _blurred = Cover(_canvas.StretchedAreas(), _canvas.Size());
       }
     });
   }
 
   TemporaryFolder _folder;
   Driver _driver{WithSavedPlayer(_folder.Path())};
-  SoftwareCanvas _canvas{Engine().display.size, Engine().display.GetFonts()};
+  SoftwareCanvas _canvas{Engine().display.size, Engine().display.GetFonts(), Renderer::kWindowRasterBudget};
   std::vector<Rect> _blurred;  // where the picture shows something stretched
   StopCost _cost;
 };

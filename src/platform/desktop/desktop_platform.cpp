@@ -62,7 +62,8 @@ void DesktopPlatform::Run(Engine& engine) {
     });
     _audio.OpenOnce();
 
-    const auto due = drew || !input.empty() ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
+    const bool busy = drew || !input.empty() || !_window.IsSharp();
+    const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {
       // A sound that is playing keeps the device open, so the loop comes back to close it.

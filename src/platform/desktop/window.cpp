@@ -117,7 +117,7 @@ Window::Window(const std::filesystem::path& assetsFolder) : SdlDisplay(assetsFol
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl.get(), &info);
   _onSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  _renderer = std::make_unique<Renderer>(*_sdl, GetFonts());
+  _renderer = std::make_unique<Renderer>(*_sdl, GetFonts(), Renderer::kWindowRasterBudget);
   SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
   RunGuarded([&] { SetIcon(assetsFolder / "art/brand/app_icon.svg"); });
 }
@@ -157,6 +157,10 @@ void Window::Sharpen() {
   _blurredAreas.clear();
   _renderer->Draw(list, Sharpness::Exact, regions);
   Show(regions, list.size.y);
+  // What the frame had no time to rasterise waits for the next.
+  if (_renderer->StretchedAreas().empty()) return;
+  _blurredAreas = Cover(_renderer->StretchedAreas(), list.size);
+  _blurred = list;
 }
 
 void Window::Show(const std::vector<Rect>& regions, int height) {
@@ -211,7 +215,7 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return Translate(event.window);
     case SDL_RENDER_DEVICE_RESET:
-      _renderer = std::make_unique<Renderer>(*_sdl, GetFonts());
+      _renderer = std::make_unique<Renderer>(*_sdl, GetFonts(), Renderer::kWindowRasterBudget);
       return LifecycleInput::Exposed;
     case SDL_QUIT:
       return LifecycleInput::Quit;

@@ -27,8 +27,9 @@ class Window : public SdlDisplay {
   Rect SafeArea() const override { return Rect::FromCorners({0, 0}, Size()); }
   void Present(const DrawList& list, const std::vector<Rect>& damage) override;
 
-  // Shows the last picture again if something in it was stretched. For frames that bring no new one.
+  // Shows the last picture again where something in it was stretched or left out. For frames that bring no new one.
   void Sharpen();
+  bool IsSharp() const { return !_blurred; }
   // What has happened since the last call.
   std::vector<InputEvent> TakeInput();
   // Returns early when something happens.

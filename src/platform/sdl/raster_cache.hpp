@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/ports/display.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/surfaces.hpp"
@@ -43,6 +44,10 @@ struct Raster {
 class RasterCache {
  public:
   explicit RasterCache(Fonts& fonts) : _fonts(fonts) {}
+
+  // Once a frame has spent this long rasterising, what has no raster yet is left out, and what has one at another
+  // size is stretched, until a later frame. Zero: no limit.
+  void SetBudget(Seconds budget) { _budget = budget; }
 
   void BeginFrame(const DrawList& list, Sharpness sharpness);
   // False when something was stretched that another frame would show sharp.
@@ -92,6 +97,9 @@ class RasterCache {
   std::int64_t _frame = 0;
   int _rasterisations = 0;
   bool _gaveStandIn = false;
+  Seconds _budget{};
+  Seconds _spent{};  // in this frame
+  Raster _missing{.madeFor = {1, 1}};
 };
 
 }  // namespace mornetta

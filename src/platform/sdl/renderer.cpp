@@ -71,7 +71,9 @@ struct Renderer::Source {
   std::optional<SDL_Rect> rect;  // the whole texture when empty
 };
 
-Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts) : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
+Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget)
+    : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
+  _cache.SetBudget(rasterBudget);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl, &info);
   _inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -81,7 +83,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
   return Draw(list, sharpness, {Rect::FromCorners({0, 0}, list.size)});
 }
 
-bool Renderer::Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions) {
+bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions) {
   _cache.BeginFrame(list, sharpness);
   _stretchedAreas.clear();
   _screen = Rect::FromCorners({0, 0}, list.size);

@@ -11,12 +11,16 @@ namespace mornetta {
 // at rest they are sharp and cost a plain copy.
 class Renderer {
  public:
-  Renderer(SDL_Renderer& renderer, Fonts& fonts);
+  // What a window spends rasterising in a frame, so that a new screen does not hold up its first frames.
+  static constexpr Seconds kWindowRasterBudget = 8ms;
+
+  // `rasterBudget`: see `RasterCache::SetBudget`.
+  Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget = {});
 
   // False when drawing the same list again would make it sharper.
   bool Draw(const DrawList& list, Sharpness sharpness);
   // Draws only within the regions (pixels, y up), and leaves the rest of the target as it was.
-  bool Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions);
+  bool Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions);
 
   const RasterCache& Cache() const { return _cache; }
   // Where the last `Draw` stretched a raster that stands in for a sharper one (pixels, y up).

@@ -7,11 +7,11 @@ namespace mornetta {
 // Draws in memory, with no display, the picture that a window would show.
 class SoftwareCanvas {
  public:
-  SoftwareCanvas(Vec2Int size, Fonts& fonts);
+  SoftwareCanvas(Vec2Int size, Fonts& fonts, Seconds rasterBudget = {});
 
   // See `Renderer::Draw`.
   bool Draw(const DrawList& list, Sharpness sharpness);
-  bool Draw(const DrawList& list, Sharpness sharpness, const std::vector<Rect>& regions);
+  bool Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions);
   Bitmap Read() const { return ToBitmap(*_pixels); }
 
   Vec2Int Size() const { return SizeOf(*_pixels); }
