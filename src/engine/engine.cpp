@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/scene/damage.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/storage/preference_store.hpp"
@@ -65,12 +66,12 @@ Container& Engine::GetContainer() {
 
 void Engine::Post(const InputEvent& event) { _parts->posted.push_back(event); }
 
-void Engine::RunFrame(Seconds elapsed) {
+void Engine::RunFrame(Seconds elapsed, Seconds rested) {
   auto& ticks = GetContainer().Ticks();
   auto& frames = _parts->frames;
   auto& scene = _parts->scene;
 
-  frames.BeginFrame(elapsed);
+  frames.BeginFrame(elapsed, rested);
   if (std::exchange(_parts->screenSize, Display().Size()) != Display().Size()) scene.Invalidate();
   _parts->input.BeginFrame();
   for (const auto& event : std::exchange(_parts->posted, {})) Dispatch(event);
@@ -119,9 +120,12 @@ bool Engine::Draw() {
   if (std::exchange(_parts->drawnRevision, scene.Revision()) == scene.Revision()) return false;
   auto list = scene.Draw(scene.MainCamera(), Display().Size());
   if (list == _parts->drawn) return false;
+  const auto damage = mornetta::Damage(_parts->drawn, list, [](std::string_view line, FontWeight weight) {
+    return Display().MeasureText(line, weight);
+  });
   _parts->drawn = std::move(list);
   ++_parts->redraws;
-  Display().Present(_parts->drawn);
+  Display().Present(_parts->drawn, damage);
   return true;
 }
 
@@ -129,6 +133,13 @@ Bitmap Engine::Snapshot() {
   const auto& scene = _parts->scene;
   return Display().Capture(scene.Draw(scene.MainCamera(), Display().Size()));
 }
+
+std::optional<Seconds> Engine::TimeToNextFrame() const {
+  if (!_parts->posted.empty() || _parts->tweens.LiveCount() > 0) return Seconds::zero();
+  return _parts->frames.TimeToNextDue();
+}
+
+bool Engine::HasWorkPending() const { return _parts->frames.HasWork(); }
 
 EngineStats Engine::Stats() const {
   return {.frames = _parts->frames.FrameCount(),

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/application.hpp"
@@ -54,10 +55,16 @@ class Engine {
 
   // Handled at the start of the next frame.
   void Post(const InputEvent& event);
-  void RunFrame(Seconds elapsed);
+  // `rested` is time that the platform slept on purpose (see `TimeToNextFrame`), which counts whole.
+  void RunFrame(Seconds elapsed, Seconds rested = {});
   // Presents the scene when it looks different from last time, and says whether it did.
   bool Draw();
   Bitmap Snapshot();
+  // How long the platform may sleep, unless input comes: zero while something moves or waits for the next frame, none
+  // while nothing but input can bring change.
+  std::optional<Seconds> TimeToNextFrame() const;
+  // Whether the next frame has work that was split over frames, which need not wait for the frame rate.
+  bool HasWorkPending() const;
   EngineStats Stats() const;
 
   // Raises `Quitting`, unwinds every routine, destroys the scene and disposes the services. The destructor does it when

@@ -76,6 +76,43 @@ TEST_F(TaskTest, AStallIsOneShortFrame) {
   EXPECT_FALSE(delay.IsCompleted());
 }
 
+TEST_F(TaskTest, AStillLoopMaySleepUntilTheNextTimerAndThatRestCountsWhole) {
+  const auto near = [](std::optional<Seconds> due, Seconds expected) {
+    return due && std::abs((*due - expected).count()) < 1e-3;
+  };
+  Run(1);
+  EXPECT_EQ(loop.TimeToNextDue(), std::nullopt);
+  bool ready = false;
+  const auto condition = WaitUntil([&] { return ready; });
+  EXPECT_EQ(loop.TimeToNextDue(), std::nullopt) << "a condition alone waits for another frame";
+  const auto asked = WaitUntil([&] { return ready; }, 20s);
+  loop.SetTimeScale(0.5F);
+  const auto scaled = Delay(5s);
+  const auto real = DelayRealtime(30s);
+  EXPECT_TRUE(near(loop.TimeToNextDue(), 10s));
+
+  Run(1);
+  loop.WakeWithin(3s);
+  EXPECT_TRUE(near(loop.TimeToNextDue(), 3s));
+  Run(1);
+  EXPECT_TRUE(near(loop.TimeToNextDue(), 10s - 2s / 60.0)) << "a wish to wake lasts one frame";
+
+  loop.BeginFrame(Seconds::zero(), 10s);
+  loop.ResumeWaits();
+  loop.EndFrame();
+  EXPECT_TRUE(scaled.IsCompleted());
+  EXPECT_EQ(loop.TimeToNextDue(), Seconds::zero()) << "what was resumed may have more to do at once";
+  Run(1);
+  EXPECT_TRUE(near(loop.TimeToNextDue(), 10s - 3s / 60.0)) << "the condition that is asked by a time";
+
+  const auto next = NextFrame();
+  EXPECT_EQ(loop.TimeToNextDue(), Seconds::zero());
+  ready = true;
+  Run(1);
+  EXPECT_TRUE(next.IsCompleted() && condition.IsCompleted() && asked.IsCompleted());
+  EXPECT_FALSE(real.IsCompleted());
+}
+
 TEST_F(TaskTest, OnlyAFailureThatNobodyAwaitsIsLogged) {
   {
     const auto watched = WhenAll({FailAfter(NextFrame())});

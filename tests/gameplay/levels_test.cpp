@@ -157,6 +157,28 @@ TEST_F(Levels, TheDatabaseKeepsTheLaterOfTwoLevelsSkipsABrokenOneAndNamesABroken
   EXPECT_THAT(engine->TakeErrors(), IsEmpty());
 }
 
+TEST_F(Levels, ADocumentIsReadForAsLongAsAFrameAllowsAndOneLevelAtLeast) {
+  std::string levels;
+  for (int index = 0; index < 5; ++index) {
+    levels +=
+        fmt::format("{}{}", index ? "," : "[", ReplaceAll(TestLevels::kSmooth, "smooth", fmt::format("many{}", index)));
+  }
+  folders.WriteAsset("levels/many.json", levels + "]");
+  Start();
+  auto& database = Get<LevelDatabase>();
+
+  const auto reading = database.LoadLevelsAsync("many.json", Seconds::zero());
+  EXPECT_FALSE(reading.IsCompleted());
+  EXPECT_FALSE(database.Contains("many0"));
+  engine->Await(reading);
+  EXPECT_EQ(database.ReadingFrames(), 5);
+  EXPECT_TRUE(database.Contains("many4"));
+
+  const auto atOnce = database.LoadLevelsAsync("many.json", 1h);
+  EXPECT_TRUE(atOnce.IsCompleted());
+  EXPECT_EQ(database.ReadingFrames(), 6);
+}
+
 TEST_F(Levels, ASequenceComesRoundAgainAndPassesOverUnknownLevels) {
   Start();
   auto& sequence = Get<LevelSequence>();

@@ -140,9 +140,32 @@ TEST_F(RendererTest, AnAnimationReusesRastersAndEndsSharp) {
   for (int frame = 1; frame < 60; ++frame) Draw(frameAt(static_cast<float>(frame) / 50), Sharpness::Quick);
   EXPECT_FALSE(Draw(frameAt(1.2F), Sharpness::Quick));
   EXPECT_EQ(_canvas.Cache().Rasterisations(), 2);
+  // Where a window has to draw once more, exactly, when the animation stops.
+  const auto stretched = _canvas.StretchedAreas();
+  ASSERT_EQ(stretched.size(), 2U);
+  EXPECT_NEAR(stretched[0].x, 40, 0.01);
+  EXPECT_NEAR(stretched[0].width, 120, 0.01);
 
   for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(Draw(frameAt(1.2F), Sharpness::Quick));
   EXPECT_EQ(_canvas.Cache().Rasterisations(), 4);
+  EXPECT_THAT(_canvas.StretchedAreas(), testing::IsEmpty());
+}
+
+TEST_F(RendererTest, AFrameOutOfTimeForRasterisingLeavesTheRestForTheNext) {
+  Fonts fonts{ShippedAssetsFolder() / "fonts"};
+  SoftwareCanvas canvas({kSide, kSide}, fonts, 1ns);
+  const std::vector<DrawItem> items{
+      {DrawPicture{Flag(), {0, 0, 100, 100}}, {}},
+      {DrawPicture{Svg("red.svg", R"(<rect width="20" height="20" fill="#f00"/>)"), {100, 100, 100, 100}}, {}}};
+  const DrawList list{{kSide, kSide}, 1, Color::Black(), items};
+  EXPECT_FALSE(canvas.Draw(list, Sharpness::Quick));
+  ASSERT_EQ(canvas.StretchedAreas().size(), 1U);
+  EXPECT_EQ(canvas.StretchedAreas()[0], Rect(100, 100, 100, 100));
+  EXPECT_EQ(canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4), 0) << "left out";
+
+  EXPECT_TRUE(canvas.Draw(list, Sharpness::Exact, canvas.StretchedAreas()));
+  EXPECT_THAT(canvas.StretchedAreas(), testing::IsEmpty());
+  EXPECT_EQ(canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4), 255) << "drawn in the next frame";
 }
 
 TEST_F(RendererTest, TheCacheIsBounded) {

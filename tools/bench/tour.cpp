@@ -13,6 +13,7 @@
 #include "drive/driver.hpp"
 #include "engine/container/container.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/scene/damage.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/board/board.hpp"
@@ -150,18 +151,27 @@ class Tourist {
   void RunFrame() {
     Engine().clock.Advance(HeadlessEngine::kFrame);
     Time(_cost.slowestUpdate, [&] { Engine().RunFrame(HeadlessEngine::kFrame); });
+    // As the window does: what changed, and where something stretched was shown, once it has come to rest.
     Time(_cost.slowestDraw, [&] {
       const bool changed = Engine().Draw();
-      if (!changed && _isSharp) return;
+      if (!changed && _blurred.empty()) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
-      _isSharp = _canvas.Draw(list, changed ? Sharpness::Quick : Sharpness::Exact);
+      if (changed) {
+        _canvas.Draw(list, Sharpness::Quick, Engine().display.lastDamage);
+        const auto& stretched = _canvas.StretchedAreas();
+        _blurred.insert(_blurred.end(), stretched.begin(), stretched.end());
+        if (!_blurred.empty()) _blurred = Cover(_blurred, _canvas.Size());
+      } else {
+        _canvas.Draw(list, Sharpness::Exact, std::exchange(_blurred, {}));
+        if (!_canvas.StretchedAreas().empty()) _blurred = Cover(_canvas.StretchedAreas(), _canvas.Size());
+      }
     });
   }
 
   TemporaryFolder _folder;
   Driver _driver{WithSavedPlayer(_folder.Path())};
-  SoftwareCanvas _canvas{Engine().display.size, Engine().display.GetFonts()};
-  bool _isSharp = true;
+  SoftwareCanvas _canvas{Engine().display.size, Engine().display.GetFonts(), Renderer::kWindowRasterBudget};
+  std::vector<Rect> _blurred;  // where the picture shows something stretched
   StopCost _cost;
 };
 

@@ -11,6 +11,7 @@
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/storage/user_data.hpp"
@@ -72,6 +73,7 @@ void BaseSpecialOfferPackDialog::Update() {
   const TimeSpan remaining = TimeLeft();
   _timeLeftText->SetText(OfferCountdownText(remaining));
   _isTimerAvailable = remaining > TimeSpan::zero();
+  WakeForCountdown(remaining, 1min);
 }
 
 TimeSpan BaseSpecialOfferPackDialog::TimeLeft() const {

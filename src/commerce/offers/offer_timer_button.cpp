@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commerce/offers/offer_queue.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "foundation/services/app_services.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/kit/kit.hpp"
@@ -25,18 +26,26 @@ void SpecialOfferTimerButton::ShowOffer() { _specialOffersService->ShowCurrentSp
 void SpecialOfferTimerButton::Update() {
   const auto* pack = _specialOffersService->GetActiveNonShopSpecialOfferPackConfig();
   _button->SetActive(pack && _networkConnectionService->IsInternetReachable() && CheckButtonAvailability(*pack));
-  if (!_button->IsActiveSelf()) return;
+  if (!_button->IsActiveSelf()) {
+    if (pack) WakeForCountdown(RechargeEnd(*pack) - _dateTimeProvider->Now(), 1min);
+    return;
+  }
 
   if (std::exchange(_config, pack) != pack) SetButtonIcon();
-  _timerText->SetText(OfferCountdownText(OfferTimeLeft(
-      _userData->NonShopPackFirstShowTime(), std::chrono::hours(pack->ShowDurationHours), _dateTimeProvider->Now())));
+  const TimeSpan left = OfferTimeLeft(_userData->NonShopPackFirstShowTime(),
+                                      std::chrono::hours(pack->ShowDurationHours), _dateTimeProvider->Now());
+  _timerText->SetText(OfferCountdownText(left));
+  WakeForCountdown(left, 1min);
 }
 
 void SpecialOfferTimerButton::SetButtonIcon() { _offerImage->SetSprite(_config->IconLocalizationKey); }
 
 bool SpecialOfferTimerButton::CheckButtonAvailability(const SpecialOfferPackConfig& pack) const {
-  return _dateTimeProvider->Now() >=
-         _userData->NonShopPackRechargeStartTime().AddHours(pack.RechargeAfterPurchaseHours);
+  return _dateTimeProvider->Now() >= RechargeEnd(pack);
+}
+
+DateTime SpecialOfferTimerButton::RechargeEnd(const SpecialOfferPackConfig& pack) const {
+  return _userData->NonShopPackRechargeStartTime().AddHours(pack.RechargeAfterPurchaseHours);
 }
 
 Box OfferTimerWidget() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/locale/date_time.hpp"
 #include "engine/scene/node.hpp"
 
 namespace mornetta {
@@ -27,6 +28,7 @@ class SpecialOfferTimerButton final : public Component {
   void Update() override;
   void SetButtonIcon();
   bool CheckButtonAvailability(const SpecialOfferPackConfig& pack) const;
+  DateTime RechargeEnd(const SpecialOfferPackConfig& pack) const;
 
   Ref<Node> _button;
   Ref<Text> _timerText;

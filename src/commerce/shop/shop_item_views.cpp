@@ -88,8 +88,15 @@ void TimerView::Run(DateTime startTime, float durationInSeconds, const Cancellat
 // A clock set back shows no more than the whole duration.
 Task<> TimerView::CountDown(DateTime endTime, TimeSpan duration, std::function<void()> onTimerFinish) {
   const auto token = _cancellationTokenSource.Token();
-  for (; DateTime::Now() <= endTime; co_await NextFrame(token)) {
-    _timeText->SetText(Format(std::min(endTime - DateTime::Now(), duration)));
+  while (DateTime::Now() <= endTime) {
+    const TimeSpan left = std::min(endTime - DateTime::Now(), duration);
+    const std::string shown = Format(left);
+    _timeText->SetText(shown);
+    // Asked in every frame, as the clock may be set, and at the latest when the next minute begins.
+    const auto isOutOfDate = [&] {
+      return DateTime::Now() > endTime || Format(std::min(endTime - DateTime::Now(), duration)) != shown;
+    };
+    co_await WaitUntil(isOutOfDate, Seconds(left % 1min) + 5ms, token);
   }
   _timeText->SetText(Format({}));
   if (onTimerFinish) onTimerFinish();

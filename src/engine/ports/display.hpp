@@ -87,7 +87,8 @@ class IDisplay {
   // The width of one line, in ems: the same at every size.
   virtual float MeasureText(std::string_view line, FontWeight weight) = 0;
 
-  virtual void Present(const DrawList& list) = 0;
+  // `damage` holds what differs from the list presented before (see `Damage`); the rest is still on the screen.
+  virtual void Present(const DrawList& list, const std::vector<Rect>& damage) = 0;
   // Draws off screen, at the list's own size.
   virtual Bitmap Capture(const DrawList& list) = 0;
 };

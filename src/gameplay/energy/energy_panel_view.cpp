@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/signals/signal_bus.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/signals/app_signals.hpp"
@@ -37,7 +38,9 @@ void EnergyPanelView::GoToShop() {
 }
 
 void EnergyPanelView::LateUpdate() {
-  if (_timerHolder->IsActiveSelf()) _energyTimer->SetText(_energyController->TimeToNextRestore());
+  if (!_timerHolder->IsActiveSelf()) return;
+  _energyTimer->SetText(_energyController->TimeToNextRestore());
+  WakeForCountdown(_energyController->NextRestoreTime() - DateTime::UtcNow(), 1s);
 }
 
 void EnergyPanelView::Refresh() {

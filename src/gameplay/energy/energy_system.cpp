@@ -131,11 +131,12 @@ Task<> EnergySystem::TryStartTimer(CancellationToken cancellationToken) {
     const Seconds interval = _restoreTime;
     _nextRestoreTime = DateTime::UtcNow() + interval;
     _restoreTime = Seconds(_energyConfig.RestoreInSeconds());
-    do {
-      co_await Delay(1s, cancellationToken);
-      // A clock that is set back must not put the point off by as much.
+    // Asked in every frame, and by the point at the latest. A clock that is set back must not put it off by as much.
+    const auto isDue = [&] {
       _nextRestoreTime = std::min(_nextRestoreTime, DateTime::UtcNow() + interval);
-    } while (DateTime::UtcNow() <= _nextRestoreTime);
+      return DateTime::UtcNow() > _nextRestoreTime;
+    };
+    co_await WaitUntil(isDue, Seconds(_nextRestoreTime - DateTime::UtcNow()) + 5ms, cancellationToken);
     _deviceData.AddEnergyClamped(PointsDue(DateTime::UtcNow() - _nextRestoreTime, _restoreTime), EnergySource::Restore);
   }
   _timerStarted = false;

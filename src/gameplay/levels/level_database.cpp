@@ -1,7 +1,7 @@
 #include "gameplay/levels/level_database.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -39,21 +39,31 @@ class LevelDocument {
   LevelDocument(const LevelDocument&) = delete;
   LevelDocument& operator=(const LevelDocument&) = delete;
 
-  // True while some are left. A level that cannot be read is logged and left out, and the others load.
-  bool ReadSome(size_t count) {
-    for (const size_t end = _next + std::min(count, _items.size() - _next); _next < end; ++_next) {
-      try {
-        if (auto level = LevelInfoFactory::TryCreate(Json::Parse(_items[_next]))) _levels.push_back(std::move(*level));
-      } catch (const FormatException& failure) {
-        LogManager::GetLogger<LevelDatabase>().LogError("{0}[{1}] is left out: {2}", _key, _next, failure.what());
-      }
-    }
+  void ReadAll() {
+    while (_next < _items.size()) ReadNext();
+  }
+
+  // Reads one level at least, and more until the time is up. True while some are left.
+  bool ReadFor(Seconds budget) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(budget);
+    do {
+      if (_next < _items.size()) ReadNext();
+    } while (_next < _items.size() && std::chrono::steady_clock::now() < end);
     return _next < _items.size();
   }
 
   std::vector<LevelInfo> TakeLevels() && { return std::move(_levels); }
 
  private:
+  void ReadNext() {
+    try {
+      if (auto level = LevelInfoFactory::TryCreate(Json::Parse(_items[_next]))) _levels.push_back(std::move(*level));
+    } catch (const FormatException& failure) {
+      LogManager::GetLogger<LevelDatabase>().LogError("{0}[{1}] is left out: {2}", _key, _next, failure.what());
+    }
+    ++_next;
+  }
+
   std::string _key;
   std::string _text;
   std::vector<std::string_view> _items;
@@ -73,20 +83,25 @@ void LevelDatabase::Initialize() {
 Task<> LevelDatabase::InitializeAsync() {
   const auto code = ToUpper(_localizationService.SelectedLocale().code);
   _levelInfoById.clear();
-  co_await LoadLevelsAsync(Format(LevelDatabaseAssetKey, code), kLevelsPerFrame);
-  if (_levelsConfig.IsRareLevelsEnabled())
-    co_await LoadLevelsAsync(Format(RareLevelDatabaseAssetKey, code), kLevelsPerFrame);
+  co_await LoadLevelsAsync(Format(LevelDatabaseAssetKey, code), kReadingPerFrame);
+  if (_levelsConfig.IsRareLevelsEnabled()) {
+    co_await LoadLevelsAsync(Format(RareLevelDatabaseAssetKey, code), kReadingPerFrame);
+  }
 }
 
 void LevelDatabase::LoadLevels(std::string_view addressableAssetKey) {
   LevelDocument document(addressableAssetKey);
-  document.ReadSome(std::numeric_limits<size_t>::max());
+  document.ReadAll();
   for (auto& level : std::move(document).TakeLevels()) Add(std::move(level));
 }
 
-Task<> LevelDatabase::LoadLevelsAsync(std::string addressableAssetKey, size_t levelsPerFrame) {
+Task<> LevelDatabase::LoadLevelsAsync(std::string addressableAssetKey, Seconds budget) {
   LevelDocument document(addressableAssetKey);
-  while (document.ReadSome(levelsPerFrame)) co_await NextFrame();
+  while (document.ReadFor(budget)) {
+    ++_readingFrames;
+    co_await NextShareOfWork();
+  }
+  ++_readingFrames;
   for (auto& level : std::move(document).TakeLevels()) Add(std::move(level));
 }
 

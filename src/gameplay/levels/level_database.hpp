@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/time.hpp"
 #include "engine/log/logger.hpp"
 #include "engine/tasks/task.hpp"
 #include "gameplay/levels/level_info.hpp"
@@ -27,8 +28,13 @@ class LevelDatabase {
 
   // Forgets all levels and reads those of the locale that is selected now.
   void Initialize();
-  // The same, a few levels a frame, so that the screen keeps moving. Until it ends the database is incomplete.
+  // The same, reading for a few milliseconds a frame, so that the screen keeps moving. Until it ends the database is
+  // incomplete.
   Task<> InitializeAsync();
+  // One document's levels, reading for `budget` a frame, one level at least.
+  Task<> LoadLevelsAsync(std::string addressableAssetKey, Seconds budget);
+  // How many frames the documents have been read in, so far.
+  int ReadingFrames() const { return _readingFrames; }
   // Adds one document's levels. A missing or broken document is an error that names it, and adds none.
   void LoadLevels(std::string_view addressableAssetKey);
 
@@ -37,15 +43,15 @@ class LevelDatabase {
   std::optional<LevelInfo> TryGetLevelInfo(std::string_view levelId) const;
 
  private:
-  static constexpr size_t kLevelsPerFrame = 40;
+  static constexpr Seconds kReadingPerFrame = 5ms;
 
-  Task<> LoadLevelsAsync(std::string addressableAssetKey, size_t levelsPerFrame);
   void Add(LevelInfo level);
 
   const LevelsConfig& _levelsConfig;
   const ILocalizationService& _localizationService;
   Logger _logger;
   std::map<std::string, LevelInfo, std::less<>> _levelInfoById;
+  int _readingFrames = 0;
 };
 
 }  // namespace mornetta

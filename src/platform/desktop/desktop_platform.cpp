@@ -14,10 +14,9 @@ namespace {
 
 using Timer = std::chrono::steady_clock;
 
-// A screen that has been still for a while gets only the frames that its timers need, until there is input.
-constexpr auto kStillAfter = 1s;
-constexpr auto kStillFrame = 90ms;
-static_assert(kStillFrame < FrameLoop::kLongestFrame, "Or time would pass more slowly on a still screen.");
+// Longer than anyone leaves a game alone, and short enough for a wait in milliseconds.
+constexpr auto kLongestRest = std::chrono::hours(1);
+constexpr auto kSoundCheck = 250ms;
 
 Timer::duration FramePeriod() {
   const int rate = Application().TargetFrameRate;
@@ -29,34 +28,54 @@ Timer::duration FramePeriod() {
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder)
     : _lock(dataFolder), _files(dataFolder), _window(ShippedAssetsFolder()) {}
 
+// While something moves or waits for the next frame, frames follow at the frame rate, and work that was split over
+// frames gets them as fast as they come while the picture stays. Then the loop sleeps until input comes or the next
+// thing is due.
 void DesktopPlatform::Run(Engine& engine) {
   auto lastFrame = Timer::now();
-  auto lastChange = lastFrame;
   auto nextFrame = lastFrame;
+  bool rested = false;
   while (!Application().QuitRequested) {
     const auto now = Timer::now();
     const auto input = _window.TakeInput();
-    Seconds elapsed = now - std::exchange(lastFrame, now);
-    // An animation that this input starts must not begin with the time that was slept before it.
-    if (!input.empty() && now - lastChange > kStillAfter) elapsed = std::min<Seconds>(elapsed, FramePeriod());
+    const Seconds elapsed = now - std::exchange(lastFrame, now);
 
     bool drew = false;
     RunGuarded([&] {
-      for (const auto& event : input) engine.Post(event);
-      engine.RunFrame(elapsed);
+      if (std::exchange(rested, false)) {
+        // The time slept counts whole, but in a frame of its own, so that an animation that the input starts does not
+        // begin with it.
+        if (input.empty()) {
+          engine.RunFrame({}, elapsed);
+        } else {
+          engine.RunFrame({}, std::max(elapsed - Seconds(FramePeriod()), Seconds::zero()));
+          for (const auto& event : input) engine.Post(event);
+          engine.RunFrame(FramePeriod());
+        }
+      } else {
+        for (const auto& event : input) engine.Post(event);
+        engine.RunFrame(elapsed);
+      }
       if (Application().IsInBackground) return;
       drew = engine.Draw();
       if (!drew) _window.Sharpen();
     });
-    _audio.Open();
+    _audio.OpenOnce();
 
-    if (drew || !input.empty()) lastChange = now;
+    const bool busy = drew || !input.empty() || !_window.IsSharp();
+    const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
-    if (now - lastChange > kStillAfter) {
-      _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(now + kStillFrame - Timer::now()));
-      nextFrame = std::max(nextFrame, Timer::now());
+    if (due > Timer::now() - now + FramePeriod()) {
+      // A sound that is playing keeps the device open, so the loop comes back to close it.
+      const auto longest = _audio.Rest() ? kLongestRest : kSoundCheck;
+      const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), now + longest);
+      _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(wake - Timer::now()));
+      rested = true;
+      nextFrame = Timer::now();
+    } else if (!drew && engine.HasWorkPending()) {
+      // Nothing new is shown, so the work may have the frame's time.
+      nextFrame = Timer::now();
     }
-    // Last, so that a still frame wakes the processor once rather than twice.
     std::this_thread::sleep_until(nextFrame);
   }
 }

@@ -27,6 +27,12 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::Open() {
+  if (_state == State::Resting) {
+    _state = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0 ? State::Open : State::Silent;
+    if (_state == State::Silent) Console::LogWarning(fmt::format("The sound device is gone: {}", SDL_GetError()));
+    if (_state == State::Open) Mix_AllocateChannels(kChannels), SetMasterVolume(_masterVolume);
+    return _state == State::Open;
+  }
   if (_state != State::Untried) return _state == State::Open;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
     Console::LogWarning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
@@ -36,6 +42,18 @@ bool MixerAudio::Open() {
   _state = State::Open;
   Mix_AllocateChannels(kChannels);
   SetMasterVolume(_masterVolume);
+  return true;
+}
+
+void MixerAudio::OpenOnce() {
+  if (_state == State::Untried) Open();
+}
+
+bool MixerAudio::Rest() {
+  if (_state != State::Open) return true;
+  if (Mix_Playing(-1) > 0) return false;
+  Mix_CloseAudio();
+  _state = State::Resting;
   return true;
 }
 

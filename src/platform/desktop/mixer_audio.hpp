@@ -17,8 +17,12 @@ class MixerAudio : public IAudioDevice {
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
-  // Looks for the sound device, once. That takes a while, so it is put off until this is called or a sound plays.
+  // Looks for the sound device, once, or again after a rest. That takes a while, so it is put off until a sound plays
+  // or `OpenOnce` is called.
   bool Open();
+  void OpenOnce();
+  // Closes the device while nothing plays, for its thread would wake many times a second. False while a sound plays.
+  bool Rest();
 
   void Play(const std::filesystem::path& clip, int source, float volume, bool loop) override;
   void Stop(int source) override;
@@ -26,7 +30,7 @@ class MixerAudio : public IAudioDevice {
   Seconds Length(const std::filesystem::path& clip) override;
 
  private:
-  enum class State { Untried, Open, Silent };
+  enum class State { Untried, Open, Resting, Silent };
   static constexpr int kChannels = 24;
 
   Mix_Chunk* Load(const std::filesystem::path& clip);

@@ -1,14 +1,18 @@
 #include "platform/desktop/window.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <SDL.h>
 
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/scene/damage.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
@@ -29,6 +33,44 @@ Vec2Int OpeningSize() {
   if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kOpeningSize;
   const Vec2 fit = Vec2(room.w, room.h) * kGreatestShare / kOpeningSize;
   return kOpeningSize * std::min({1.0F, fit.x, fit.y});
+}
+
+// What OpenGL drivers that draw in software call themselves.
+bool IsSoftware(std::string_view renderer) {
+  return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
+                             [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+}
+
+// Asks the OpenGL driver what draws for it. Without a device for direct rendering, that is the processor.
+bool HasHardwareOpenGl() {
+  std::error_code error;
+  if (!std::filesystem::exists("/dev/dri", error)) return false;
+  const SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  if (!probe) return false;
+  SDL_GLContext context = SDL_GL_CreateContext(probe.get());
+  if (!context) return false;
+  constexpr unsigned kRendererName = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  const bool hardware = name && !IsSoftware(name);
+  SDL_GL_DeleteContext(context);
+  return hardware;
+}
+
+// SDL's software renderer draws straight into the window's pixels, which is lighter than OpenGL drawn in software. The
+// player may choose either with SDL_RENDER_DRIVER.
+void ChooseRenderer() {
+  if (!IsSet(SDL_HINT_RENDER_DRIVER) && !HasHardwareOpenGl()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Or SDL would try OpenGL to show the window's pixels.
+  const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen && std::string_view(chosen) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+SDL_Rect ToSdl(const Rect& rect, int screenHeight) {
+  const auto left = static_cast<int>(rect.x);
+  const auto top = screenHeight - static_cast<int>(rect.Max().y);
+  return {left, top, static_cast<int>(rect.Max().x) - left, screenHeight - static_cast<int>(rect.y) - top};
 }
 
 std::optional<InputEvent> ToKey(SDL_Keycode code) {
@@ -70,8 +112,12 @@ Window::Window(const std::filesystem::path& assetsFolder) : SdlDisplay(assetsFol
   _window = Take(SDL_CreateWindow("Mornetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                  "open a window");
+  ChooseRenderer();
   _sdl = Take(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
-  _renderer = std::make_unique<Renderer>(*_sdl, GetFonts());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_sdl.get(), &info);
+  _onSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  _renderer = std::make_unique<Renderer>(*_sdl, GetFonts(), Renderer::kWindowRasterBudget);
   SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
   RunGuarded([&] { SetIcon(assetsFolder / "art/brand/app_icon.svg"); });
 }
@@ -88,18 +134,41 @@ Vec2Int Window::Size() const {
   return size;
 }
 
-void Window::Present(const DrawList& list) {
+void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   const bool isFirst = !std::exchange(_hasPresented, true);
   if (isFirst) SDL_ShowWindow(_window.get());
-  const bool sharp = _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick);
-  SDL_RenderPresent(_sdl.get());
-  _blurred = sharp ? std::nullopt : std::optional(list);
+  // With OpenGL, what was shown before is lost once the new picture is shown, so each picture is drawn whole.
+  const auto regions = _onSurface ? damage : std::vector{Rect::FromCorners({0, 0}, list.size)};
+  _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
+  Show(regions, list.size.y);
+  // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there.
+  const auto& stretched = _renderer->StretchedAreas();
+  if (!_onSurface) _blurredAreas.clear();
+  _blurredAreas.insert(_blurredAreas.end(), stretched.begin(), stretched.end());
+  if (!_blurredAreas.empty()) _blurredAreas = Cover(_blurredAreas, list.size);
+  _blurred = _blurredAreas.empty() ? std::nullopt : std::optional(list);
 }
 
 void Window::Sharpen() {
   if (!_blurred) return;
-  _renderer->Draw(*std::exchange(_blurred, std::nullopt), Sharpness::Exact);
-  SDL_RenderPresent(_sdl.get());
+  const auto list = *std::exchange(_blurred, std::nullopt);
+  const auto regions =
+      _onSurface ? std::exchange(_blurredAreas, {}) : std::vector{Rect::FromCorners({0, 0}, list.size)};
+  _blurredAreas.clear();
+  _renderer->Draw(list, Sharpness::Exact, regions);
+  Show(regions, list.size.y);
+  // What the frame had no time to rasterise waits for the next.
+  if (_renderer->StretchedAreas().empty()) return;
+  _blurredAreas = Cover(_renderer->StretchedAreas(), list.size);
+  _blurred = list;
+}
+
+void Window::Show(const std::vector<Rect>& regions, int height) {
+  if (!_onSurface) return SDL_RenderPresent(_sdl.get());
+  SDL_RenderFlush(_sdl.get());
+  std::vector<SDL_Rect> pixels;
+  for (const auto& region : regions) pixels.push_back(ToSdl(region, height));
+  SDL_UpdateWindowSurfaceRects(_window.get(), pixels.data(), static_cast<int>(pixels.size()));
 }
 
 std::vector<InputEvent> Window::TakeInput() {
@@ -146,7 +215,7 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return Translate(event.window);
     case SDL_RENDER_DEVICE_RESET:
-      _renderer = std::make_unique<Renderer>(*_sdl, GetFonts());
+      _renderer = std::make_unique<Renderer>(*_sdl, GetFonts(), Renderer::kWindowRasterBudget);
       return LifecycleInput::Exposed;
     case SDL_QUIT:
       return LifecycleInput::Quit;

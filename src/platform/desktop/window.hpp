@@ -25,10 +25,11 @@ class Window : public SdlDisplay {
 
   Vec2Int Size() const override;
   Rect SafeArea() const override { return Rect::FromCorners({0, 0}, Size()); }
-  void Present(const DrawList& list) override;
+  void Present(const DrawList& list, const std::vector<Rect>& damage) override;
 
-  // Shows the last picture again if something in it was stretched. For frames that bring no new one.
+  // Shows the last picture again where something in it was stretched or left out. For frames that bring no new one.
   void Sharpen();
+  bool IsSharp() const { return !_blurred; }
   // What has happened since the last call.
   std::vector<InputEvent> TakeInput();
   // Returns early when something happens.
@@ -42,6 +43,7 @@ class Window : public SdlDisplay {
   };
 
   void SetIcon(const std::filesystem::path& file);
+  void Show(const std::vector<Rect>& regions, int height);
   std::optional<InputEvent> Translate(const SDL_Event& event);
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
   Vec2 ToScreen(int x, int y) const;
@@ -51,8 +53,10 @@ class Window : public SdlDisplay {
   SdlPtr<SDL_Renderer> _sdl;
   std::unique_ptr<Renderer> _renderer;
   std::optional<DrawList> _blurred;
-  std::optional<Vec2> _finger;  // while the button is down
+  std::vector<Rect> _blurredAreas;  // of the picture on the screen
+  std::optional<Vec2> _finger;      // while the button is down
   bool _hasPresented = false;
+  bool _onSurface = false;  // drawn in software into the window's own pixels
   bool _minimised = false;
 };
 

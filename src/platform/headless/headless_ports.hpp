@@ -82,11 +82,15 @@ class HeadlessDisplay : public SdlDisplay {
 
   Vec2Int Size() const override { return size; }
   Rect SafeArea() const override;
-  void Present(const DrawList&) override { ++presents; }
+  void Present(const DrawList&, const std::vector<Rect>& damage) override {
+    ++presents;
+    lastDamage = damage;
+  }
 
   Vec2Int size{540, 960};
   Insets notches;  // in pixels
   int presents = 0;
+  std::vector<Rect> lastDamage;
 };
 
 }  // namespace mornetta

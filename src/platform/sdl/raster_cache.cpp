@@ -1,6 +1,7 @@
 #include "platform/sdl/raster_cache.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -53,6 +54,7 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
   _pixelsPerUnit = list.pixelsPerUnit;
   _spareBytes = std::max(kLeastSpareBytes, kSpareScreens * 4 * list.size.x * list.size.y);
   _stretchedBefore = std::exchange(_stretched, {});
+  _spent = {};
 }
 
 bool RasterCache::EndFrame() {
@@ -82,6 +84,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) 
   // Rounding errors must not tip a size that lies between two pixels one way and then the other.
   wanted = glm::round(wanted * 64.0F) / 64.0F;
   const Vec2Int size = Whole(wanted);
+  _gaveStandIn = false;
   Raster* nearest = nullptr;
   for (auto& raster : _rasters[subject]) {
     if (raster.madeFor == size) {
@@ -95,6 +98,13 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) 
   }
 
   const size_t request = Mix(SubjectHash()(subject), wanted);
+  if (_budget > Seconds::zero() && _spent > _budget) {
+    _stretched.insert(request);
+    _gaveStandIn = true;
+    if (!nearest) return _missing;
+    nearest->lastUsed = _frame;
+    return *nearest;
+  }
   if (_sharpness == Sharpness::Exact || _stretchedBefore.contains(request)) return Exactly(subject, size);
 
   // Something that grows into view most likely ends unscaled.
@@ -104,6 +114,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) 
   }
   auto& raster = Exactly(subject, nearest ? nearest->madeFor : Whole(standIn));
   if (raster.madeFor != size) _stretched.insert(request);
+  _gaveStandIn = raster.madeFor != size;
   return raster;
 }
 
@@ -117,6 +128,7 @@ Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
 
 // A broken file is logged, and kept as an empty raster so that it is not logged again in every frame.
 Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
+  const auto start = std::chrono::steady_clock::now();
   Raster raster{.madeFor = size};
   RunGuarded([&] {
     if (subject.kind == Subject::Kind::Sliced) {
@@ -136,6 +148,7 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
     raster.size = SizeOf(*raster.pixels);
     raster.opaque = IsOpaque(*raster.pixels);
   }
+  _spent += std::chrono::steady_clock::now() - start;
   return raster;
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/ports/display.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/surfaces.hpp"
@@ -44,6 +45,10 @@ class RasterCache {
  public:
   explicit RasterCache(Fonts& fonts) : _fonts(fonts) {}
 
+  // Once a frame has spent this long rasterising, what has no raster yet is left out, and what has one at another
+  // size is stretched, until a later frame. Zero: no limit.
+  void SetBudget(Seconds budget) { _budget = budget; }
+
   void BeginFrame(const DrawList& list, Sharpness sharpness);
   // False when something was stretched that another frame would show sharp.
   bool EndFrame();
@@ -53,6 +58,8 @@ class RasterCache {
   Raster& Find(const DrawText& text, float scale);
 
   std::int64_t Frame() const { return _frame; }
+  // Whether the raster that `Find` gave last stands in for one of another size.
+  bool GaveStandIn() const { return _gaveStandIn; }
   // How many SVG pictures and lines of text have been rasterised so far.
   int Rasterisations() const { return _rasterisations; }
   std::int64_t Bytes() const;
@@ -89,6 +96,10 @@ class RasterCache {
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
   int _rasterisations = 0;
+  bool _gaveStandIn = false;
+  Seconds _budget{};
+  Seconds _spent{};  // in this frame
+  Raster _missing{.madeFor = {1, 1}};
 };
 
 }  // namespace mornetta

@@ -71,30 +71,43 @@ struct Renderer::Source {
   std::optional<SDL_Rect> rect;  // the whole texture when empty
 };
 
-Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts) : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
+Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget)
+    : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
+  _cache.SetBudget(rasterBudget);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl, &info);
   _inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
-  _cache.BeginFrame(list, sharpness);
-  _screen = _visible = Rect::FromCorners({0, 0}, list.size);
-  SDL_RenderSetClipRect(_sdl, nullptr);
-  const auto background = ToSdl(list.background);
-  SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
-  SDL_RenderClear(_sdl);
+  return Draw(list, sharpness, {Rect::FromCorners({0, 0}, list.size)});
+}
 
-  for (const auto& item : list.items) {
-    if (ToSdl(item.color).a == 0) continue;
-    Clip(item.clip);
-    if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions) {
+  _cache.BeginFrame(list, sharpness);
+  _stretchedAreas.clear();
+  _screen = Rect::FromCorners({0, 0}, list.size);
+  const auto background = ToSdl(list.background);
+  for (const Rect& region : regions) {
+    _region = _visible = region.Intersection(_screen);
+    if (_region.IsEmpty()) continue;
+    const auto pixels = SnapEdges(_region, _screen.height);
+    SDL_RenderSetClipRect(_sdl, &pixels);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(_sdl, &pixels);
+    for (const auto& item : list.items) {
+      if (ToSdl(item.color).a == 0) continue;
+      Clip(item.clip);
+      if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+    }
   }
+  SDL_RenderSetClipRect(_sdl, nullptr);
   return _cache.EndFrame();
 }
 
 void Renderer::Clip(const std::optional<Rect>& clip) {
-  const Rect visible = clip ? clip->Intersection(_screen) : _screen;
+  const Rect visible = clip ? clip->Intersection(_region) : _region;
   if (visible == _visible) return;
   const auto pixels = SnapEdges(visible, _screen.height);
   _visible = SDL_RectEmpty(&pixels) ? Rect() : visible;
@@ -105,7 +118,9 @@ void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
   const Placement placement(picture.rect, item.transform);
   if (!IsDrawable(placement.size) || item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
   if (picture.sprite) {
-    Copy(_cache.Find(picture, ScaleOf(item.transform)), placement, item.color);
+    auto& raster = _cache.Find(picture, ScaleOf(item.transform));
+    if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(picture.rect).Intersection(_visible));
+    Copy(raster, placement, item.color);
   } else {
     Fill(picture.rect, item);
   }
@@ -120,6 +135,7 @@ void Renderer::Draw(const DrawText& text, const DrawItem& item) {
   if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(_visible).IsEmpty()) return;
 
   auto& raster = _cache.Find(text, scale.y);
+  if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(bounds).Intersection(_visible));
   float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
   // Within one step of the font's sizes, the raster is shown as it is.
   if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {

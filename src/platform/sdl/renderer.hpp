@@ -11,12 +11,20 @@ namespace mornetta {
 // at rest they are sharp and cost a plain copy.
 class Renderer {
  public:
-  Renderer(SDL_Renderer& renderer, Fonts& fonts);
+  // What a window spends rasterising in a frame, so that a new screen does not hold up its first frames.
+  static constexpr Seconds kWindowRasterBudget = 8ms;
+
+  // `rasterBudget`: see `RasterCache::SetBudget`.
+  Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget = {});
 
   // False when drawing the same list again would make it sharper.
   bool Draw(const DrawList& list, Sharpness sharpness);
+  // Draws only within the regions (pixels, y up), and leaves the rest of the target as it was.
+  bool Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions);
 
   const RasterCache& Cache() const { return _cache; }
+  // Where the last `Draw` stretched a raster that stands in for a sharper one (pixels, y up).
+  const std::vector<Rect>& StretchedAreas() const { return _stretchedAreas; }
   const TextureAtlas& Atlas() const { return _atlas; }
 
  private:
@@ -37,7 +45,9 @@ class Renderer {
   TextureAtlas _atlas;  // outlives the rasters on it
   RasterCache _cache;
   Rect _screen;
+  Rect _region;  // of the screen that is being drawn
   Rect _visible;
+  std::vector<Rect> _stretchedAreas;
 };
 
 }  // namespace mornetta

@@ -7,14 +7,16 @@ namespace mornetta {
 // Draws in memory, with no display, the picture that a window would show.
 class SoftwareCanvas {
  public:
-  SoftwareCanvas(Vec2Int size, Fonts& fonts);
+  SoftwareCanvas(Vec2Int size, Fonts& fonts, Seconds rasterBudget = {});
 
   // See `Renderer::Draw`.
   bool Draw(const DrawList& list, Sharpness sharpness);
+  bool Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions);
   Bitmap Read() const { return ToBitmap(*_pixels); }
 
   Vec2Int Size() const { return SizeOf(*_pixels); }
   const RasterCache& Cache() const { return _renderer.Cache(); }
+  const std::vector<Rect>& StretchedAreas() const { return _renderer.StretchedAreas(); }
   const TextureAtlas& Atlas() const { return _renderer.Atlas(); }
 
  private:

@@ -7,6 +7,8 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <unordered_map>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,10 +58,28 @@ void BleedEdges(const SDL_Surface& surface) {
   }
 }
 
+// A picture is rasterised at several sizes, so its text is read once, and again only when the file changes.
+const std::string& SvgText(const std::filesystem::path& path) {
+  struct Read {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::string text;
+  };
+  static std::unordered_map<std::string, Read> texts;
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  const auto size = error ? 0 : std::filesystem::file_size(path, error);
+  auto& read = texts[path.string()];
+  if (!error && read.written == written && read.size == size && !read.text.empty()) return read.text;
+
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw IoException(fmt::format("Cannot open the picture '{}'.", path.string()));
+  read = {written, size, (std::ostringstream() << file.rdbuf()).str()};
+  return read.text;
+}
+
 Surface RasteriseSvg(const Picture& picture, Vec2Int size) {
-  std::ifstream file(picture.file, std::ios::binary);
-  if (!file) throw IoException(fmt::format("Cannot open the picture '{}'.", picture.file.string()));
-  std::string svg = (std::ostringstream() << file.rdbuf()).str();
+  std::string svg = SvgText(picture.file);
 
   // SDL scales both axes alike, so the root element is given the size instead. Of two equal attributes the later holds.
   const auto root = svg.find("<svg");

@@ -9,7 +9,6 @@
 namespace mornetta {
 namespace {
 
-constexpr Seconds kDrainPeriod = 1s;
 constexpr double kRevenueTolerance = 0.000001;
 
 }  // namespace
@@ -29,8 +28,13 @@ void BaseMarketingEventsSystem::AddNewPaidInfo(RevenueInfo info) {
 
 Task<> BaseMarketingEventsSystem::Drain(CancellationToken token) {
   try {
+    // Sent from the main loop in the next frame; with none waiting, nothing need wake the game.
+    const auto hasNew = [this] {
+      const std::scoped_lock lock(_lock);
+      return !_revenuePaidInfo.empty();
+    };
     while (true) {
-      co_await Delay(kDrainPeriod, token);
+      co_await WaitUntil(hasNew, token);
       ProcessNewAdInfo();
     }
   } catch (const OperationCanceled&) {

@@ -63,7 +63,8 @@ Task<ConsentStatus> ConsentTimeoutDecorator::TryShow(bool isUserUnderAgeOfConsen
 
   const auto isPending = [this] { return ConsentStatus() == ConsentStatus::Pending; };
   const auto deadline = Frames().UnscaledTime() + _settings.timeoutSeconds;
-  co_await WaitUntil([=] { return !isPending() || Frames().UnscaledTime() >= deadline; }, linked.Token());
+  co_await WaitUntil([=] { return !isPending() || Frames().UnscaledTime() >= deadline; },
+                     Seconds(_settings.timeoutSeconds), linked.Token());
   if (isPending()) {
     linked.Cancel();
   } else {

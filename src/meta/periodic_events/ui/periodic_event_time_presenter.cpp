@@ -2,6 +2,7 @@
 
 #include "commerce/shop/shop_item_views.hpp"
 #include "engine/locale/localization.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/util/date_time_provider.hpp"
 #include "meta/periodic_events/periodic_event.hpp"
@@ -20,7 +21,10 @@ void PeriodicEventTimePresenter::SetPeriodicEvent(const PeriodicEvent& event) {
 }
 
 void PeriodicEventTimePresenter::Update() {
-  if (_countsDownTo) GetNode().Require<Text>().SetText(TimerView::Format(*_countsDownTo - _dateTimeProvider->Now()));
+  if (!_countsDownTo) return;
+  const TimeSpan left = *_countsDownTo - _dateTimeProvider->Now();
+  GetNode().Require<Text>().SetText(TimerView::Format(left));
+  WakeForCountdown(left, 1min);
 }
 
 }  // namespace mornetta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ports/display.hpp"
+
+namespace mornetta {
+
+// The width of a line of text, in ems.
+using MeasureLine = std::function<float(std::string_view line, FontWeight weight)>;
+
+// The parts of the screen whose pixels may differ between two lists, in whole pixels with y up: a few rectangles,
+// which do not overlap. Drawing `after` within them over a screen that shows `before` gives the picture that drawing
+// `after` whole would. Empty when the two look alike.
+std::vector<Rect> Damage(const DrawList& before, const DrawList& after, const MeasureLine& measure);
+// A few whole-pixel rectangles that cover the areas (pixels, y up) and what filtering reaches past their edges.
+std::vector<Rect> Cover(const std::vector<Rect>& areas, Vec2Int screenSize);
+
+}  // namespace mornetta
