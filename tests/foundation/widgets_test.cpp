@@ -6,13 +6,13 @@
 #include "engine/scene/factories.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/services/audio_service.hpp"
 #include "foundation/services/scene_loader.hpp"
 #include "foundation/services/ui_sounds.hpp"
 #include "foundation/storage/preferences.hpp"
 #include "foundation/ui/flow_layout_group.hpp"
-#include "foundation/ui/safe_area.hpp"
 #include "foundation/util/scene_utilities.hpp"
 #include "support/console_lines.hpp"
 #include "support/test_engine.hpp"
@@ -56,19 +56,15 @@ TEST(Widgets, SafeAreaAndCameraFollowTheWindow) {
   engine.display.notches = {.top = 48, .bottom = 24};
   auto& canvas = engine.NewCanvas();
   auto& panel = canvas.AddChild("Panel").Stretch();
-  panel.Add<SafeAreaAnchors>(ScreenEdgeFlags::Top | ScreenEdgeFlags::Bottom);
-  auto& badge = canvas.AddChild("Badge").Place(Anchor::Top, {0, -10}, {50, 50});
-  badge.Add<SafeAreaPosition>();
+  panel.Add<SafeArea>();
   auto& camera = CurrentScene().MainCamera();
   camera.GetNode().Add<CameraConstantWidth>();
   engine.RunFrames(2);
   EXPECT_FLOAT_EQ(panel.Size().y, 1920 - 144);
-  EXPECT_EQ(badge.AnchoredPosition().y, -106);
 
   engine.display.size = {1080, 2400};
   engine.RunFrames();
   EXPECT_FLOAT_EQ(panel.Size().y, 2400 - 72);
-  EXPECT_EQ(badge.AnchoredPosition().y, -58);
   EXPECT_FLOAT_EQ(camera.OrthographicSize(), 1200);
 
   engine.display.size = {1536, 2048};

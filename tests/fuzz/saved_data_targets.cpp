@@ -21,6 +21,7 @@
 #include "foundation/util/date_time_provider.hpp"
 #include "fuzz/fuzz_target.hpp"
 #include "gameplay/board/board_model.hpp"
+#include "gameplay/dock/turn.hpp"
 #include "gameplay/dock/word_rack.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
@@ -67,10 +68,7 @@ class GameDataTarget : public FuzzTarget {
       Require(level.CanContinueFrom(progress), "a level in play can be continued");
 
       auto free = board.GetNonBlockedCells();
-      rack.TryCollect(TakeCells(free, rack.IssuedWords().front()->Syllables()));
-      board.UpdateCellsLockStatus();
-      rack.FilterOutNonConstructableIssuedWords();
-      rack.TryIssueWords(true);
+      Turn(board, rack).Submit(TakeCells(free, rack.IssuedWords().front()->Syllables()), true);
     }
   }
 

@@ -11,6 +11,7 @@
 #include "foundation/storage/level_progress.hpp"
 #include "gameplay/board/board_model.hpp"
 #include "gameplay/dock/shuffle_plan.hpp"
+#include "gameplay/dock/turn.hpp"
 #include "gameplay/dock/word_rack.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "support/made_up_levels.hpp"
@@ -46,7 +47,7 @@ std::vector<std::string> Spell(const WordList& words) {
   return texts;
 }
 
-// The rules in the order in which the dock applies them.
+// The level as the game plays it: the dock's turn, and the board carrying out the shuffles that it plans.
 struct Puzzle {
   explicit Puzzle(LevelInfo info, int clues = 3) : level(std::move(info)), clueCount(clues) { Load(nullptr); }
 
@@ -62,20 +63,24 @@ struct Puzzle {
     return progress;
   }
 
-  void ShuffleIfStalled() {
-    if (!rack.IsStalled()) return;
+  void Shuffle(const SwapCellsRequested& plan) {
     ++shuffles;
-    board.Shuffle(PlanShuffle(board, rack.LevelWords()));
-    rack.TryIssueWords(false);
+    board.Shuffle(plan);
+    turn.AfterShuffle();
   }
 
-  bool Submit(const CellList& cells) {
-    if (!rack.TryCollect(cells)) return false;
-    board.UpdateCellsLockStatus();
-    rack.FilterOutNonConstructableIssuedWords();
-    rack.TryIssueWords(true);
-    return true;
+  // As the dock does once the board is laid out.
+  void ShuffleIfStalled() {
+    if (const auto plan = turn.PlanShuffleIfStalled()) Shuffle(*plan);
   }
+
+  TurnOutcome Play(const CellList& cells) {
+    TurnOutcome outcome = turn.Submit(cells, true);
+    if (outcome.shuffle) Shuffle(*outcome.shuffle);
+    return outcome;
+  }
+
+  bool Submit(const CellList& cells) { return Play(cells).found != nullptr; }
 
   CellList Free(std::string_view word) const {
     CellList free = board.GetNonBlockedCells();
@@ -92,14 +97,15 @@ struct Puzzle {
   int clueCount;
   BoardModel board;
   WordRack rack{board};
+  Turn turn{board, rack};
   int shuffles = 0;
 };
 
 // Any clue, any of the tiles that fit, with hints and restores thrown in.
 testing::AssertionResult PlaysToAWin(Puzzle& game, Random& random) {
   const auto any = [&](const auto& items) { return random.Range(0, static_cast<int>(items.size())); };
+  game.ShuffleIfStalled();
   while (!game.rack.LevelWords().empty()) {
-    game.ShuffleIfStalled();
     if (random.Range(0, 4) == 0) game.rack.TryHighlightBatchCells(4);
     if (random.Range(0, 3) == 0) {
       const LevelProgress saved = game.Save();
@@ -179,6 +185,41 @@ TEST_F(PuzzleRules, OnlyAnOfferedWordCountsAndItWithdrawsTheCluesThatNeededItsTi
   EXPECT_FALSE(game.Submit({}));
   EXPECT_TRUE(game.Submit(game.Free("a-b")));
   EXPECT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("c-d"));
+}
+
+TEST_F(PuzzleRules, ATurnTellsWhatItFoundFreedWithdrewAndOffered) {
+  Puzzle game(Level({kUpperNine, kNine}, {"j-k", "k-o", "l-m", "a-b"}));
+  ASSERT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("j-k", "k-o", "l-m"));
+  const TurnOutcome wrong = game.Play(game.Free("k-j"));
+  EXPECT_EQ(wrong.found, nullptr);
+  EXPECT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("j-k", "k-o", "l-m"));
+
+  const TurnOutcome turn = game.Play(game.Free("j-k"));
+  ASSERT_NE(turn.found, nullptr);
+  EXPECT_EQ(turn.found->GetSyllablesWord(), "j-k");
+  EXPECT_FALSE(turn.won);
+  EXPECT_EQ(Spell(turn.freed), "n-a-b");
+  EXPECT_THAT(Spell(turn.withdrawn), ElementsAre("k-o"));
+  EXPECT_THAT(Spell(turn.issued), ElementsAre("a-b"));
+  EXPECT_FALSE(turn.IsStalled());
+  EXPECT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("l-m", "a-b"));
+}
+
+TEST_F(PuzzleRules, ATurnThatLeavesNothingToOfferPlansAShuffleAndTheLastWordWins) {
+  Puzzle game(Level({kUpperNine, kNine}, {"j-k", "a-i"}), 1);
+  const TurnOutcome stalled = game.turn.Submit(game.Free("j-k"), true);
+  EXPECT_EQ(Spell(stalled.freed), "n-a-b");
+  EXPECT_THAT(stalled.issued, IsEmpty());
+  ASSERT_TRUE(stalled.IsStalled());
+  ASSERT_EQ(stalled.shuffle->SwapPosCells.size(), 1U);
+  EXPECT_EQ(stalled.shuffle->SwapPosCells.front().first->Syllable(), "i");
+
+  game.Shuffle(*stalled.shuffle);
+  ASSERT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("a-i"));
+  const TurnOutcome last = game.turn.Submit(game.Free("a-i"), true);
+  EXPECT_TRUE(last.won);
+  EXPECT_THAT(last.freed, IsEmpty());
+  EXPECT_FALSE(last.IsStalled());
 }
 
 TEST_F(PuzzleRules, TheShuffleMovesTheCheapestWordIntoReach) {

@@ -181,6 +181,60 @@ TEST_F(Puzzle, AWrongWordGoesBackAndARightOneOpensTheBoard) {
   EXPECT_EQ(Look().Find("Dock"), nullptr);
 }
 
+TEST_F(Puzzle, InputIsBackWhileTheCluesThatCannotBeBuiltLeave) {
+  // "Tiger" takes the free "ger", and the other one stays shut in the middle.
+  Open(Level(R"({"id": "withdrawal", "syllables": [["ti-lem-ger", "on-ger-bil", "on-cil-pen"]],
+    "words": [{"syllables": "ti-ger", "clue": "Big striped cat", "hint_order": 0},
+              {"syllables": "ger-bil", "clue": "Small pet rodent", "hint_order": 0},
+              {"syllables": "lem-on", "clue": "Sour yellow fruit", "hint_order": 0},
+              {"syllables": "on-cil-pen", "clue": "Made up", "hint_order": 0}]})"));
+  ASSERT_THAT(Clues(), ElementsAre("Big striped cat", "Small pet rodent", "Sour yellow fruit"));
+  DockTiles("ti-ger");
+  PressSubmit();
+  // The found clue takes 1.2 s to go, and the board rests for 0.5 s after it.
+  Wait(1.6s);
+  EXPECT_FALSE(Input().IsEnabled());
+  Wait(0.15s);
+  EXPECT_TRUE(Input().IsEnabled());
+  EXPECT_THAT(Clues(), ElementsAre("Small pet rodent", "Sour yellow fruit"));
+  TapOn("Cell [lem] 1 0");
+  Wait(0.5s);
+  EXPECT_EQ(Docked(), "lem");
+  WaitForPuzzle();
+  EXPECT_THAT(Clues(), ElementsAre("Sour yellow fruit", "Made up"));
+}
+
+TEST_F(Puzzle, ATileTakenWhileTheLastCluesLeaveGoesBackForTheShuffle) {
+  // Once "tiger" is found, "gerbil" cannot be built, and every other word needs a tile of the layer below.
+  Open(Level(R"({"id": "stall", "syllables": [["ti-lem-ger", "on-ger-bil", "cu-cil-pen"],
+                                                 ["ze-bra-ro", "bot-mu-sic", "ka-la-fly"]],
+    "words": [{"syllables": "ti-ger", "clue": "Big striped cat", "hint_order": 0},
+              {"syllables": "ger-bil", "clue": "Small pet rodent", "hint_order": 0},
+              {"syllables": "lem-mu", "clue": "One", "hint_order": 0},
+              {"syllables": "on-sic", "clue": "Two", "hint_order": 0},
+              {"syllables": "cu-ka", "clue": "Three", "hint_order": 0},
+              {"syllables": "cil-la", "clue": "Four", "hint_order": 0},
+              {"syllables": "pen-fly", "clue": "Five", "hint_order": 0},
+              {"syllables": "ze-bra", "clue": "Six", "hint_order": 0},
+              {"syllables": "ro-bot", "clue": "Seven", "hint_order": 0}]})"));
+  ASSERT_THAT(Clues(), ElementsAre("Big striped cat", "Small pet rodent"));
+  DockTiles("ti-ger");
+  PressSubmit();
+  Wait(1.75s);
+  ASSERT_TRUE(Input().IsEnabled());
+  TapOn("Cell [lem] 1 0");
+  Wait(0.2s);
+  ASSERT_EQ(dock->DockedTiles().size(), 1U);
+  EXPECT_EQ(dock->DockedTiles().front()->Syllable(), "lem");
+
+  WaitForPuzzle();
+  EXPECT_EQ(progress->Shuffles(), 1);
+  EXPECT_EQ(Docked(), "");
+  EXPECT_EQ(Look().With("CellView").size(), 16U);
+  SolveLevel();
+  WaitForState("LevelCompleteState");
+}
+
 TEST_F(Puzzle, TheBoardShufflesWhenNothingCanBeOfferedEvenAtTheStart) {
   Open(Level(TestLevels::kShuffle));
   SolveWord();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -110,6 +111,15 @@ TEST_F(HttpServiceTest, TheDecoratorNumbersCallsAndMasksTokens) {
   EXPECT_THAT(log, HasSubstr(R"([0] Response data {"data":[{"accessTOKEN":"***","text":"shown"}]})"));
   EXPECT_THAT(log, HasSubstr("[1] Request Post : " + backend.Url("page")));
   EXPECT_THAT(log, testing::Not(HasSubstr("hush")));
+}
+
+TEST(MaskSecret, MasksTheSecretAsItIsAndAsJsonWritesIt) {
+  for (const auto& [text, secret, masked] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {R"({"echo":"to\"k","more":["to\"k"]})", "to\"k", R"({"echo":"***","more":["***"]})"},
+           {"refused: to\"k is old", "to\"k", "refused: *** is old"},
+           {"no secret here", "", "no secret here"}}) {
+    EXPECT_EQ(MaskSecret(text, secret), masked) << text;
+  }
 }
 
 TEST(ModuleLoggerTest, ReadsItsSwitchAtEveryEntry) {

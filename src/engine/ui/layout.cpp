@@ -4,7 +4,7 @@
 
 #include <glm/common.hpp>
 
-#include "engine/ports/display.hpp"
+#include "engine/ui/screen_fit.hpp"
 
 namespace mornetta {
 namespace {
@@ -184,9 +184,7 @@ Vec2 GridLayout::Arrange(const std::vector<Node*>& children) {
 }
 
 void SafeArea::UpdateLayout() {
-  const Vec2 screen = glm::max(Vec2(Display().Size()), Vec2(1));
-  const Rect safe = Display().SafeArea();
-  GetNode().SetAnchors(safe.Min() / screen, safe.Max() / screen);
+  if (const auto safe = SafeAreaUtilities::Anchors()) GetNode().SetAnchors(safe->Min(), safe->Max());
 }
 
 }  // namespace mornetta

@@ -127,8 +127,7 @@ void Board::UseCell(const CellPtr& cell) {
   _cellViews.erase(cell);
 }
 
-void Board::UpdateCellsLockStatus() {
-  const CellList freed = _model.UpdateCellsLockStatus();
+void Board::ShowCellsLockStatus(const CellList& freed) {
   for (const auto& cell : Cells()) {
     auto* view = TryGetCellViewByCell(cell);
     if (view && cell->IsVisible()) view->UpdateCellView(std::ranges::count(freed, cell) > 0);

@@ -25,6 +25,8 @@ class Board : public Component {
 
   // Empty while no level is loaded.
   const BoardModel& Model() const { return _model; }
+  // The turn changes it; the board shows the change when it is told.
+  BoardModel& Model() { return _model; }
   const CellList& Cells() const { return _model.Cells(); }
   // The record that the board was restored from; null for a fresh board.
   const LevelProgress* RestoredFrom() const { return _restoredFrom.get(); }
@@ -32,7 +34,8 @@ class Board : public Component {
 
   // Takes the tile off the board for good.
   void UseCell(const CellPtr& cell);
-  void UpdateCellsLockStatus();
+  // Shows the lock of every tile, and lights the tiles that were just set free.
+  void ShowCellsLockStatus(const CellList& freed);
 
   // Any free tile with that syllable that lies on the board, rather than in the dock; null when there is none.
   CellView* TryGetCellViewBySyllable(const Syllable& syllable) const;

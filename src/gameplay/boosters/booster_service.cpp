@@ -60,6 +60,13 @@ bool BoosterService::CheckBoosterAvailability(BoosterName name) const {
   return openLevel >= 0 && IsSwitchedOn(name) && GetMaxCurrentLevelNumber() >= openLevel;
 }
 
+bool BoosterService::IsIntroductionDue(BoosterName name) const {
+  bool shown = true;
+  if (name == BoosterName::magnifier) shown = _userData.IsMagnifierBoosterTutorialShown();
+  if (name == BoosterName::fireworks) shown = _userData.IsFireworksBoosterTutorialShown();
+  return !shown && CheckBoosterAvailability(name);
+}
+
 bool BoosterService::IsBoosterTutorialAvailable(BoosterName name) {
   const int levelNumber = GetMaxCurrentLevelNumber();
   const int openLevel = _boosterConfig.GetBoosterOpenLevel(name);

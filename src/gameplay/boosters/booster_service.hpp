@@ -31,6 +31,9 @@ class BoosterService {
   BoosterRequestButton* GetBoosterButton(BoosterName name) const;
 
   bool CheckBoosterAvailability(BoosterName name) const;
+  // The booster is open to the player and its introduction has not been shown. Only the magnifier and the fireworks
+  // have one.
+  bool IsIntroductionDue(BoosterName name) const;
   // Whether the player stands exactly at the booster's opening level. Past it, the introduction is marked as shown.
   bool IsBoosterTutorialAvailable(BoosterName name);
   // Uses one that the player owns, or else gets more; getting more never uses one.

@@ -58,10 +58,7 @@ void BoosterTutorialController::IntroduceNext() {
 }
 
 bool BoosterTutorialController::IsDue(BoosterName booster) {
-  const bool shown = booster == BoosterName::magnifier ? _userData->IsMagnifierBoosterTutorialShown()
-                                                       : _userData->IsFireworksBoosterTutorialShown();
-  return !shown && _boosterService->CheckBoosterAvailability(booster) &&
-         _boosterService->IsBoosterTutorialAvailable(booster);
+  return _boosterService->IsIntroductionDue(booster) && _boosterService->IsBoosterTutorialAvailable(booster);
 }
 
 CanvasGroup& BoosterTutorialController::DialogOf(BoosterName booster) const {

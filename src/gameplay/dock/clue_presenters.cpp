@@ -7,7 +7,6 @@
 #include "foundation/config/booster_config.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/cheat_signals.hpp"
-#include "foundation/storage/user_data.hpp"
 #include "foundation/util/project_utils.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/hud/ui_controls.hpp"
@@ -38,12 +37,10 @@ void ClueRow::Show() {
 }
 
 void CluePresenter::SetDependencies(SignalBus& signalBus, const BoosterConfig& boosterConfig,
-                                    BoosterService& boosterService, UserData& userData,
-                                    UiControlsService& uiControlsService) {
+                                    BoosterService& boosterService, UiControlsService& uiControlsService) {
   _signalBus = signalBus;
   _boosterConfig = boosterConfig;
   _boosterService = boosterService;
-  _userData = userData;
   _uiControlsService = uiControlsService;
 }
 
@@ -107,8 +104,7 @@ bool CluePresenter::CheckTutorialHandNeeded(const BoosterTutorialHandRequested& 
 }
 
 bool CluePresenter::IsMagnifierTutorialDue() const {
-  return _boosterService->CheckBoosterAvailability(BoosterName::magnifier) &&
-         !_userData->IsMagnifierBoosterTutorialShown();
+  return _boosterService->IsIntroductionDue(BoosterName::magnifier);
 }
 
 bool CluePresenter::AcceptsClick() const {

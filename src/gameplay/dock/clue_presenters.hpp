@@ -15,7 +15,6 @@ class Image;
 class SignalBus;
 class Text;
 class UiControlsService;
-class UserData;
 class Word;
 struct BoosterTutorialHandRequested;
 
@@ -39,7 +38,7 @@ class ClueRow : public Component {
 class CluePresenter : public ClueRow, public IPointerClickHandler {
  public:
   void SetDependencies(SignalBus& signalBus, const BoosterConfig& boosterConfig, BoosterService& boosterService,
-                       UserData& userData, UiControlsService& uiControlsService);
+                       UiControlsService& uiControlsService);
 
   void SetWord(const Word& word);
   void SetHintOrder(int hintOrder);
@@ -73,7 +72,6 @@ class CluePresenter : public ClueRow, public IPointerClickHandler {
   Injected<SignalBus> _signalBus;
   Injected<const BoosterConfig> _boosterConfig;
   Injected<BoosterService> _boosterService;
-  Injected<UserData> _userData;
   Injected<UiControlsService> _uiControlsService;
   std::string _consoleHint;
   bool _isSelectable = false;

@@ -35,6 +35,7 @@ void Dock::SetDependencies(SignalBus& signalBus, IGamePlayAnalytics& analytics, 
   _persistentData = persistentData;
   _audioService = audioService;
   _words.emplace(_board->Model());
+  _turn.emplace(_board->Model(), *_words);
 }
 
 void Dock::Awake() {
@@ -79,7 +80,7 @@ void Dock::OnBoardAssembled() {
   _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Dock::OnStoreLevelProgressRequested);
   SpawnCluePresenters();
   _signalBus->Fire<IssuedWordsLoaded>();
-  if (_words->IsStalled()) RequestSwapCells();
+  if (const auto plan = _turn->PlanShuffleIfStalled()) RequestSwapCells(*plan);
 }
 
 void Dock::OnStoreLevelProgressRequested(const StoreLevelProgressRequest& signal) {

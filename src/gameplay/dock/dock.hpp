@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/dock/turn.hpp"
 #include "gameplay/dock/word_rack.hpp"
 
 namespace mornetta {
@@ -112,9 +113,9 @@ class Dock : public Component {
   void OnSubmitRequested();
   Task<> OnSubmitRequestedAsync(CancellationToken token);
   Task<> ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token);
-  Task<> WithdrawCluesAsync(CancellationToken token);
+  Task<> WithdrawCluesAsync(WordList withdrawn, CancellationToken token);
   void FinishTurn(TurnProcessingFinished outcome);
-  void RequestSwapCells();
+  void RequestSwapCells(const SwapCellsRequested& plan);
   void OnSwapCellsFinished();
 
   // dock_boosters.cpp.
@@ -146,6 +147,7 @@ class Dock : public Component {
   Injected<IAudioService> _audioService;
 
   std::optional<WordRack> _words;
+  std::optional<Turn> _turn;
   CluePresenterMap _cluePresenters;
   Ref<AddCluePresenter> _addCluePresenter;
   std::vector<DockSlot*> _dockSlots;  // its own children, from the left

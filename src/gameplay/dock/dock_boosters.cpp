@@ -68,7 +68,10 @@ void Dock::OnBoosterApplied(BoosterName boosterName, bool isFree) {
   _analytics->SendBoosterUsed({boosterName, level->LevelType(), level->Id(), level->LevelIndex()});
 }
 
-void Dock::SetClueHintOrder(const WordPtr& word) { _cluePresenters.at(word)->SetHintOrder(word->HintOrder()); }
+// A clue offered by a turn that is still being shown has no row yet; the row takes the colour when it is made.
+void Dock::SetClueHintOrder(const WordPtr& word) {
+  if (_cluePresenters.contains(word)) _cluePresenters.at(word)->SetHintOrder(word->HintOrder());
+}
 
 // Docks the word. Unless it is submitted here, at no cost in energy, that is left to the player.
 Task<> Dock::ForceSubmitRandomHintedWord(WordPtr word, bool needSubmit, CancellationToken token) {

@@ -9,7 +9,6 @@
 #include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
-#include "gameplay/dock/shuffle_plan.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
@@ -38,34 +37,31 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   CellList cells;
   std::ranges::transform(DockedTiles(), std::back_inserter(cells), &CellDragView::GetCell);
 
-  const WordPtr word = _words->TryCollect(cells);
-  _audioService->PlaySfx(word ? Sounds::kWordCorrect : Sounds::kWordWrong);
-  if (!word) {
+  // The rules are settled at once; what follows only shows them.
+  const TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
+  _audioService->PlaySfx(turn.found ? Sounds::kWordCorrect : Sounds::kWordWrong);
+  if (!turn.found) {
     co_await SendCellsBackToBoardAsync(true);
     co_return FinishTurn({TurnProcessingResult::Failure()});
   }
 
   for (const auto& cell : cells) _board->UseCell(cell);
-  // Input stays off until the clues are settled: a tile taken before then could be locked or shuffled in the hand.
-  auto suspended = _inputHandler->InputSuspended();
-  co_await ClearGuessedAsync(TakeCluePresenter(word), token);
-  if (_words->LevelWords().empty()) {
-    suspended.Dispose();
+  co_await ClearGuessedAsync(TakeCluePresenter(turn.found), token);
+  if (turn.won) {
     const auto level = _levelLoader->LoadedLevelInfo();
     FinishTurn({TurnProcessingResult::Success()});
     co_return _signalBus->Fire(LevelCompleted{level});
   }
 
-  _board->UpdateCellsLockStatus();
-  co_await WithdrawCluesAsync(token);
-  suspended.Dispose();
+  // Input is back: a tile taken from here on is free already, and a shuffle takes back whatever was docked.
+  _board->ShowCellsLockStatus(turn.freed);
+  co_await WithdrawCluesAsync(turn.withdrawn, token);
   _signalBus->Fire<CorrectWordSubmitted>();
   token.ThrowIfCancellationRequested();
   _energySystem->TryScheduleNotification();
 
-  _words->TryIssueWords(_issuedWordsShuffleEnabled);
-  if (_words->IsStalled()) {
-    RequestSwapCells();
+  if (turn.shuffle) {
+    RequestSwapCells(*turn.shuffle);
     co_return FinishTurn({TurnProcessingResult::Success(), true});
   }
   SpawnCluePresenters();
@@ -79,6 +75,7 @@ void Dock::FinishTurn(TurnProcessingFinished outcome) {
 }
 
 Task<> Dock::ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token) {
+  const auto suspended = _inputHandler->InputSuspended();
   const Sequence sequence(*this);
   sequence.Append(row->Vanish(true));
   std::vector<DockSlot*> slots;
@@ -93,8 +90,7 @@ Task<> Dock::ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token) 
   co_await Delay(kPause, token);
 }
 
-Task<> Dock::WithdrawCluesAsync(CancellationToken token) {
-  const WordList withdrawn = _words->FilterOutNonConstructableIssuedWords();
+Task<> Dock::WithdrawCluesAsync(WordList withdrawn, CancellationToken token) {
   if (withdrawn.empty()) co_return;
   const Sequence sequence(*this);
   for (const auto& word : withdrawn) sequence.Append(TakeCluePresenter(word)->Vanish(false));
@@ -120,14 +116,14 @@ Task<> Dock::SendCellsBackToBoardAsync(bool blinkRed) {
   co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
 }
 
-void Dock::RequestSwapCells() {
+void Dock::RequestSwapCells(const SwapCellsRequested& plan) {
   ClearDockSlots();
   UpdateAddCluePresenter();
-  _signalBus->Fire(PlanShuffle(_board->Model(), _words->LevelWords()));
+  _signalBus->Fire(plan);
 }
 
 void Dock::OnSwapCellsFinished() {
-  _words->TryIssueWords(false);
+  _turn->AfterShuffle();
   SpawnCluePresenters();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/tween/shortcuts.hpp"
 #include "engine/ui/controls.hpp"
 #include "foundation/signals/booster_signals.hpp"
-#include "foundation/storage/user_data.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
@@ -25,12 +24,10 @@ void CluesPresenter::OnBoostersCreated(int count) {
 }
 
 void CluesChoiceArea::SetDependencies(SignalBus& signalBus, UiControlsService& uiControlsService,
-                                      const BoosterService& boosterService, const UserData& userData,
-                                      InputHandler& inputHandler) {
+                                      const BoosterService& boosterService, InputHandler& inputHandler) {
   _signalBus = signalBus;
   _uiControlsService = uiControlsService;
   _boosterService = boosterService;
-  _userData = userData;
   _inputHandler = inputHandler;
 }
 
@@ -48,8 +45,7 @@ void CluesChoiceArea::EnableControls() { _uiControlsService->Apply(UiActionType:
 void CluesChoiceArea::DisableControls() { _uiControlsService->Apply(UiActionType::CloseMagnifierBooster); }
 
 Task<> CluesChoiceArea::Open() {
-  const bool isIntroduction = _boosterService->CheckBoosterAvailability(BoosterName::magnifier) &&
-                              !_userData->IsMagnifierBoosterTutorialShown();
+  const bool isIntroduction = _boosterService->IsIntroductionDue(BoosterName::magnifier);
   _closeChoiceAreaButton->SetInteractable(!isIntroduction);
   co_await FadeInAsync();
   DisableControls();

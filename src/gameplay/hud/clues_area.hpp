@@ -14,7 +14,6 @@ class CanvasGroup;
 class InputHandler;
 class SignalBus;
 class UiControlsService;
-class UserData;
 
 // Sizes the clue area, within its parent, for one booster button or for a row of them.
 class CluesPresenter final : public Component {
@@ -39,7 +38,7 @@ class CluesChoiceArea final : public Component {
   static constexpr Seconds FadeDuration = 0.25s;
 
   void SetDependencies(SignalBus& signalBus, UiControlsService& uiControlsService, const BoosterService& boosterService,
-                       const UserData& userData, InputHandler& inputHandler);
+                       InputHandler& inputHandler);
 
   void EnableControls();
   void DisableControls();
@@ -59,7 +58,6 @@ class CluesChoiceArea final : public Component {
   Injected<SignalBus> _signalBus;
   Injected<UiControlsService> _uiControlsService;
   Injected<const BoosterService> _boosterService;
-  Injected<const UserData> _userData;
   Injected<InputHandler> _inputHandler;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/container/container.hpp"
 #include "engine/json/fields.hpp"
+#include "services/http/http_service.hpp"
 
 namespace mornetta {
 
@@ -11,6 +12,13 @@ std::optional<std::string> TryGetAccessToken(const std::optional<TokenPair>& pai
 
 std::optional<std::string> TryGetRefreshToken(const std::optional<TokenPair>& pair) {
   return pair && !pair->RefreshToken().empty() ? std::optional(pair->RefreshToken()) : std::nullopt;
+}
+
+std::string WithoutTokens(std::string text, const std::optional<TokenPair>& pair) {
+  for (const auto& token : {TryGetAccessToken(pair), TryGetRefreshToken(pair)}) {
+    if (token) text = MaskSecret(text, *token);
+  }
+  return text;
 }
 
 void UserInfo::Describe(Fields& fields) { fields("userId", userId); }

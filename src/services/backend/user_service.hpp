@@ -31,6 +31,8 @@ class TokenPair {
 // None when there is no pair, or that token is empty.
 std::optional<std::string> TryGetAccessToken(const std::optional<TokenPair>& pair);
 std::optional<std::string> TryGetRefreshToken(const std::optional<TokenPair>& pair);
+// The text with both tokens of the pair masked, fit for a log or a file: a backend may echo them.
+std::string WithoutTokens(std::string text, const std::optional<TokenPair>& pair);
 
 // One account on the backend.
 struct UserInfo {

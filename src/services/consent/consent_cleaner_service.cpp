@@ -54,17 +54,10 @@ Task<GdprStatus> ConsentCleanerService::CleanGdprData() {
   } catch (const std::exception& failure) {
     error = {.Type = ErrorType::Unknown, .Message = failure.what()};
   }
+  // The message may be the server's body, which may quote the request.
   _logger.LogError("{0} Clean Gdpr data failed with error {1}\n\n Exception message:\n {2}", LogTag, error.Type,
-                   WithoutCredentials(error.Message));
+                   WithoutTokens(error.Message, _userService.Token()));
   co_return GdprStatus::Canceled;
-}
-
-// The message may be the server's body, which may quote the request.
-std::string ConsentCleanerService::WithoutCredentials(std::string message) const {
-  for (const auto& token : {TryGetAccessToken(_userService.Token()), TryGetRefreshToken(_userService.Token())}) {
-    if (token) message = ReplaceAll(message, *token, kCredentialMask);
-  }
-  return message;
 }
 
 void VantorelConsentCleanerInstaller::Install(Container& container) { container.Bind<ConsentCleanerService>(); }

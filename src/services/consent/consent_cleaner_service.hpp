@@ -30,8 +30,6 @@ class ConsentCleanerService {
   Task<GdprStatus> CleanGdprData();
 
  private:
-  std::string WithoutCredentials(std::string message) const;
-
   IAuthorizedHttpRequestService& _requestService;
   const AuthorizedRequestBuilder& _requestBuilder;
   const IUserService& _userService;

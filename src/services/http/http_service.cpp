@@ -88,6 +88,14 @@ std::string MaskTokens(std::string_view body) {
   return error ? std::string(kCredentialMask) : Masked(json).Compact();
 }
 
+std::string MaskSecret(std::string_view text, std::string_view secret) {
+  if (secret.empty()) return std::string(text);
+  const std::string quoted = Json(std::string(secret)).Compact();
+  const std::string_view written = std::string_view(quoted).substr(1, quoted.size() - 2);
+  std::string masked = ReplaceAll(text, written, kCredentialMask);
+  return written == secret ? masked : ReplaceAll(masked, secret, kCredentialMask);
+}
+
 void HttpServiceInstaller::InstallBindings(Container& container, const HttpServiceConfiguration& configuration) {
   if (configuration.VerboseLoggingEnabled()) {
     container.BindMethod<IHttpRequestService>([](Container& services) {

@@ -95,6 +95,8 @@ inline constexpr std::string_view kCredentialMask = "***";
 // A body that is fit for a log: members whose name has "token" in it are masked. Text that is not JSON has no members
 // to tell apart, so it is masked whole when it has that word.
 std::string MaskTokens(std::string_view body);
+// Masks a known secret wherever it stands in the text, as it is and as JSON writes it between quotes.
+std::string MaskSecret(std::string_view text, std::string_view secret);
 
 struct HttpServiceInstaller {
   static void InstallBindings(Container& container, const HttpServiceConfiguration& configuration = {});

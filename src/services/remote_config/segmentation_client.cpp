@@ -14,14 +14,6 @@
 namespace mornetta {
 namespace {
 
-// A backend may echo the session's tokens, which must not reach the disk.
-std::string WithoutTokens(std::string text, const IUserService& userService) {
-  for (const auto& token : {TryGetAccessToken(userService.Token()), TryGetRefreshToken(userService.Token())}) {
-    if (token) text = ReplaceAll(text, Json(*token).Compact(), R"("***")");
-  }
-  return text;
-}
-
 AuthorizedHttpRequestData<AuthorizedRequest> DescribeFetch(const RemoteSegmentationSettings& settings,
                                                            const IUserService& userService) {
   return AuthorizedHttpRequestData<AuthorizedRequest>(TryGetAccessToken(userService.Token()))
@@ -73,7 +65,7 @@ Task<bool> SegmentationClient::Fetch(Document document,
     // Checked even when it comes too late to be applied, so that rubbish never replaces a good cache.
     if (!ReadsAs(document, text)) co_return fail(ErrorType::RequestParseError);
     if (backgroundUpdate->IsAvailableToUpdateConfig()) document.apply(text);
-    co_await Store(WithoutTokens(text, _userService));
+    co_await Store(WithoutTokens(text, _userService.Token()));
   }
   ConfigUpdated.Raise(ConfigUpdateResult::Success);
   co_return true;
