@@ -84,8 +84,8 @@ void Fields::Read(const Describer& describe, const Json& json, JsonStyle style) 
   });
 }
 
-void Fields::Reset(const Describer& describe) {
-  Fields fields(Pass::Reset, JsonStyle::Record);
+void Fields::Reset(const Describer& describe, bool properties) {
+  Fields fields(properties ? Pass::ResetAll : Pass::Reset, JsonStyle::Record);
   describe(fields);
 }
 

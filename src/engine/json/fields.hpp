@@ -72,6 +72,9 @@ class Fields {
   // A member that `ResetFields` leaves alone.
   template <class T>
   void Property(std::string_view name, T& member) {
+    if constexpr (requires { member = T(); }) {
+      if (_pass == Pass::ResetAll) member = T();
+    }
     Output(name, member);
     if (_pass == Pass::Read && name == _input->first) ReadJson(_input->second, member, _style);
   }
@@ -84,10 +87,10 @@ class Fields {
 
   static Json Write(const Describer& describe, JsonStyle style);
   static void Read(const Describer& describe, const Json& json, JsonStyle style);
-  static void Reset(const Describer& describe);
+  static void Reset(const Describer& describe, bool properties = false);
 
  private:
-  enum class Pass { Write, Read, Reset };
+  enum class Pass { Write, Read, Reset, ResetAll };
 
   Fields(Pass pass, JsonStyle style) : _pass(pass), _style(style) {}
   void Emit(std::string_view name, Json value);
@@ -166,10 +169,11 @@ void OverlayJson(std::string_view text, T& target) {
   JsonTarget(target).Read(document, JsonStyle::Field);
 }
 
-// Sets every listed member to its type's default: zero, false, empty or none.
+// Sets every listed member to its type's default: zero, false, empty or none. Members listed with `Property` keep
+// their values, unless `properties` is set.
 template <Described T>
-void ResetFields(T& record) {
-  Fields::Reset([&record](Fields& fields) { record.Describe(fields); });
+void ResetFields(T& record, bool properties = false) {
+  Fields::Reset([&record](Fields& fields) { record.Describe(fields); }, properties);
 }
 
 }  // namespace mornetta

@@ -23,6 +23,7 @@ CurrencyService::CurrencyService(const CurrencyConfig& currencyConfig, const Bas
 void CurrencyService::Initialize() {
   _currencyData = _persistenceHandler.TryLoad<CurrencyData>();
   if (!_currencyData) _currencyData = NewWallet();
+  _persistenceHandler.Adopt(*_currencyData);
 }
 
 int CurrencyService::GetCurrencyAmount(CurrencyType type) const {
