@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <concepts>
 #include <cstddef>
@@ -13,6 +14,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/enum.hpp"
 #include "engine/core/math.hpp"
@@ -79,6 +82,17 @@ class Fields {
     if (_pass == Pass::Read && name == _input->first) ReadJson(_input->second, member, _style);
   }
 
+  // A count that players or servers feed. One below `least` that is read is refused and logged, and the member keeps
+  // the value that it had; in a map of counts, an entry that had none takes `least`.
+  template <class T>
+  void Count(std::string_view name, T& member, int least = 0) {
+    if (_pass != Pass::Read || name != _input->first) return (*this)(name, member);
+    T value = member;
+    ReadJson(_input->second, value, _style);
+    KeepCounts(name, value, member, least);
+    member = std::move(value);
+  }
+
   // A value that is only ever written.
   template <class T>
   void Output(std::string_view name, const T& value) {
@@ -91,6 +105,27 @@ class Fields {
 
  private:
   enum class Pass { Write, Read, Reset, ResetAll };
+
+  static void Refuse(std::string_view path, int value, int least);
+  static void KeepCounts(std::string_view name, int& value, int old, int least) {
+    if (value >= least) return;
+    Refuse(name, value, least);
+    value = old;
+  }
+  template <class Key>
+  static void KeepCounts(std::string_view name, OrderedMap<Key, int>& value, const OrderedMap<Key, int>& old,
+                         int least) {
+    for (auto& [key, count] : value) {
+      if (count >= least) continue;
+      Refuse(fmt::format("{}.{}", name, key), count, least);
+      count = old.contains(key) ? std::max(old.at(key), least) : least;
+    }
+  }
+  template <class Key>
+  static void KeepCounts(std::string_view name, std::optional<OrderedMap<Key, int>>& value,
+                         const std::optional<OrderedMap<Key, int>>& old, int least) {
+    if (value) KeepCounts(name, *value, old.value_or(OrderedMap<Key, int>()), least);
+  }
 
   Fields(Pass pass, JsonStyle style) : _pass(pass), _style(style) {}
   void Emit(std::string_view name, Json value);

@@ -9,11 +9,12 @@
 #include "engine/json/fields.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/log_manager.hpp"
 
 namespace mornetta {
 
-void CurrencyData::Describe(Fields& fields) { fields("coins", Coins); }
+void CurrencyData::Describe(Fields& fields) { fields.Count("coins", Coins); }
 
 CurrencyService::CurrencyService(const CurrencyConfig& currencyConfig, const BasePathService& pathService)
     : _currencyConfig(currencyConfig),
@@ -63,10 +64,13 @@ void CurrencyService::AddCurrency(CurrencyTransaction transaction) {
 bool CurrencyService::TryRemoveCurrency(CurrencyTransaction transaction, const std::function<void()>& deliver) {
   const auto [type, change] = transaction;
   if (change < 1 || GetCurrencyAmount(type) < change) return false;
+  // The coins and what they bought reach the disk together.
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   _currencyData->Coins -= change;
   CurrencyRemovedEvent.Raise(transaction);
   if (deliver) deliver();
   _persistenceHandler.Save(*_currencyData);
+  unit.Commit();
   return true;
 }
 

@@ -30,14 +30,14 @@ class DeviceDataTest : public RecordsTest {
   DeviceData device{paths, energy, bus};
 };
 
-TEST_F(DeviceDataTest, SpendingReachesTheFileWithTheNextSave) {
+TEST_F(DeviceDataTest, SpentEnergyIsSavedAtOnce) {
   std::vector<int> spent;
   const auto listening = bus.Subscribe<SpendEnergy>([&](const SpendEnergy& signal) { spent.push_back(signal.Count); });
   EXPECT_EQ(device.LastEnterDate(), DateTime(1601, 1, 1));
   EXPECT_FALSE(device.TrySpendEnergy(11));
   EXPECT_TRUE(device.TrySpendEnergy(10));
   EXPECT_THAT(spent, ElementsAre(10));
-  EXPECT_FALSE(IsSaved("device_data.sav"));
+  EXPECT_THAT(folders.ReadSaved("device_data.sav"), HasSubstr(R"("energy_count": 0)"));
 
   device.SetLastEnterDate(134173584000000000);
   EXPECT_EQ(folders.ReadSaved("device_data.sav"), R"({
