@@ -5,8 +5,8 @@
 
 #include "commerce/store/in_app_segmentation_config.hpp"
 #include "engine/core/enum.hpp"
-#include "engine/storage/preference_store.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/storage/preference_store.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/log_manager.hpp"
 

@@ -89,9 +89,10 @@ bool DiskFiles::Exists(const Path& path) const {
 // it held when it was opened.
 std::string DiskFiles::Read(const Path& path) const {
   const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-  struct stat status {};
+  struct stat status{};
   if (fstat(file.Descriptor(), &status) != 0) Fail("read", path);
-  if (!S_ISREG(status.st_mode)) throw IoException(fmt::format("Cannot read '{}': it is not a regular file", path.string()));
+  if (!S_ISREG(status.st_mode))
+    throw IoException(fmt::format("Cannot read '{}': it is not a regular file", path.string()));
   if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadSize) {
     throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", path.string(), kMaxReadSize));
   }

@@ -157,7 +157,8 @@ TEST_F(Persistence, EitherFormIsReadWhicheverTheHandlerWrites) {
 // The backup is the last good copy: it is read, and it outlives the save that replaces the damaged file.
 TEST_F(Persistence, ADamagedFileGivesWayToItsBackup) {
   Tally live;
-  for (const std::string& damage : {std::string(R"({"count":)"), std::string("\x1F\x8B garbage"), std::string("null")}) {
+  for (const std::string& damage :
+       {std::string(R"({"count":)"), std::string("\x1F\x8B garbage"), std::string("null")}) {
     folders.WriteSaved("tally.sav", damage);
     folders.WriteSaved("tally.bak", R"({"count":3})");
     EXPECT_EQ(Stored(), 3) << damage;
