@@ -69,7 +69,8 @@ TEST_F(DamagedRecordTest, EverySavedRecordComesBackFromItsBackup) {
   } records[] = {
       {"user_data", R"({"main_level_index": 6, "tutorial_completed": true})",
        [&] { return Resolve<UserData>().LevelIndex() == 6; }},
-      {"device_data", R"({"last_enter_date": 134173584000000000, "energy_count": 3})", [&] { return Resolve<DeviceData>().EnergyCount() == 3; }},
+      {"device_data", R"({"last_enter_date": 134173584000000000, "energy_count": 3})",
+       [&] { return Resolve<DeviceData>().EnergyCount() == 3; }},
       {"currency_data", R"({"coins": 777})",
        [&] { return Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins) == 777; }},
       {"rewards", R"({"periodic_event_rewards": ["garden"]})",

@@ -83,7 +83,7 @@ class Fields {
   }
 
   // A count that players or servers feed. One below `least` that is read is refused and logged, and the member keeps
-  // the value that it had; in a map of counts, an entry that had none takes `least`.
+  // the value that it had; in a map of counts, an entry that had none takes 0, or `least` when that is more.
   template <class T>
   void Count(std::string_view name, T& member, int least = 0) {
     if (_pass != Pass::Read || name != _input->first) return (*this)(name, member);
@@ -118,7 +118,7 @@ class Fields {
     for (auto& [key, count] : value) {
       if (count >= least) continue;
       Refuse(fmt::format("{}.{}", name, key), count, least);
-      count = old.contains(key) ? std::max(old.at(key), least) : least;
+      count = old.contains(key) ? std::max(old.at(key), least) : std::max(least, 0);
     }
   }
   template <class Key>
