@@ -52,15 +52,18 @@ void Require(bool condition, const std::string& complaint) {
 using Holdings = std::map<std::string, int>;
 
 // What a change may give. A level's words are those still to be found in its saved record.
-Holdings HeldOn(Phone& phone, const std::string& levelId) {
+// The key and the id of a level's saved record.
+using LevelKey = std::pair<std::string, std::string>;
+
+Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
   auto& player = phone.Resolve<UserData>();
   Holdings held{{"coins", phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins)},
                 {"no ads", AreAdsRemoved()},
                 {"free part", player.IsOnePlusOnePackBought()},
                 {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()}};
   for (const auto name : EnumValues<BoosterName>()) held[fmt::to_string(name)] = player.GetBoosterCount(name);
-  if (!levelId.empty()) {
-    const auto progress = phone.Resolve<LevelProgressStorage>().Pull(levelId);
+  if (level) {
+    const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
     held["words left"] = progress->Words() ? static_cast<int>(progress->Words()->size()) : -1;
   }
   return held;
@@ -113,9 +116,10 @@ void EnterLevel(Phone& phone, Monkey& monkey) {
   phone.Wait(1s);
 }
 
-std::string LoadedLevelId(Phone& phone) {
+std::optional<LevelKey> LoadedLevel(Phone& phone) {
   const auto level = phone.State() == "GameplayState" ? phone.Resolve<LevelLoader>().LoadedLevelInfo() : nullptr;
-  return level ? level->LevelInfo().Id() : "";
+  if (!level || !level->LevelProgress()) return std::nullopt;
+  return LevelKey{level->LevelProgress()->StorageKey(), level->LevelInfo().Id()};
 }
 
 std::vector<Change> Changes() {
@@ -182,7 +186,7 @@ struct Outcome {
   Holdings left;      // at the next start
   int changes = 0;    // that the change made, when it was let finish
   bool paid = false;  // the store took the money
-  std::string levelId;
+  std::optional<LevelKey> level;
 };
 
 Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryDisk::Health health) {
@@ -202,8 +206,8 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
     phone.Launch();
     WaitForStart(phone);
     change.prepare(phone, monkey);
-    outcome.levelId = LoadedLevelId(phone);
-    outcome.before = HeldOn(phone, outcome.levelId);
+    outcome.level = LoadedLevel(phone);
+    outcome.before = HeldOn(phone, outcome.level);
     const auto ledger = phone.disk.DataFolder() / SandboxMemory::kFile;
     const int orders = OrderCount(phone.disk.Exists(ledger) ? std::optional(phone.disk.Read(ledger)) : std::nullopt);
     const int changesBefore = phone.disk.Changes();
@@ -218,10 +222,10 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
     phone.disk.health = MemoryDisk::Health::Sound;
     phone.Launch();
     WaitForStart(phone);
-    outcome.left = HeldOn(phone, outcome.levelId);
+    outcome.left = HeldOn(phone, outcome.level);
     phone.Quit();
   } catch (const std::exception& failure) {
-    ADD_FAILURE() << change.name << ": " << failure.what() << "\n" << phone.Report();
+    ADD_FAILURE() << change.name << ", seed " << seed << ": " << failure.what() << "\n" << phone.Report();
   }
   return outcome;
 }
@@ -235,7 +239,7 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
   int kills = 0;
   std::map<std::string, int> killsOf;
   for (const auto& change : Changes()) {
-    SCOPED_TRACE(change.name);
+    SCOPED_TRACE(fmt::format("{}, seed {}", change.name, seed));
     const Outcome whole = Try(change, seed, std::nullopt, MemoryDisk::Health::Sound);
     const Holdings& after = whole.left;
     ASSERT_NE(after, whole.before) << change.name << " changed nothing";
