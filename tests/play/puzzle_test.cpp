@@ -17,6 +17,7 @@
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
+#include "foundation/storage/user_data.hpp"
 #include "play/play_fixture.hpp"
 #include "support/made_up_levels.hpp"
 #include "support/test_levels.hpp"
@@ -238,8 +239,10 @@ TEST_F(Puzzle, AHintWithNothingLeftToColourDocksTheWord) {
   EXPECT_EQ(progress->Mistakes(), 0);
 }
 
+// Free, as the tutorial gives it, it takes nothing from the stock.
 TEST_F(Puzzle, TheMagnifierHintsThePickedClueOnce) {
   Open(Level(TestLevels::kFlat));
+  const int owned = Resolve<UserData>().GetBoosterCount(BoosterName::magnifier);
   EXPECT_FALSE(CanPress("Sour yellow fruit"));
   Use(BoosterName::magnifier);
   Press("Sour yellow fruit");
@@ -249,6 +252,7 @@ TEST_F(Puzzle, TheMagnifierHintsThePickedClueOnce) {
   ASSERT_EQ(hinted.size(), 1U);
   EXPECT_THAT(hinted.front()->Syllable().ToString(), testing::AnyOf("lem", "on"));
   EXPECT_EQ(progress->HintsUsed().at(BoosterName::magnifier), 1);
+  EXPECT_EQ(Resolve<UserData>().GetBoosterCount(BoosterName::magnifier), owned);
 }
 
 TEST_F(Puzzle, FewerCluesAreOfferedFromLevelFifteen) {
