@@ -77,6 +77,7 @@ bool CurrencyService::TryRemoveCurrency(CurrencyTransaction transaction, const s
 void CurrencyService::Clear() {
   _currencyData = NewWallet();
   _persistenceHandler.Clear();
+  _persistenceHandler.Adopt(*_currencyData);
   CurrencyClearedEvent.Raise();
 }
 

@@ -113,6 +113,7 @@ std::filesystem::path FilePersistenceHandler::TempFilePath() const {
 std::filesystem::path FilePersistenceHandler::BadFilePath() const { return PersistentDataUtils::GetBadPath(_fileName); }
 
 void FilePersistenceHandler::Clear() {
+  ForgetKnownRecord();
   if (UnitOfWork::Current() || UnitOfWork::HasPending()) return StorePersistentData({}, {});
   // The backup goes first, or a stop half way would bring an older record back.
   for (const auto& path : {BackupFilePath(), FilePath(), TempFilePath()}) {
@@ -201,7 +202,10 @@ PrefsPersistenceHandler::PrefsPersistenceHandler(std::string key, bool useCompre
   if (_key.empty()) throw ArgumentException("The key cannot be null or empty.", "key");
 }
 
-void PrefsPersistenceHandler::Clear() { Prefs().DeleteKey(_key); }
+void PrefsPersistenceHandler::Clear() {
+  ForgetKnownRecord();
+  Prefs().DeleteKey(_key);
+}
 
 std::vector<PersistenceHandler::StoredText> PrefsPersistenceHandler::TryGetPersistentData() {
   if (!Prefs().HasKey(_key)) return {};

@@ -96,6 +96,8 @@ class PersistenceHandler {
   virtual void StorePersistentData(std::string_view data, std::function<void()> restore) = 0;
   // The copy that was fetched under that index could not be read.
   virtual void KeepUnreadableData(std::size_t /*index*/) {}
+  // What the owner holds after a clear is not known here, so a failed unit of work leaves it as it is.
+  void ForgetKnownRecord() { _known.reset(); }
 
  private:
   template <class T>
