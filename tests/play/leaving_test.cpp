@@ -12,7 +12,7 @@
 namespace mornetta {
 namespace {
 
-enum class Leave { BackKey, PauseMenu, CloseApp };
+enum class Leave { BackKey, PauseMenu, CloseApp, Kill };
 
 class LeavingTest : public PlayTest, public testing::WithParamInterface<Leave> {
  protected:
@@ -41,6 +41,10 @@ class LeavingTest : public PlayTest, public testing::WithParamInterface<Leave> {
         break;
       case Leave::CloseApp:
         Quit();
+        Start();
+        break;
+      case Leave::Kill:
+        Kill();
         Start();
         break;
     }
@@ -87,11 +91,14 @@ std::string NameOf(const testing::TestParamInfo<Leave>& leave) {
       return "PauseMenu";
     case Leave::CloseApp:
       return "CloseApp";
+    case Leave::Kill:
+      return "Kill";
   }
   return "";
 }
 
-INSTANTIATE_TEST_SUITE_P(By, LeavingTest, testing::Values(Leave::BackKey, Leave::PauseMenu, Leave::CloseApp), NameOf);
+INSTANTIATE_TEST_SUITE_P(By, LeavingTest,
+                         testing::Values(Leave::BackKey, Leave::PauseMenu, Leave::CloseApp, Leave::Kill), NameOf);
 
 }  // namespace
 }  // namespace mornetta

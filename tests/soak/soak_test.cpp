@@ -129,13 +129,17 @@ std::optional<LevelInPlay> LevelOn(const Phone& phone) {
   return LevelInPlay{progress->StorageKey(), level->LevelInfo().Id(), level->LevelInfo().WordsCount()};
 }
 
-// Of that level: those taken in play, or those that its saved record no longer asks for.
+// Of that level: those taken in play, or those that its saved record no longer asks for. The last word is saved with
+// the win that ends its turn, and counts among the levels.
 int WordsFound(const Phone& phone, const LevelInPlay& level) {
+  int left = 0;
   if (const auto playing = LevelOn(phone); playing && playing->key == level.key) {
-    return level.words - static_cast<int>(phone.Resolve<Dock>().Words().LevelWords().size());
+    left = static_cast<int>(phone.Resolve<Dock>().Words().LevelWords().size());
+  } else {
+    const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level.key, level.id);
+    left = progress->Words() ? static_cast<int>(progress->Words()->size()) : level.words;
   }
-  const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level.key, level.id);
-  return progress->Words() ? level.words - static_cast<int>(progress->Words()->size()) : 0;
+  return std::min(level.words - left, level.words - 1);
 }
 
 Holdings HeldOn(const Phone& phone, const std::optional<LevelInPlay>& level = std::nullopt) {
@@ -256,6 +260,8 @@ TEST(Soak, PlayGoesOnWhenNothingCanBeSaved) {
     PlayRound(FirstSeed() + static_cast<int>(health), [health](Phone& phone, Monkey& monkey) {
       monkey.restarts = false;
       phone.AllowError("Cannot use");
+      // A purchase that could not be saved stays unfinished with the store, which will not sell it again meanwhile.
+      phone.AllowError("DuplicateTransaction");
       phone.SavePlayerAtLevel(2);
       phone.disk.health = health;
       phone.Launch();

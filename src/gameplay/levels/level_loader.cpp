@@ -64,7 +64,8 @@ void LevelLoader::RequestStoring() {
   const auto progress = Progress();
   if (!progress) return;
   _signalBus.Fire(StoreLevelProgressRequest{progress});
-  _levelProgressStorage.Stash(*progress);
+  // The last word is saved with the win that ends its turn: a stash with no word left could not be continued.
+  if (!progress->Words() || !progress->Words()->empty()) _levelProgressStorage.Stash(*progress);
 }
 
 void LevelLoader::SaveProgress() { RequestStoring(); }
