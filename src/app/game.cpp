@@ -4,6 +4,7 @@
 #include "app/bindings/templates.hpp"
 #include "engine/container/container.hpp"
 #include "engine/engine.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
@@ -15,6 +16,8 @@
 namespace mornetta {
 
 Game::Game(Engine& engine) : _container(engine.GetContainer()) {
+  // A change that a stop cut short is completed before any record reads its file.
+  UnitOfWork::ApplyJournal();
   RegisterObjectTemplates();
 
   ScriptableLoggerInstaller::InstallBindings(_container);

@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <optional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/errors.hpp"
 #include "engine/net/web_address.hpp"
@@ -37,6 +39,22 @@ TEST(DiskFiles, FailuresNameTheFile) {
   EXPECT_THAT([&] { files.Read(folder / "lost"); }, ThrowsMessage<IoException>(HasSubstr("lost")));
   EXPECT_THAT([&] { files.Move(folder / "lost", folder / "b"); }, ThrowsMessage<IoException>(HasSubstr("lost")));
   EXPECT_THAT([&] { files.Write("/dev/full", "coins"); }, ThrowsMessage<IoException>(HasSubstr("/dev/full")));
+}
+
+// A save's name may stand for something that would hang or swamp the start.
+TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder.Path());
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zero");
+  std::filesystem::create_directory(folder / "folder");
+  for (const char* name : {"fifo", "zero", "folder"}) {
+    EXPECT_THAT([&] { files.Read(folder / name); }, ThrowsMessage<IoException>(HasSubstr("not a regular file")))
+        << name;
+  }
+  files.Write(folder / "huge", "");
+  std::filesystem::resize_file(folder / "huge", DiskFiles::kMaxReadSize + 1);
+  EXPECT_THAT([&] { files.Read(folder / "huge"); }, ThrowsMessage<IoException>(HasSubstr("larger than")));
 }
 
 TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {

@@ -8,6 +8,7 @@
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/board/board.hpp"
@@ -320,8 +321,10 @@ TEST_F(Puzzle, ShowingSyllablesWithNothingLeftToColourColoursNothingAndIsStillSp
   EXPECT_EQ(progress->HintsUsed().at(BoosterName::show_syllables), 2);
 }
 
+// Free, as the tutorial gives it, it takes nothing from the stock.
 TEST_F(Puzzle, TheMagnifierHintsThePickedClueOnce) {
   Open(Level(TestLevels::kFlat));
+  const int owned = Resolve<UserData>().GetBoosterCount(BoosterName::magnifier);
   EXPECT_FALSE(CanPress("Sour yellow fruit"));
   Use(BoosterName::magnifier);
   Press("Sour yellow fruit");
@@ -331,6 +334,7 @@ TEST_F(Puzzle, TheMagnifierHintsThePickedClueOnce) {
   ASSERT_EQ(hinted.size(), 1U);
   EXPECT_THAT(hinted.front()->Syllable().ToString(), testing::AnyOf("lem", "on"));
   EXPECT_EQ(progress->HintsUsed().at(BoosterName::magnifier), 1);
+  EXPECT_EQ(Resolve<UserData>().GetBoosterCount(BoosterName::magnifier), owned);
 }
 
 TEST_F(Puzzle, FewerCluesAreOfferedFromLevelFifteen) {

@@ -135,6 +135,36 @@ TEST_F(ShopTest, APurchaseThatTheStoreNeverHeardTheEndOfIsNotGrantedAgain) {
   EXPECT_EQ(UnfinishedPurchases(), 0);
 }
 
+// The store may deliver several that it never heard the end of; each was granted, and none is again.
+TEST_F(ShopTest, EachOfSeveralUnfinishedPurchasesIsGrantedOnce) {
+  StartAtLevel(2);
+  OpenShop();
+  std::vector<Json> unfinished;
+  for (const auto id : {Coins250, Coins650}) {
+    PressBuy(id);
+    WaitUntil([&] { return UnfinishedPurchases() == 1; });
+    unfinished.push_back(Json::Parse(folders.ReadSaved("sandbox.json")));
+    Wait(0.5s);
+  }
+  const Holdings bought = Held();
+  Kill();
+  // The second ledger, with the first order as the first ledger had it.
+  Json sandbox = unfinished[1];
+  Json ledger = sandbox.At("store_ledger");
+  Json orders = ledger.At("orders");
+  for (const auto& order : unfinished[0].At("store_ledger").At("orders").Items()) orders.Add(order);
+  ledger.Set("orders", orders);
+  sandbox.Set("store_ledger", ledger);
+  folders.WriteSaved("sandbox.json", sandbox.Compact());
+
+  Start();
+  ASSERT_EQ(UnfinishedPurchases(), 2);
+  WaitForScreen("MainMenu");
+  Wait(0.5s);
+  EXPECT_EQ(Held(), bought);
+  EXPECT_EQ(UnfinishedPurchases(), 0);
+}
+
 TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedComesAgain) {
   ExpectError("The disk failed");
   StartAtLevel(2);

@@ -1,5 +1,6 @@
 #include "soak/memory_disk.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -26,6 +27,11 @@ void MemoryDisk::DieNow() {
 
 void MemoryDisk::Revive() { _content = std::exchange(_remains, std::nullopt).value(); }
 
+bool MemoryDisk::IsSpared(const Path& path) const {
+  // Its temporary files too.
+  return std::ranges::any_of(spared, [&](const Path& file) { return path.native().starts_with(file.native()); });
+}
+
 bool MemoryDisk::Holds(const Path& path) const { return IsWithin(path, DataFolder()); }
 
 bool MemoryDisk::Exists(const Path& path) const { return Holds(path) ? _content.contains(path) : _real.Exists(path); }
@@ -46,8 +52,9 @@ std::vector<IFiles::Path> MemoryDisk::List(const Path& folder) const {
 }
 
 void MemoryDisk::BeforeChange(const Path& path) {
+  ++_changes;
   if (_changesLeft && (*_changesLeft)-- == 0) DieNow();
-  if (health == Health::ReadOnly) Fail(path, "read-only file system");
+  if (health == Health::ReadOnly && !IsSpared(path)) Fail(path, "read-only file system");
 }
 
 void MemoryDisk::Write(const Path& path, std::string_view bytes) {
@@ -59,7 +66,7 @@ void MemoryDisk::Write(const Path& path, std::string_view bytes) {
 
 void MemoryDisk::Append(const Path& path, std::string_view bytes) {
   BeforeChange(path);
-  if (health == Health::Full) Fail(path, "no space left on device");
+  if (health == Health::Full && !IsSpared(path)) Fail(path, "no space left on device");
   _content[path] += bytes;
 }
 

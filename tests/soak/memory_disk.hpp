@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/disk_files.hpp"
 
@@ -24,6 +25,8 @@ class MemoryDisk : public IFiles {
   const std::optional<Content>& Remains() const { return _remains; }
   // Undoes all that happened after the death.
   void Revive();
+  // Of every kind, in this disk's life.
+  int Changes() const { return _changes; }
 
   Path DataFolder() const override { return _real.DataFolder(); }
   bool Exists(const Path& path) const override;
@@ -36,15 +39,20 @@ class MemoryDisk : public IFiles {
   void FlushFolder(const Path&) override {}
 
   Health health = Health::Sound;
+  // Files that another program keeps in the folder, such as the store's memory, which a full or read-only data folder
+  // leaves alone.
+  std::vector<Path> spared;
 
  private:
   bool Holds(const Path& path) const;
+  bool IsSpared(const Path& path) const;
   void BeforeChange(const Path& path);
 
   DiskFiles _real;
   Content _content;
   std::optional<int> _changesLeft;
   std::optional<Content> _remains;
+  int _changes = 0;
 };
 
 }  // namespace mornetta

@@ -40,6 +40,10 @@ class Monkey {
 
   // With nothing over it.
   bool IsOnMenu();
+  // The next tile of the first clue, or the button that the docked tiles call for; false when there is none now.
+  bool MakeGoodMove();
+  // Of the loaded level; 0 outside one.
+  int WordsLeft() const;
   int Inputs() const { return _inputs; }
   // How often each screen has been on top at an input.
   const std::map<std::string, int>& Seen() const { return _seen; }
@@ -59,9 +63,7 @@ class Monkey {
   void Collect(Node& node, std::vector<Node*>& found);
   bool TapSomething();
   bool TapNamed(const Names& names);
-  bool MakeGoodMove();
   bool IsInLevel() const;
-  int WordsLeft() const;
 
   Vec2 Anywhere();
   Vec2 MiddleOf(const Node& node) const;

@@ -14,6 +14,7 @@
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/tasks/frame_loop.hpp"
+#include "platform/sandbox/sandbox_memory.hpp"
 
 // Null in a build without the sanitizers.
 #pragma weak __sanitizer_set_death_callback
@@ -59,6 +60,7 @@ Phone::Phone(int seed) : _setUp(fmt::format("Seed {}", seed)) {
   // What the store is meant to log for a purchase that the player calls off, and without a network.
   for (const char* reason : {"UserCancelled", "PurchasingUnavailable", "StoreUnreachable"}) AllowError(reason);
 
+  disk.spared = {disk.DataFolder() / SandboxMemory::kFile};
   Random random(seed);
   _options = {.seed = static_cast<std::uint64_t>(seed),
               .size = OneOf(random, kScreens),

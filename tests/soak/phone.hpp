@@ -40,6 +40,8 @@ class Phone {
   void Do(const std::string& command);
   std::function<void()> afterFrame;
 
+  // Patches the record of that name in the assets, for the next launch.
+  void Configure(const std::string& record, const std::string& patch);
   void AllowError(std::string text) { _allowed.push_back(std::move(text)); }
   bool HasLogged(std::string_view text) const;
 
@@ -59,7 +61,6 @@ class Phone {
 
  private:
   void ChooseFeatures(Random& random);
-  void Configure(const std::string& record, const std::string& patch);
   void Judge(std::string error);
   std::string Diary() const;
 

@@ -14,8 +14,13 @@
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/config/booster_config.hpp"
 #include "foundation/services/currency_service.hpp"
+#include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
 #include "platform/sandbox/sandbox_memory.hpp"
 #include "platform/sandbox/sandbox_store.hpp"
 #include "platform/sandbox/sheets.hpp"
@@ -109,7 +114,35 @@ TEST(Soak, NoInputBreaksTheGameOrShutsThePlayerIn) {
 // All that a player would miss.
 using Holdings = std::map<std::string, int>;
 
-Holdings HeldOn(const Phone& phone) {
+// The level in play at a death, whose accepted words a kill must not take.
+struct LevelInPlay {
+  std::string key;
+  std::string id;
+  int words = 0;
+};
+
+std::optional<LevelInPlay> LevelOn(const Phone& phone) {
+  if (phone.State() != "GameplayState") return std::nullopt;
+  const auto level = phone.Resolve<LevelLoader>().LoadedLevelInfo();
+  const auto progress = level ? level->LevelProgress() : nullptr;
+  if (!progress || level->IsReplay()) return std::nullopt;
+  return LevelInPlay{progress->StorageKey(), level->LevelInfo().Id(), level->LevelInfo().WordsCount()};
+}
+
+// Of that level: those taken in play, or those that its saved record no longer asks for. The last word is saved with
+// the win that ends its turn, and counts among the levels.
+int WordsFound(const Phone& phone, const LevelInPlay& level) {
+  int left = 0;
+  if (const auto playing = LevelOn(phone); playing && playing->key == level.key) {
+    left = static_cast<int>(phone.Resolve<Dock>().Words().LevelWords().size());
+  } else {
+    const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level.key, level.id);
+    left = progress->Words() ? static_cast<int>(progress->Words()->size()) : level.words;
+  }
+  return std::min(level.words - left, level.words - 1);
+}
+
+Holdings HeldOn(const Phone& phone, const std::optional<LevelInPlay>& level = std::nullopt) {
   auto& player = phone.Resolve<UserData>();
   Holdings held{{"coins", phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins)},
                 {"no ads", AreAdsRemoved()},
@@ -121,6 +154,7 @@ Holdings HeldOn(const Phone& phone) {
   for (const auto name : EnumValues<BoosterName>()) {
     held[fmt::to_string(name)] = player.TutorialCompleted() ? player.GetBoosterCount(name) : -1;
   }
+  held["words found"] = level ? WordsFound(phone, *level) : 0;
   return held;
 }
 
@@ -139,6 +173,7 @@ struct Death {
   Holdings before;  // the frame in which it died
   Holdings after;
   bool wasCharged = false;  // the store had the money for a purchase that `after` includes
+  std::optional<LevelInPlay> level;
 };
 
 // Plays until the disk has died: at one of the next changes, or at one of those that the next purchase makes.
@@ -150,7 +185,8 @@ Death PlayToDeath(Phone& phone, Monkey& monkey, Random& random) {
   const bool diesBuying = random.Range(0, 2) == 0;
   phone.afterFrame = [&] {
     if (phone.disk.Remains() || Application().QuitRequested) throw Killed();
-    death.before = HeldOn(phone);
+    death.level = LevelOn(phone);
+    death.before = HeldOn(phone, death.level);
     granted = false;
     if (!phone.disk.IsDying() && phone.Resolve<Sheets>().ShownName() == "purchase") {
       phone.disk.DieAfter(random.Range(0, 45));
@@ -168,7 +204,7 @@ Death PlayToDeath(Phone& phone, Monkey& monkey, Random& random) {
 
   // The game goes on for a moment, to show what it would have granted.
   if (phone.Resolve<SandboxStore>().UnfinishedCount() > 0) phone.RunFrame();
-  death.after = HeldOn(phone);
+  death.after = HeldOn(phone, death.level);
   const auto ledger = phone.disk.DataFolder() / SandboxMemory::kFile;
   death.wasCharged = granted && phone.disk.Remains()->contains(ledger) &&
                      OrderCount(phone.disk.Remains()->at(ledger)) == OrderCount(phone.disk.Read(ledger));
@@ -179,7 +215,7 @@ TEST(Soak, AKillLosesNoLevelCoinOrPurchase) {
   constexpr int kRoundKills = 10;
   int kills = 0;
   int purchases = 0;
-  int surpluses = 0;
+  int wordsKept = 0;
   for (int seed = FirstSeed(); kills < Setting("MORNETTA_SOAK_KILLS", kRoundKills); ++seed) {
     PlayRound(seed, [&](Phone& phone, Monkey& monkey) {
       // An event that ends takes its levels with it.
@@ -189,7 +225,7 @@ TEST(Soak, AKillLosesNoLevelCoinOrPurchase) {
       for (int left = kRoundKills; left > 0; --left) {
         ++kills;
         WaitForStart(phone);
-        const auto [before, after, wasCharged] = PlayToDeath(phone, monkey, random);
+        const auto [before, after, wasCharged, level] = PlayToDeath(phone, monkey, random);
         phone.Kill();
         if (random.Range(0, 4) == 0) {
           // Once more, while it recovers.
@@ -202,19 +238,21 @@ TEST(Soak, AKillLosesNoLevelCoinOrPurchase) {
         WaitForStart(phone);
         phone.Wait(1s);
 
-        const Holdings held = HeldOn(phone);
+        const Holdings held = HeldOn(phone, level);
         Require(Covers(held, after) || (!wasCharged && Covers(held, before)),
                 fmt::format("A kill lost something{}.\nBefore: {}\nAfter:  {}\nLeft:   {}",
                             wasCharged ? " that was paid for" : "", before, after, held));
         purchases += wasCharged;
-        surpluses += wasCharged && !Covers(after, held);
+        Require(!wasCharged || Covers(after, held),
+                fmt::format("A kill granted a purchase twice.\nAfter: {}\nLeft:  {}", after, held));
+        wordsKept += before.at("words found");
         phone.GetEngine().clock.Advance(std::chrono::hours(random.Range(0, 20)));
         phone.Quit();
         phone.Launch();
       }
     });
   }
-  fmt::print("{} kills; {} in a paid purchase, of which {} granted too much\n", kills, purchases, surpluses);
+  fmt::print("{} kills; {} in a paid purchase; {} words accepted before a kill\n", kills, purchases, wordsKept);
 }
 
 TEST(Soak, PlayGoesOnWhenNothingCanBeSaved) {
@@ -222,6 +260,8 @@ TEST(Soak, PlayGoesOnWhenNothingCanBeSaved) {
     PlayRound(FirstSeed() + static_cast<int>(health), [health](Phone& phone, Monkey& monkey) {
       monkey.restarts = false;
       phone.AllowError("Cannot use");
+      // A purchase that could not be saved stays unfinished with the store, which will not sell it again meanwhile.
+      phone.AllowError("DuplicateTransaction");
       phone.SavePlayerAtLevel(2);
       phone.disk.health = health;
       phone.Launch();

@@ -11,6 +11,7 @@
 #include "commerce/store/restore_controller.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/services/app_services.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -209,8 +210,11 @@ void SpecialOffersService::HandleProcessPurchase(const PurchaseEvent& event) {
   _queue.CountPurchase(event.ProductId);
 }
 
+// The free part, its mark and the pack's charge are saved whole, or the part stays to be collected.
 void SpecialOffersService::GetFreeChooseOnePackReward(std::string_view productId) {
+  UnitOfWork unit;
   if (TryGrantFreePart(GetSpecialOfferByProductId(productId))) _queue.PrepareNextConfigPack();
+  unit.Commit();
 }
 
 bool SpecialOffersService::TryGrantFreePart(const SpecialOfferPackConfig* pack) {

@@ -11,6 +11,7 @@
 #include "commerce/store/in_app_segmentation_config.hpp"
 #include "engine/locale/text.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
 
@@ -152,12 +153,14 @@ void ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyt
 }
 
 void ShopService::GrantNoAds(const std::string& productId) {
+  UnitOfWork unit;
   _rewardProcessors.Grant({std::make_shared<NoAdsReward>()});
   if (!_shopData.HasUniqReward(NoAdsReward::kRewardType)) {
     _shopData.UniqRewardConditions.push_back({{productId}, std::string(NoAdsReward::kRewardType)});
   }
   FindOrAddRecord(_shopData.ClosedMarkerConditions, productId);
   SaveData();
+  unit.Commit();
 }
 
 void ShopService::TrySendAnalytics(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {

@@ -5,15 +5,37 @@
 
 #include "commerce/store/in_app_segmentation_config.hpp"
 #include "engine/core/enum.hpp"
+#include "engine/locale/text.hpp"
 #include "engine/storage/preference_store.hpp"
-#include "foundation/storage/persistence_handler.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/log_manager.hpp"
 
 namespace mornetta {
 namespace {
 
-// The purchase that was granted last, in case the store never hears that it is finished and delivers it again.
+// The purchases that were granted, in case the store never hears that they are finished and delivers them again: one
+// transaction a line, the latest last. The key of one transaction, which older versions kept, is read too.
+constexpr std::string_view kGrantedTransactionsKey = "iap_granted_transactions";
 constexpr std::string_view kGrantedTransactionKey = "iap_granted_transaction";
+// Far more than a store keeps unfinished.
+constexpr std::size_t kGrantedTransactionsKept = 64;
+
+std::vector<std::string> GrantedTransactions() {
+  return Split(Prefs().GetString(kGrantedTransactionsKey), '\n', EmptyPieces::Drop);
+}
+
+bool IsMarkedGranted(const std::string& transactionId) {
+  return !transactionId.empty() && (transactionId == Prefs().GetString(kGrantedTransactionKey) ||
+                                    std::ranges::count(GrantedTransactions(), transactionId) > 0);
+}
+
+void MarkGranted(const std::string& transactionId) {
+  if (transactionId.empty() || IsMarkedGranted(transactionId)) return;
+  auto marks = GrantedTransactions();
+  marks.push_back(transactionId);
+  if (marks.size() > kGrantedTransactionsKept) marks.erase(marks.begin(), marks.end() - kGrantedTransactionsKept);
+  Prefs().SetString(kGrantedTransactionsKey, Join(marks, "\n"));
+}
 
 }  // namespace
 
@@ -105,7 +127,7 @@ void IAPService::ProcessPurchase(const StorePurchase& purchase) {
   _delivery = PurchaseEvent{buyer ? buyer->productId : _segmentationConfig.GetBaseProductId(product.Id), purchase};
   if (buyer) {
     buyer->completion.TrySetResult(true);
-  } else if (!purchase.TransactionId.empty() && purchase.TransactionId == Prefs().GetString(kGrantedTransactionKey)) {
+  } else if (IsMarkedGranted(purchase.TransactionId)) {
     _delivery->IsGranted = true;
     _store.FinishTransaction(purchase.TransactionId);
   }
@@ -113,16 +135,21 @@ void IAPService::ProcessPurchase(const StorePurchase& purchase) {
   _delivery.reset();
 }
 
+// The grant, what listeners save on hearing of it and the purchase's mark are one unit of work: on the disk whole,
+// or nowhere, and then the store delivers the purchase again later.
 void IAPService::GrantPurchase(std::string_view productId, const std::function<void()>& grant) {
-  const int failedSaves = FilePersistenceHandler::FailedSaveCount();
+  const bool isDelivering = _delivery && _delivery->ProductId == productId && !_delivery->IsGranted;
+  UnitOfWork unit(isDelivering ? UnitOfWork::OnFailure::RollBack : UnitOfWork::OnFailure::Keep);
   grant();
-  if (!_delivery || _delivery->ProductId != productId || std::exchange(_delivery->IsGranted, true)) return;
+  if (!isDelivering) {
+    unit.Commit();
+    return;
+  }
+  _delivery->IsGranted = true;
   OnPurchaseGrantedEvent.Raise(*_delivery);
-
-  const bool isSaved = FilePersistenceHandler::FailedSaveCount() == failedSaves;
-  if (isSaved) Prefs().SetString(kGrantedTransactionKey, _delivery->Purchase.TransactionId);
-  Prefs().Flush();
-  if (!isSaved || Prefs().HasUnsavedChanges()) {
+  MarkGranted(_delivery->Purchase.TransactionId);
+  if (!unit.Commit()) {
+    _delivery->IsGranted = false;
     return _logger.LogWarning("IAPService: {0} could not be saved and stays unfinished", productId);
   }
   _store.FinishTransaction(_delivery->Purchase.TransactionId);

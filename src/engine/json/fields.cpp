@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/locale/date_time.hpp"
 #include "engine/locale/text.hpp"
@@ -84,9 +85,14 @@ void Fields::Read(const Describer& describe, const Json& json, JsonStyle style) 
   });
 }
 
-void Fields::Reset(const Describer& describe) {
-  Fields fields(Pass::Reset, JsonStyle::Record);
+void Fields::Reset(const Describer& describe, bool properties) {
+  Fields fields(properties ? Pass::ResetAll : Pass::Reset, JsonStyle::Record);
   describe(fields);
+}
+
+void Fields::Refuse(std::string_view path, int value, int least) {
+  const auto bound = least == 0 ? std::string("be negative") : fmt::format("be below {}", least);
+  Console::LogError(fmt::format("Field '{}' cannot {}, and {} is refused.", path, bound, value));
 }
 
 void Fields::Emit(std::string_view name, Json value) { _output.emplace_back(name, std::move(value)); }

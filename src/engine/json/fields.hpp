@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <concepts>
 #include <cstddef>
@@ -13,6 +14,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/enum.hpp"
 #include "engine/core/math.hpp"
@@ -72,8 +75,22 @@ class Fields {
   // A member that `ResetFields` leaves alone.
   template <class T>
   void Property(std::string_view name, T& member) {
+    if constexpr (requires { member = T(); }) {
+      if (_pass == Pass::ResetAll) member = T();
+    }
     Output(name, member);
     if (_pass == Pass::Read && name == _input->first) ReadJson(_input->second, member, _style);
+  }
+
+  // A count that players or servers feed. One below `least` that is read is refused and logged, and the member keeps
+  // the value that it had; in a map of counts, an entry that had none takes 0, or `least` when that is more.
+  template <class T>
+  void Count(std::string_view name, T& member, int least = 0) {
+    if (_pass != Pass::Read || name != _input->first) return (*this)(name, member);
+    T value = member;
+    ReadJson(_input->second, value, _style);
+    KeepCounts(name, value, member, least);
+    member = std::move(value);
   }
 
   // A value that is only ever written.
@@ -84,10 +101,31 @@ class Fields {
 
   static Json Write(const Describer& describe, JsonStyle style);
   static void Read(const Describer& describe, const Json& json, JsonStyle style);
-  static void Reset(const Describer& describe);
+  static void Reset(const Describer& describe, bool properties = false);
 
  private:
-  enum class Pass { Write, Read, Reset };
+  enum class Pass { Write, Read, Reset, ResetAll };
+
+  static void Refuse(std::string_view path, int value, int least);
+  static void KeepCounts(std::string_view name, int& value, int old, int least) {
+    if (value >= least) return;
+    Refuse(name, value, least);
+    value = old;
+  }
+  template <class Key>
+  static void KeepCounts(std::string_view name, OrderedMap<Key, int>& value, const OrderedMap<Key, int>& old,
+                         int least) {
+    for (auto& [key, count] : value) {
+      if (count >= least) continue;
+      Refuse(fmt::format("{}.{}", name, key), count, least);
+      count = old.contains(key) ? std::max(old.at(key), least) : std::max(least, 0);
+    }
+  }
+  template <class Key>
+  static void KeepCounts(std::string_view name, std::optional<OrderedMap<Key, int>>& value,
+                         const std::optional<OrderedMap<Key, int>>& old, int least) {
+    if (value) KeepCounts(name, *value, old.value_or(OrderedMap<Key, int>()), least);
+  }
 
   Fields(Pass pass, JsonStyle style) : _pass(pass), _style(style) {}
   void Emit(std::string_view name, Json value);
@@ -166,10 +204,11 @@ void OverlayJson(std::string_view text, T& target) {
   JsonTarget(target).Read(document, JsonStyle::Field);
 }
 
-// Sets every listed member to its type's default: zero, false, empty or none.
+// Sets every listed member to its type's default: zero, false, empty or none. Members listed with `Property` keep
+// their values, unless `properties` is set.
 template <Described T>
-void ResetFields(T& record) {
-  Fields::Reset([&record](Fields& fields) { record.Describe(fields); });
+void ResetFields(T& record, bool properties = false) {
+  Fields::Reset([&record](Fields& fields) { record.Describe(fields); }, properties);
 }
 
 }  // namespace mornetta

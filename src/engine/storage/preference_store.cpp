@@ -54,6 +54,17 @@ void PreferenceStore::Load() {
   if (error) throw FormatException(*error);
 }
 
+PreferenceStore::Values PreferenceStore::Parse(std::string_view text) {
+  Values values;
+  for (const auto& [key, value] : Json::Parse(text).Members()) values.insert_or_assign(key, ValueOf(value));
+  return values;
+}
+
+void PreferenceStore::Reload(std::string_view text) {
+  _values = Parse(text);
+  _changed = true;
+}
+
 int PreferenceStore::GetInt(std::string_view key, int fallback) const { return Lookup(_values, key, fallback); }
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const { return Lookup(_values, key, fallback); }
 
@@ -69,6 +80,17 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 
 void PreferenceStore::DeleteKey(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
 void PreferenceStore::DeleteAll() { _changed |= !std::exchange(_values, {}).empty(); }
+
+void PreferenceStore::Restore(Snapshot snapshot) {
+  _values = std::move(snapshot.values);
+  _changed = snapshot.changed;
+}
+
+std::string PreferenceStore::Text() const { return ToJson(_values); }
+
+void PreferenceStore::MarkWritten(std::string_view text) {
+  if (text == Text()) _changed = _failing = false;
+}
 
 void PreferenceStore::Flush() {
   if (!_changed) return;

@@ -38,8 +38,24 @@ class PreferenceStore {
   void Flush();
   bool HasUnsavedChanges() const { return _changed; }
 
+  // For a change that must reach the disk together with others: what the file would hold, where it is, and a way to
+  // take the values back to an earlier state.
+  struct Snapshot {
+    Values values;
+    bool changed = false;
+  };
+  Snapshot Take() const { return {_values, _changed}; }
+  void Restore(Snapshot snapshot);
+  std::string Text() const;
+  const std::filesystem::path& FilePath() const { return _file; }
+  // The text was written to the file by someone else.
+  void MarkWritten(std::string_view text);
+  // Takes the values of a text that is to replace the file's; a failure is a `FormatException`, and changes nothing.
+  void Reload(std::string_view text);
+
  private:
   void Load();
+  static Values Parse(std::string_view text);
   void Set(std::string_view key, Value value);
 
   std::filesystem::path _file;

@@ -9,11 +9,12 @@
 #include "engine/json/fields.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/log_manager.hpp"
 
 namespace mornetta {
 
-void CurrencyData::Describe(Fields& fields) { fields("coins", Coins); }
+void CurrencyData::Describe(Fields& fields) { fields.Count("coins", Coins); }
 
 CurrencyService::CurrencyService(const CurrencyConfig& currencyConfig, const BasePathService& pathService)
     : _currencyConfig(currencyConfig),
@@ -23,6 +24,7 @@ CurrencyService::CurrencyService(const CurrencyConfig& currencyConfig, const Bas
 void CurrencyService::Initialize() {
   _currencyData = _persistenceHandler.TryLoad<CurrencyData>();
   if (!_currencyData) _currencyData = NewWallet();
+  _persistenceHandler.Adopt(*_currencyData);
 }
 
 int CurrencyService::GetCurrencyAmount(CurrencyType type) const {
@@ -62,16 +64,20 @@ void CurrencyService::AddCurrency(CurrencyTransaction transaction) {
 bool CurrencyService::TryRemoveCurrency(CurrencyTransaction transaction, const std::function<void()>& deliver) {
   const auto [type, change] = transaction;
   if (change < 1 || GetCurrencyAmount(type) < change) return false;
+  // The coins and what they bought reach the disk together.
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   _currencyData->Coins -= change;
   CurrencyRemovedEvent.Raise(transaction);
   if (deliver) deliver();
   _persistenceHandler.Save(*_currencyData);
+  unit.Commit();
   return true;
 }
 
 void CurrencyService::Clear() {
   _currencyData = NewWallet();
   _persistenceHandler.Clear();
+  _persistenceHandler.Adopt(*_currencyData);
   CurrencyClearedEvent.Raise();
 }
 

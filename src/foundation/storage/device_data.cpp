@@ -52,6 +52,8 @@ bool DeviceData::TrySpendEnergy(int count) {
   if (_energyCount < count) return false;
   _energyCount = SaturatingAdd(_energyCount, -std::int64_t{count});
   _signalBus.TryFire(SpendEnergy{count});
+  // A kill before the next save would give it back.
+  Save();
   return true;
 }
 
@@ -73,8 +75,8 @@ void DeviceData::SetLastEnterDate(std::int64_t fileTimeUtc) {
 
 void DeviceData::Describe(Fields& fields) {
   fields("last_enter_date", _lastEnterDate);
-  fields("energy_count", _energyCount);
-  fields("ads_atempt", _adsAtemptToday);  // saved files spell it so
+  fields.Count("energy_count", _energyCount);
+  fields.Count("ads_atempt", _adsAtemptToday);  // saved files spell it so
 }
 
 void DeviceData::Earn(int newCount, int count, EnergySource source) {

@@ -7,10 +7,12 @@
 #include "engine/application.hpp"
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/json/json.hpp"
 #include "engine/locale/text.hpp"
 #include "engine/ports/files.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 
 namespace mornetta {
 namespace {
@@ -26,23 +28,26 @@ PersistenceHandler::PersistenceHandler(bool useCompression, std::unique_ptr<Base
       _serializer(serializer ? std::move(serializer) : std::make_unique<JsonRecordSerializer>()),
       _compressor(std::make_unique<ZipCompressor>()) {}
 
-void PersistenceHandler::Save(JsonSource target) {
+void PersistenceHandler::SaveText(JsonSource record, std::function<void(const std::string&)> restore) {
   const std::scoped_lock lock(_lockObject);
-  const std::string text = _serializer->Serialize(target);
-  StorePersistentData(_useCompression ? _compressor->Compress(text) : text);
+  std::string text = _serializer->Serialize(record);
+  const std::string data = _useCompression ? _compressor->Compress(text) : text;
+  auto before = std::exchange(_known, std::move(text));
+  StorePersistentData(data, [this, before = std::move(before), restore = std::move(restore)] {
+    if (before && restore) RunGuarded([&] { restore(*before); });
+    _known = before;
+  });
 }
 
-bool PersistenceHandler::Load(JsonTarget newRecord, std::string_view typeName) {
+bool PersistenceHandler::Load(const StoredText& stored, JsonTarget newRecord, std::string_view typeName) {
   const std::scoped_lock lock(_lockObject);
-  const auto data = TryGetPersistentData();
-  if (!data) return false;
   try {
-    _serializer->DeserializeInto(Unpack(*data), newRecord);
+    _serializer->DeserializeInto(Unpack(stored.text), newRecord);
     return true;
   } catch (const std::exception& error) {
     const auto withoutArguments = typeName.substr(0, typeName.find('<'));
-    Console::LogError(fmt::format("Failed to deserialize '{0}': {1}", withoutArguments, error.what()));
-    KeepUnreadableData();
+    Console::LogError(
+        fmt::format("Failed to deserialize '{0}': {1} (in {2})", withoutArguments, error.what(), stored.where));
     return false;
   }
 }
@@ -53,21 +58,41 @@ bool PersistenceHandler::Validate(const IValidate* record, std::string_view type
   return false;
 }
 
-bool PersistenceHandler::TryLoadInto(JsonTarget target) {
+// A copy that is not even JSON gives way to the next; when none is whole, the first gives what it can.
+bool PersistenceHandler::LoadInto(JsonTarget target) {
   const std::scoped_lock lock(_lockObject);
-  const auto data = TryGetPersistentData();
-  if (!data) return false;
+  const auto stored = TryGetPersistentData();
+  if (stored.empty()) return false;
+  std::size_t chosen = 0;
+  std::vector<std::string> texts;
+  for (std::size_t index = 0; index < stored.size(); ++index) {
+    try {
+      texts.push_back(Unpack(stored[index].text));
+      Json::Parse(texts.back());
+      chosen = index;
+      break;
+    } catch (const std::exception& error) {
+      if (texts.size() == index) texts.emplace_back();
+      if (index + 1 < stored.size()) {
+        Console::LogError(fmt::format("{} (in {})", error.what(), stored[index].where));
+        KeepUnreadableData(index);
+      }
+    }
+  }
   try {
-    PopulateJson(Unpack(*data), target);
+    PopulateJson(texts[chosen], target);
   } catch (const std::exception& error) {
-    Console::LogError(fmt::format("{} (in {})", error.what(), StoreName()));
-    KeepUnreadableData();
+    Console::LogError(fmt::format("{} (in {})", error.what(), stored[chosen].where));
+    KeepUnreadableData(chosen);
   }
   return true;
 }
 
+// Either form is read, whichever kind of build wrote it: Base64 never holds a brace.
 std::string PersistenceHandler::Unpack(const std::string& data) const {
-  return _useCompression ? _compressor->Decompress(data) : data;
+  const auto first = data.find_first_not_of(" \t\r\n");
+  const bool isPlain = first != std::string::npos && (data[first] == '{' || data[first] == '[');
+  return !isPlain && (_useCompression || data.starts_with("H4sI")) ? _compressor->Decompress(data) : data;
 }
 
 FilePersistenceHandler::FilePersistenceHandler(std::string fileName, bool useCompression,
@@ -86,54 +111,83 @@ std::filesystem::path FilePersistenceHandler::TempFilePath() const {
   return PersistentDataUtils::GetTempPath(_fileName);
 }
 std::filesystem::path FilePersistenceHandler::BadFilePath() const { return PersistentDataUtils::GetBadPath(_fileName); }
-std::string FilePersistenceHandler::StoreName() const { return fmt::format("file '{}'", _lastRead.string()); }
 
 void FilePersistenceHandler::Clear() {
+  ForgetKnownRecord();
+  if (UnitOfWork::Current() || UnitOfWork::HasPending()) return StorePersistentData({}, {});
   // The backup goes first, or a stop half way would bring an older record back.
-  for (const auto& path : {BackupFilePath(), FilePath(), TempFilePath(), BadFilePath()}) {
+  for (const auto& path : {BackupFilePath(), FilePath(), TempFilePath()}) {
     RunGuarded([&] { Files().Delete(path); });
   }
-  _mustSetAside = false;
+  _mustSetAside.reset();
 }
 
-std::optional<std::string> FilePersistenceHandler::TryGetPersistentData() {
-  _mustSetAside = false;
+std::vector<PersistenceHandler::StoredText> FilePersistenceHandler::TryGetPersistentData() {
+  _read.clear();
+  std::vector<StoredText> stored;
+  if (const auto pending = UnitOfWork::Pending(FilePath())) {
+    if (*pending) stored.push_back({**pending, fmt::format("the journal '{}'", UnitOfWork::JournalPath().string())});
+    if (*pending) _read.push_back(UnitOfWork::JournalPath());
+    return stored;
+  }
   for (const auto& path : {FilePath(), BackupFilePath()}) {
-    _lastRead = path;
     try {
       if (!Files().Exists(path)) continue;
-      if (std::string bytes = Files().Read(path); !bytes.empty()) return DecodeText(std::move(bytes));
+      if (std::string bytes = Files().Read(path); !bytes.empty()) {
+        stored.push_back({DecodeText(std::move(bytes)), fmt::format("file '{}'", path.string())});
+        _read.push_back(path);
+        continue;
+      }
       Console::LogWarning(fmt::format("File '{}' is empty.", path.string()));
     } catch (const IoException& error) {
       Console::LogError(fmt::format("Failed to read file '{}': {}", path.string(), error.what()));
-      _mustSetAside = true;
-      break;
+      if (!_mustSetAside) _mustSetAside = path;
     }
   }
-  return std::nullopt;
+  return stored;
 }
 
 // A copy, so that what could be salvaged from the file is still there for the next load.
-void FilePersistenceHandler::KeepUnreadableData() {
+void FilePersistenceHandler::KeepUnreadableData(std::size_t index) {
+  if (index >= _read.size() || _read[index] == UnitOfWork::JournalPath()) return;
   try {
-    Files().Write(BadFilePath(), Files().Read(_lastRead));
+    Files().Write(BadFilePath(), Files().Read(_read[index]));
   } catch (const IoException&) {
-    _mustSetAside = true;
+    if (!_mustSetAside) _mustSetAside = _read[index];
   }
 }
 
-void FilePersistenceHandler::StorePersistentData(std::string_view data) {
+void FilePersistenceHandler::WriteRecord(const std::filesystem::path& saveFile, std::optional<std::string_view> bytes) {
   IFiles& files = Files();
+  const auto backup = std::filesystem::path(saveFile).replace_extension(PersistentDataUtils::BackupFileExtension);
+  const auto temporary = std::filesystem::path(saveFile).replace_extension(PersistentDataUtils::TempFileExtension);
+  if (!bytes) {
+    for (const auto& path : {backup, saveFile, temporary}) files.Delete(path);
+    files.FlushFolder(saveFile.parent_path());
+    return;
+  }
+  files.Write(temporary, *bytes);
+  // A backup left by an earlier stop may be the only good copy, so it stays until the new file is in place.
+  if (files.Exists(saveFile) && !files.Exists(backup)) files.Move(saveFile, backup);
+  files.Move(temporary, saveFile);
+  files.FlushFolder(saveFile.parent_path());
+  files.Delete(backup);
+}
+
+void FilePersistenceHandler::StorePersistentData(std::string_view data, std::function<void()> restore) {
+  const bool deletes = data.empty();
+  std::optional<UnitOfWork> own;
+  if (!UnitOfWork::Current() && UnitOfWork::HasPending()) own.emplace(UnitOfWork::OnFailure::Keep);
+  if (auto* unit = UnitOfWork::Current()) {
+    unit->Stage(FilePath(), deletes ? std::nullopt : std::optional<std::string>(data), std::move(restore));
+    if (own && !own->Commit()) ++Application().PerRun<FailedSaves>().count;
+    return;
+  }
   const auto path = FilePath();
   try {
-    files.Write(TempFilePath(), data);
-    if (_mustSetAside && files.Exists(_lastRead)) files.Move(_lastRead, BadFilePath());
-    _mustSetAside = false;
-    // A backup left by an earlier stop may be the only good copy, so it stays until the new file is in place.
-    if (files.Exists(path) && !files.Exists(BackupFilePath())) files.Move(path, BackupFilePath());
-    files.Move(TempFilePath(), path);
-    files.FlushFolder(path.parent_path());
-    files.Delete(BackupFilePath());
+    if (_mustSetAside && Files().Exists(*_mustSetAside)) Files().Move(*_mustSetAside, BadFilePath());
+    _mustSetAside.reset();
+    WriteRecord(path, data);
   } catch (const std::exception& error) {
     Console::LogError(fmt::format("Failed to write file '{}': {}", path.string(), error.what()));
     ++Application().PerRun<FailedSaves>().count;
@@ -148,16 +202,21 @@ PrefsPersistenceHandler::PrefsPersistenceHandler(std::string key, bool useCompre
   if (_key.empty()) throw ArgumentException("The key cannot be null or empty.", "key");
 }
 
-void PrefsPersistenceHandler::Clear() { Prefs().DeleteKey(_key); }
-std::string PrefsPersistenceHandler::StoreName() const { return fmt::format("preference '{}'", _key); }
-
-std::optional<std::string> PrefsPersistenceHandler::TryGetPersistentData() {
-  if (!Prefs().HasKey(_key)) return std::nullopt;
-  if (std::string text = Prefs().GetString(_key); !text.empty()) return text;
-  Console::LogError(fmt::format("The value stored under the key '{}' is empty.", _key));
-  return std::nullopt;
+void PrefsPersistenceHandler::Clear() {
+  ForgetKnownRecord();
+  Prefs().DeleteKey(_key);
 }
 
-void PrefsPersistenceHandler::StorePersistentData(std::string_view data) { Prefs().SetString(_key, data); }
+std::vector<PersistenceHandler::StoredText> PrefsPersistenceHandler::TryGetPersistentData() {
+  if (!Prefs().HasKey(_key)) return {};
+  if (std::string text = Prefs().GetString(_key); !text.empty()) return {{text, fmt::format("preference '{}'", _key)}};
+  Console::LogError(fmt::format("The value stored under the key '{}' is empty.", _key));
+  return {};
+}
+
+// The preferences are put back whole by a unit that fails.
+void PrefsPersistenceHandler::StorePersistentData(std::string_view data, std::function<void()> /*restore*/) {
+  Prefs().SetString(_key, data);
+}
 
 }  // namespace mornetta

@@ -2,11 +2,13 @@
 
 #include <concepts>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/type_id.hpp"
 #include "engine/json/fields.hpp"
@@ -23,35 +25,79 @@ class IValidate {
 };
 
 // Keeps one record, whole, as one text in one store. Failures of the store are logged and never reach the owner.
+//
+// Inside a `UnitOfWork`, a file record's save is staged in the unit. A record saved as a non-const object can be put
+// back in memory when the unit fails; the handler remembers the text of the record as it last loaded or saved it.
 class PersistenceHandler {
  public:
   virtual ~PersistenceHandler() = default;
 
-  void Save(JsonSource target);
+  template <class T>
+  void Save(T& record) {
+    SaveText(record, [this, &record](const std::string& text) { RestoreInto(record, text); });
+  }
+  template <class T>
+  void Save(const T& record) {
+    SaveText(record, {});
+  }
 
-  // A new record; none when nothing is stored, or what is stored is unreadable or invalid.
+  // A new record; none when nothing is stored, or what is stored is unreadable or invalid. A store that keeps a
+  // second copy is read from it when the first is unreadable.
   template <class T>
   std::optional<T> TryLoad() {
-    std::optional<T> record(std::in_place);
-    if (!Load(*record, NameOf<T>()) || !Validate(AsValidated(*record), NameOf<T>())) record.reset();
-    return record;
+    const auto stored = TryGetPersistentData();
+    for (std::size_t index = 0; index < stored.size(); ++index) {
+      std::optional<T> record(std::in_place);
+      if (!Load(stored[index], *record, NameOf<T>())) {
+        KeepUnreadableData(index);
+        continue;
+      }
+      if (!Validate(AsValidated(*record), NameOf<T>())) return std::nullopt;
+      Adopt(*record);
+      return record;
+    }
+    if constexpr (std::default_initializable<T>) Adopt(T{});
+    return std::nullopt;
   }
 
   // Merges what is stored into the target. True whenever a text was found, even one that failed half way.
-  bool TryLoadInto(JsonTarget target);
+  template <class T>
+  bool TryLoadInto(T& target) {
+    const bool found = LoadInto(target);
+    Adopt(target);
+    return found;
+  }
+
+  // The record as its owner holds it when nothing could be loaded, for a unit of work to put back.
+  template <class T>
+  void Adopt(const T& record) {
+    try {
+      _known = _serializer->Serialize(record);
+    } catch (const std::exception&) {
+      _known.reset();
+    }
+  }
 
   virtual void Clear() = 0;
 
  protected:
+  // A text as stored, and where it was found, for messages.
+  struct StoredText {
+    std::string text;
+    std::string where;
+  };
+
   // Without a serializer, a `JsonRecordSerializer`.
   PersistenceHandler(bool useCompression, std::unique_ptr<BaseSerializer> serializer);
 
-  virtual std::optional<std::string> TryGetPersistentData() = 0;
-  virtual void StorePersistentData(std::string_view data) = 0;
-  // The text that was last fetched could not be read.
-  virtual void KeepUnreadableData() {}
-  // For messages.
-  virtual std::string StoreName() const = 0;
+  // What the store holds, the best copy first.
+  virtual std::vector<StoredText> TryGetPersistentData() = 0;
+  // `restore` puts the record in memory back where it stood before this text, if a unit of work fails.
+  virtual void StorePersistentData(std::string_view data, std::function<void()> restore) = 0;
+  // The copy that was fetched under that index could not be read.
+  virtual void KeepUnreadableData(std::size_t /*index*/) {}
+  // What the owner holds after a clear is not known here, so a failed unit of work leaves it as it is.
+  void ForgetKnownRecord() { _known.reset(); }
 
  private:
   template <class T>
@@ -65,7 +111,19 @@ class PersistenceHandler {
     }
   }
 
-  bool Load(JsonTarget newRecord, std::string_view typeName);
+  template <class T>
+  void RestoreInto(T& record, const std::string& text) {
+    if constexpr (std::default_initializable<T> && std::is_move_assignable_v<T>) {
+      record = T{};
+    } else if constexpr (Described<T>) {
+      ResetFields(record, true);
+    }
+    _serializer->DeserializeInto(text, record);
+  }
+
+  void SaveText(JsonSource record, std::function<void(const std::string&)> restore);
+  bool Load(const StoredText& stored, JsonTarget newRecord, std::string_view typeName);
+  bool LoadInto(JsonTarget target);
   static bool Validate(const IValidate* record, std::string_view typeName);
   std::string Unpack(const std::string& data) const;
 
@@ -73,6 +131,7 @@ class PersistenceHandler {
   std::recursive_mutex _lockObject;
   std::unique_ptr<BaseSerializer> _serializer;
   std::unique_ptr<BaseCompressor> _compressor;
+  std::optional<std::string> _known;
 };
 
 // Keeps its record in "<name>.sav" in the data folder.
@@ -90,17 +149,21 @@ class FilePersistenceHandler final : public PersistenceHandler {
   // Where a file that could not be read is kept.
   std::filesystem::path BadFilePath() const;
 
+  // Deletes the record's files, but for what was kept as unreadable.
   void Clear() override;
 
+  // Puts the bytes in the place of the record's ".sav", or deletes its files for none. Wherever this stops, the old
+  // record or the new can be read. A failure is an `IoException`.
+  static void WriteRecord(const std::filesystem::path& saveFile, std::optional<std::string_view> bytes);
+
  private:
-  std::optional<std::string> TryGetPersistentData() override;
-  void StorePersistentData(std::string_view data) override;
-  std::string StoreName() const override;
-  void KeepUnreadableData() override;
+  std::vector<StoredText> TryGetPersistentData() override;
+  void StorePersistentData(std::string_view data, std::function<void()> restore) override;
+  void KeepUnreadableData(std::size_t index) override;
 
   std::string _fileName;
-  std::filesystem::path _lastRead;
-  bool _mustSetAside = false;  // `_lastRead` is unreadable and has no copy yet
+  std::vector<std::filesystem::path> _read;
+  std::optional<std::filesystem::path> _mustSetAside;  // the disk would not give it, so there is no copy of it yet
 };
 
 // Keeps its record under one key of the preference store.
@@ -112,9 +175,8 @@ class PrefsPersistenceHandler final : public PersistenceHandler {
   void Clear() override;
 
  private:
-  std::optional<std::string> TryGetPersistentData() override;
-  void StorePersistentData(std::string_view data) override;
-  std::string StoreName() const override;
+  std::vector<StoredText> TryGetPersistentData() override;
+  void StorePersistentData(std::string_view data, std::function<void()> restore) override;
 
   std::string _key;
 };

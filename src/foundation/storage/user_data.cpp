@@ -135,7 +135,8 @@ void UserData::Describe(Fields& fields) {
   fields("rare_level_index", _rareLevelIndex);
   fields("levels_before_rare", _levelsBeforeRareLevel);
   fields("tutorial_completed", _tutorialCompleted);
-  fields("boosters", _boosters);
+  // -1 stands for a booster that is not in use.
+  fields.Count("boosters", _boosters, -1);
   fields("is_multiple_boosters_system_enabled", _isMultipleBoostersSystemEnabled);
   fields("is_random_syllables_booster_enabled", _isRandomSyllablesBoosterEnabled);
   fields("is_magnifier_booster_enabled", _isMagnifierBoosterEnabled);
@@ -188,8 +189,12 @@ void UserData::ResetBooster(BoosterName boosterName) {
   Save();
 }
 
+// A count never goes below zero: a use with none in stock is logged, and takes nothing.
 void UserData::OnBoosterApplied(const BoosterApplied& signal) {
   if (signal.IsFree) return;
+  if (CountOf(signal.BoosterName) <= 0) {
+    return Console::LogWarning(fmt::format("A {} was used with none in stock.", signal.BoosterName));
+  }
   const int count = ChangeCount(signal.BoosterName, -1);
   Save();
   _signalBus.Fire(BoosterAmountChanged{signal.BoosterName, count});

@@ -155,6 +155,7 @@ class Dock : public Component {
   bool _issuedWordsShuffleEnabled = true;
   bool _isHintedCellsDocked = false;
   bool _clueSelectable = false;
+  bool _isMagnifierFree = false;
   bool _isTurnInProgress = false;
   // Both end with the level.
   CancellationTokenSource _level;

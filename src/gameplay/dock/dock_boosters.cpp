@@ -5,6 +5,7 @@
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/config/booster_config.hpp"
 #include "foundation/services/audio_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
@@ -37,6 +38,7 @@ void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal
       hinted = _words->TryHighlightBatchCells(_boosterConfig->FireworksBoosterCellsCount());
       break;
     case BoosterName::magnifier:
+      _isMagnifierFree = signal.IsFree;
       return SetCluesAsClickable();
     default:
       return;
@@ -58,13 +60,18 @@ void Dock::OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& si
   // The rows stay selectable while the choice fades out; a second tap must not spend a second magnifier.
   if (found == IssuedWords().end() || !std::exchange(_clueSelectable, false)) return;
   if (!_words->TryHighlightCellOf(*found)) ForceSubmitRandomHintedWord(*found, false, _level.Token()).Forget();
-  OnBoosterApplied(BoosterName::magnifier, _levelLoader->IsReplay());
+  OnBoosterApplied(BoosterName::magnifier, _isMagnifierFree || _levelLoader->IsReplay());
 }
 
 void Dock::OnBoosterApplied(BoosterName boosterName, bool isFree) {
   const auto level = _levelLoader->LoadedLevelInfo();
   _audioService->PlaySfx(boosterName == BoosterName::fireworks ? Sounds::kFireworks : Sounds::kBooster);
-  _signalBus->Fire(BoosterApplied{boosterName, isFree});
+  {
+    // The booster's count and the level that it changed reach the disk together.
+    UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+    _signalBus->Fire(BoosterApplied{boosterName, isFree});
+    unit.Commit();
+  }
   _analytics->SendBoosterUsed({boosterName, level->LevelType(), level->Id(), level->LevelIndex()});
 }
 

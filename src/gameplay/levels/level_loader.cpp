@@ -28,6 +28,7 @@ void LevelLoader::Initialize() {
   _subscriptions += _signalBus.Subscribe<TurnProcessingFinished>(this, &LevelLoader::OnTurnProcessingFinished);
   _subscriptions += _signalBus.Subscribe<SwapCellsFinished>(this, &LevelLoader::RequestStoring);
   _subscriptions += _signalBus.Subscribe<BoosterApplied>(this, &LevelLoader::OnBoosterApplied);
+  _subscriptions += _signalBus.Subscribe<SubmitRequested>(this, &LevelLoader::OnSubmitRequested);
   _subscriptions += _signalBus.Subscribe<GrantLives>(this, &LevelLoader::OnGrantLives);
   _subscriptions += _signalBus.Subscribe<PauseDialogShown>(this, &LevelLoader::StopTimeTracking);
   _subscriptions += _signalBus.Subscribe<PauseDialogClosed>(this, &LevelLoader::StartTimeTracking);
@@ -35,6 +36,7 @@ void LevelLoader::Initialize() {
 
 void LevelLoader::Tick() {
   if (_levelProgress) _levelProgress->IncrementTime(static_cast<float>(Frames().DeltaTime().count()));
+  if (_isMoveUnsaved) RequestStoring();
 }
 
 void LevelLoader::LoadLevel(std::shared_ptr<mornetta::LoadedLevelInfo> info) {
@@ -56,14 +58,20 @@ std::shared_ptr<LevelProgress> LevelLoader::Progress() const {
   return _loadedLevelInfo ? _loadedLevelInfo->LevelProgress() : nullptr;
 }
 
+// Every move is stashed at once, so that a stop at any frame loses at most the move in progress.
 void LevelLoader::RequestStoring() {
-  if (const auto progress = Progress()) _signalBus.Fire(StoreLevelProgressRequest{progress});
+  _isMoveUnsaved = false;
+  const auto progress = Progress();
+  if (!progress) return;
+  _signalBus.Fire(StoreLevelProgressRequest{progress});
+  // The last word is saved with the win that ends its turn: a stash with no word left could not be continued.
+  if (!progress->Words() || !progress->Words()->empty()) _levelProgressStorage.Stash(*progress);
 }
 
-void LevelLoader::SaveProgress() {
-  RequestStoring();
-  if (const auto progress = Progress()) _levelProgressStorage.Stash(*progress);
-}
+void LevelLoader::SaveProgress() { RequestStoring(); }
+
+// The dock takes a correct word in the frame of the submit, and plays the rest of the turn for a few seconds more.
+void LevelLoader::OnSubmitRequested() { _isMoveUnsaved = true; }
 
 void LevelLoader::OnAppStatusChanged(AppStatus status) {
   if (!_loadedLevelInfo) return;

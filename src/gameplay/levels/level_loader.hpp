@@ -46,6 +46,7 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   void StartTimeTracking() { _levelProgress = Progress(); }
   void StopTimeTracking() { _levelProgress.reset(); }
   void RequestStoring();
+  void OnSubmitRequested();
 
   void OnAppStatusChanged(AppStatus status);
   void OnTurnProcessingFinished(const TurnProcessingFinished& signal);
@@ -59,6 +60,7 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   std::shared_ptr<mornetta::LoadedLevelInfo> _loadedLevelInfo;
   // The record whose time is being counted.
   std::shared_ptr<LevelProgress> _levelProgress;
+  bool _isMoveUnsaved = false;
   Subscriptions _subscriptions;
 };
 

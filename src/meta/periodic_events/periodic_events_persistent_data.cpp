@@ -9,6 +9,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/math.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/date_time_provider.hpp"
 #include "meta/periodic_events/date_time_utils.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
@@ -131,10 +132,13 @@ void PeriodicEventsPersistentData::StashStageReward(int stageIndex) {
 std::optional<StashedReward> PeriodicEventsPersistentData::TryPullStashedReward(
     const std::function<void(const StageReward&)>& pay) {
   if (!HasStashedReward()) return std::nullopt;
+  // The reward and its leaving the stash are saved whole, or neither is made, and it is paid at another time.
+  UnitOfWork unit;
   StashedReward oldest{_stashedRewards->begin()->first, _stashedRewards->begin()->second};
   pay(oldest.Reward);
   _stashedRewards->erase(oldest.StageIndex);
   Save();
+  if (!unit.Commit()) return std::nullopt;
   return oldest;
 }
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/errors.hpp"
@@ -37,12 +38,16 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::string ReadAll() const {
+  int Descriptor() const { return _descriptor; }
+
+  std::string ReadAll(std::size_t most) const {
     std::string bytes;
     std::array<char, 1 << 16> block;
-    while (const auto count = read(_descriptor, block.data(), block.size())) {
+    while (const auto count = read(_descriptor, block.data(), std::min(block.size(), most + 1 - bytes.size()))) {
       if (count > 0) {
         bytes.append(block.data(), count);
+        if (bytes.size() > most) bytes.resize(most);
+        if (bytes.size() == most) break;
       } else if (errno != EINTR) {
         Fail("read", _path);
       }
@@ -80,7 +85,19 @@ bool DiskFiles::Exists(const Path& path) const {
   return fs::exists(path, ignored);
 }
 
-std::string DiskFiles::Read(const Path& path) const { return OpenFile(path, O_RDONLY).ReadAll(); }
+// A FIFO would hang the read and a device would never end it, so only a regular file is read, and no more of it than
+// it held when it was opened.
+std::string DiskFiles::Read(const Path& path) const {
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status{};
+  if (fstat(file.Descriptor(), &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode))
+    throw IoException(fmt::format("Cannot read '{}': it is not a regular file", path.string()));
+  if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadSize) {
+    throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", path.string(), kMaxReadSize));
+  }
+  return file.ReadAll(static_cast<std::size_t>(status.st_size));
+}
 
 std::vector<IFiles::Path> DiskFiles::List(const Path& folder) const {
   std::vector<Path> files;

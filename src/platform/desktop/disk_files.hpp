@@ -7,6 +7,9 @@ namespace mornetta {
 // The real file system. Writing, appending and moving create the folders that they need.
 class DiskFiles : public IFiles {
  public:
+  // Far above any asset or saved file.
+  static constexpr std::uintmax_t kMaxReadSize = 64 << 20;
+
   explicit DiskFiles(const Path& dataFolder);
 
   Path DataFolder() const override { return _dataFolder; }

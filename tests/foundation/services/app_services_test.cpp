@@ -64,6 +64,13 @@ TEST_F(WalletTest, ASavedBalanceSaturatesAndClearingRemovesIt) {
   EXPECT_FALSE(IsSaved("currency_data.sav"));
 }
 
+TEST_F(WalletTest, ANegativeBalanceIsRefusedByName) {
+  folders.WriteSaved("currency_data.sav", R"({"coins": -40})");
+  wallet.Initialize();
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("'coins' cannot be negative, and -40 is refused")));
+}
+
 TEST_F(WalletTest, ADamagedFileStartsOverAndMisuseIsAnError) {
   EXPECT_THROW(Balance(), InvalidOperationException);
   folders.WriteSaved("currency_data.sav", R"({"coins": "many"})");

@@ -17,6 +17,7 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 struct Tally : IValidate {
@@ -61,7 +62,8 @@ TEST_F(Persistence, SavingLeavesOneFileAndClearingNone) {
 
   for (const char* name : {"tally.bak", "tally.tmp", "tally.bad"}) folders.WriteSaved(name, "{}");
   store.Clear();
-  EXPECT_THAT(FileNames(), IsEmpty());
+  // What could not be read is kept until the player's data is wiped.
+  EXPECT_THAT(FileNames(), ElementsAre("tally.bad"));
   EXPECT_THAT(engine.Errors(), IsEmpty());
   EXPECT_EQ(FilePersistenceHandler("a\\b").FilePath(), folders.Data() / "a" / "b.sav");
   EXPECT_THROW(FilePersistenceHandler(""), ArgumentException);
@@ -130,7 +132,7 @@ TEST_F(Persistence, UnreadableFilesCountAsAbsentAndOutliveTheNextSave) {
   const ZipCompressor zip;
   FilePersistenceHandler packed("tally", true);
   for (const std::string& bytes :
-       {std::string(R"({"count":1})"), zip.Compress("{}").substr(0, 16), zip.Compress(R"({"count":)"),
+       {std::string(R"({"count":)"), zip.Compress("{}").substr(0, 16), zip.Compress(R"({"count":)"),
         zip.Compress("{\"name\":\"\xC0\"}"), zip.Compress(R"({"count":"1"})"), zip.Compress(std::string(1 << 20, '[')),
         zip.Compress("{}" + std::string(kMaxInflatedSize, ' '))}) {
     folders.WriteSaved("tally.sav", bytes);
@@ -141,6 +143,33 @@ TEST_F(Persistence, UnreadableFilesCountAsAbsentAndOutliveTheNextSave) {
   }
   PersistentDataUtils::DeleteBadFiles();
   EXPECT_THAT(FileNames(), ElementsAre("tally.sav"));
+}
+
+TEST_F(Persistence, EitherFormIsReadWhicheverTheHandlerWrites) {
+  FilePersistenceHandler packed("tally", true);
+  store.Save(Tally(4));
+  EXPECT_EQ(packed.TryLoad<Tally>().value().count, 4);
+  packed.Save(Tally(5));
+  EXPECT_EQ(Stored(), 5);
+  EXPECT_THAT(engine.Errors(), IsEmpty());
+}
+
+// The backup is the last good copy: it is read, and it outlives the save that replaces the damaged file.
+TEST_F(Persistence, ADamagedFileGivesWayToItsBackup) {
+  Tally live;
+  for (const std::string& damage :
+       {std::string(R"({"count":)"), std::string("\x1F\x8B garbage"), std::string("null")}) {
+    folders.WriteSaved("tally.sav", damage);
+    folders.WriteSaved("tally.bak", R"({"count":3})");
+    EXPECT_EQ(Stored(), 3) << damage;
+    EXPECT_TRUE(store.TryLoadInto(live));
+    EXPECT_EQ(live.count, 3) << damage;
+    EXPECT_THAT(engine.TakeErrors(), Not(IsEmpty()));
+    EXPECT_EQ(folders.ReadSaved("tally.bad"), damage);
+    store.Save(live);
+    EXPECT_THAT(FileNames(), ElementsAre("tally.bad", "tally.sav"));
+    EXPECT_EQ(Stored(), 3);
+  }
 }
 
 TEST_F(Persistence, AFileThatTheDiskWouldNotGiveIsNotOverwritten) {

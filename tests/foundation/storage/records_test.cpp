@@ -8,6 +8,7 @@
 #include "engine/storage/preference_store.hpp"
 #include "foundation/records_fixture.hpp"
 #include "foundation/signals/app_signals.hpp"
+#include "foundation/signals/booster_signals.hpp"
 #include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/notification.hpp"
@@ -30,14 +31,14 @@ class DeviceDataTest : public RecordsTest {
   DeviceData device{paths, energy, bus};
 };
 
-TEST_F(DeviceDataTest, SpendingReachesTheFileWithTheNextSave) {
+TEST_F(DeviceDataTest, SpentEnergyIsSavedAtOnce) {
   std::vector<int> spent;
   const auto listening = bus.Subscribe<SpendEnergy>([&](const SpendEnergy& signal) { spent.push_back(signal.Count); });
   EXPECT_EQ(device.LastEnterDate(), DateTime(1601, 1, 1));
   EXPECT_FALSE(device.TrySpendEnergy(11));
   EXPECT_TRUE(device.TrySpendEnergy(10));
   EXPECT_THAT(spent, ElementsAre(10));
-  EXPECT_FALSE(IsSaved("device_data.sav"));
+  EXPECT_THAT(folders.ReadSaved("device_data.sav"), HasSubstr(R"("energy_count": 0)"));
 
   device.SetLastEnterDate(134173584000000000);
   EXPECT_EQ(folders.ReadSaved("device_data.sav"), R"({
@@ -47,6 +48,30 @@ TEST_F(DeviceDataTest, SpendingReachesTheFileWithTheNextSave) {
 })");
   device.Initialize();
   EXPECT_EQ(device.LastEnterDate(), DateTime(2026, 3, 7, 12));
+}
+
+// A negative count in a file is refused by its name, and the rest of the record is read.
+TEST_F(DeviceDataTest, NegativeCountsAreRefusedByName) {
+  folders.WriteSaved("device_data.sav", R"({"energy_count": -5, "ads_atempt": 2})");
+  folders.WriteSaved("user_data.sav", R"({"boosters": {"magnifier": -3, "fireworks": -1}, "locale": "es"})");
+  device.Initialize();
+  auto& user = LoadUser();
+  EXPECT_EQ(device.EnergyCount(), 10);
+  EXPECT_EQ(device.AdsAtempt(), 2);
+  EXPECT_EQ(user.GetBoosterCount(BoosterName::magnifier), 0);
+  EXPECT_EQ(user.GetBoosterCount(BoosterName::fireworks), -1);
+  EXPECT_EQ(user.Locale(), "es");
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("'energy_count' cannot be negative, and -5 is refused"),
+                                               HasSubstr("'boosters.magnifier' cannot be below -1")));
+}
+
+// One in stock is spent once; with none, a paid use takes nothing, and a free one never takes.
+TEST_F(DeviceDataTest, ABoosterCountNeverGoesBelowZero) {
+  auto& user = LoadUser();
+  user.GrantBoosters(BoosterName::magnifier, -1);
+  for (const bool isFree : {true, false, false, true}) bus.Fire(BoosterApplied{BoosterName::magnifier, isFree});
+  EXPECT_EQ(user.GetBoosterCount(BoosterName::magnifier), 0);
+  EXPECT_THAT(Json::Parse(folders.ReadSaved("user_data.sav")).At("boosters").Compact(), HasSubstr(R"("magnifier":0)"));
 }
 
 TEST_F(DeviceDataTest, AClampedAddStopsAtTheMaximumButNeverTakesEnergyAway) {

@@ -1,0 +1,165 @@
+#include "foundation/storage/unit_of_work.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/application.hpp"
+#include "engine/storage/preference_store.hpp"
+#include "foundation/storage/persistence_handler.hpp"
+#include "support/failing_files.hpp"
+#include "support/test_engine.hpp"
+
+namespace mornetta {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Purse {
+  void Describe(Fields& fields) {
+    fields("coins", coins);
+    fields("marks", marks);
+  }
+
+  int coins = 0;
+  std::vector<std::string> marks;
+};
+
+// What a start would find: the journal applied, then the records and the preferences read.
+struct Found {
+  int coins;
+  int boosters;
+  std::string mark;
+
+  bool operator==(const Found&) const = default;
+  friend void PrintTo(const Found& found, std::ostream* out) {
+    *out << found.coins << " coins, " << found.boosters << " boosters, mark '" << found.mark << "'";
+  }
+};
+
+class Units : public testing::Test {
+ protected:
+  Units() {
+    coinStore.Save(coins);
+    boosterStore.Save(boosters);
+  }
+
+  // A purchase: two records and a preference.
+  bool Grant() {
+    UnitOfWork unit;
+    coins.coins += 600;
+    coins.marks.push_back("pack");
+    coinStore.Save(coins);
+    boosters.coins += 2;
+    boosterStore.Save(boosters);
+    Prefs().SetString("mark", "t1");
+    return unit.Commit();
+  }
+
+  Found Restart() {
+    Application().PerRunInstances.clear();
+    const PreferenceStore preferences;
+    UnitOfWork::ApplyJournal();
+    const auto read = [](const char* name) {
+      return FilePersistenceHandler(name).TryLoad<Purse>().value_or(Purse{.coins = -1}).coins;
+    };
+    return {read("coins"), read("boosters"), Prefs().GetString("mark")};
+  }
+
+  TestFolders folders;
+  TestEngine engine{folders.Complete()};
+  Purse coins{.coins = 100};
+  Purse boosters{.coins = 1};
+  FilePersistenceHandler coinStore{"coins"};
+  FilePersistenceHandler boosterStore{"boosters"};
+};
+
+TEST_F(Units, ACommitWritesEveryRecordAndThePreferencesAndLeavesNoJournal) {
+  ASSERT_TRUE(Grant());
+  EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
+  EXPECT_FALSE(Prefs().HasUnsavedChanges());
+  EXPECT_EQ(Restart(), (Found{700, 3, "t1"}));
+  EXPECT_THAT(engine.Errors(), IsEmpty());
+}
+
+// A kill stops every file operation from the chosen one on; the next start finds all of the change or none.
+TEST_F(Units, AKillAtAnyFileOperationLeavesAllOrNothing) {
+  const Found before{100, 1, ""};
+  const Found after{700, 3, "t1"};
+  for (int step = 1, failed = true; failed; ++step) {
+    SCOPED_TRACE("killed at operation " + std::to_string(step));
+    {
+      const FailingFiles files(step, true);
+      Grant();
+      failed = files.HasFailed();
+    }
+    EXPECT_THAT(Restart(), AnyOf(before, after));
+    // Undo the change for the next round.
+    coins = {.coins = 100};
+    boosters = {.coins = 1};
+    coinStore.Save(coins);
+    boosterStore.Save(boosters);
+    Prefs().DeleteKey("mark");
+    Prefs().Flush();
+    engine.TakeErrors();
+  }
+}
+
+// A full or read-only folder: nothing of the unit is left in memory for a later save to write.
+TEST_F(Units, AFailedCommitPutsTheRecordsAndPreferencesBack) {
+  {
+    const FailingFiles files(1, true);
+    EXPECT_FALSE(Grant());
+  }
+  EXPECT_EQ(coins.coins, 100);
+  EXPECT_THAT(coins.marks, IsEmpty());
+  EXPECT_EQ(boosters.coins, 1);
+  EXPECT_EQ(Prefs().GetString("mark"), "");
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("saves.journal")));
+
+  boosters.coins += 5;
+  boosterStore.Save(boosters);
+  EXPECT_EQ(Restart(), (Found{100, 6, ""}));
+}
+
+// The journal is whole, but the disk fills before the records are written: the change stands, in the journal.
+TEST_F(Units, AJournalThatCannotBeWrittenOutIsReadInstead) {
+  {
+    const FailingFiles files(11);
+    EXPECT_TRUE(Grant());
+  }
+  EXPECT_TRUE(Files().Exists(UnitOfWork::JournalPath()));
+  EXPECT_EQ(FilePersistenceHandler("coins").TryLoad<Purse>().value().coins, 700);
+  // A later save keeps the journal's other records with it.
+  boosters.coins += 1;
+  boosterStore.Save(boosters);
+  EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
+  EXPECT_EQ(Restart(), (Found{700, 4, "t1"}));
+}
+
+TEST_F(Units, AnInnerUnitJoinsTheOuterOne) {
+  {
+    const FailingFiles files(1, true);
+    UnitOfWork outer;
+    {
+      UnitOfWork inner;
+      coins.coins = 5;
+      coinStore.Save(coins);
+      EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(coins.coins, 5);
+    EXPECT_FALSE(outer.Commit());
+  }
+  EXPECT_EQ(coins.coins, 100);
+  engine.TakeErrors();
+}
+
+TEST_F(Units, ADamagedJournalIsKeptAndChangesNothing) {
+  folders.WriteSaved("saves.journal", R"({"records": {"coins.sav": "{\"coins\": 9)");
+  EXPECT_EQ(Restart(), (Found{100, 1, ""}));
+  EXPECT_TRUE(Files().Exists(folders.Data() / "saves.bad"));
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("saves.journal")));
+}
+
+}  // namespace
+}  // namespace mornetta

@@ -1,0 +1,104 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "foundation/storage/level_progress.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "play/play_fixture.hpp"
+#include "support/test_levels.hpp"
+
+namespace mornetta {
+namespace {
+
+enum class Leave { BackKey, PauseMenu, CloseApp, Kill };
+
+class LeavingTest : public PlayTest, public testing::WithParamInterface<Leave> {
+ protected:
+  LeavingTest() {
+    TestLevels::Write(folders, {TestLevels::kStacked});
+    folders.PatchAsset("config/energy.json", R"({"_isEnabled": false})");
+  }
+
+  // Submits the first clue's word, and gives it.
+  std::string SubmitAWord() {
+    WaitForPuzzle();
+    const std::string word = Resolve<Dock>().IssuedWords().front()->GetSyllablesWord();
+    DockTiles(word);
+    PressSubmit();
+    return word;
+  }
+
+  void LeaveBy(Leave leave) {
+    switch (leave) {
+      case Leave::BackKey:
+        Back();
+        break;
+      case Leave::PauseMenu:
+        Press("ShowPauseDialog");
+        Press("GoToMainMenu");
+        break;
+      case Leave::CloseApp:
+        Quit();
+        Start();
+        break;
+      case Leave::Kill:
+        Kill();
+        Start();
+        break;
+    }
+    WaitForScreen("MainMenu");
+  }
+
+  // What the menu offers to continue, and which words are still to be found in it.
+  std::vector<std::string> WordsLeft() {
+    std::vector<std::string> words;
+    const auto progress = Resolve<LevelProgressStorage>().Pull("stacked");
+    for (const auto& word : progress->Words().value_or(std::vector<WordRawData>())) words.push_back(word.Syllables);
+    return words;
+  }
+};
+
+// From the frame of the submit until well after the board takes taps again, a leave keeps the word.
+TEST_P(LeavingTest, AtAnyFrameAfterACorrectWordKeepsIt) {
+  constexpr int kFrames = 3 * 60;
+  StartAtLevel(3);
+  for (int frame = 0; frame <= kFrames; ++frame) {
+    SCOPED_TRACE(fmt::format("left {} frames after the submit", frame));
+    EnterLevel();
+    if (Resolve<Dock>().Words().LevelWords().size() < 8) {
+      Press("ShowPauseDialog");
+      Press("Restart");
+      Press("Confirm");
+    }
+    const std::string word = SubmitAWord();
+    Wait(frame * HeadlessEngine::kFrame);
+    LeaveBy(GetParam());
+
+    ASSERT_TRUE(CanPress("ContinueGame"));
+    const auto left = WordsLeft();
+    ASSERT_EQ(left.size(), 7u);
+    ASSERT_EQ(std::ranges::count(left, word), 0);
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<Leave>& leave) {
+  switch (leave.param) {
+    case Leave::BackKey:
+      return "BackKey";
+    case Leave::PauseMenu:
+      return "PauseMenu";
+    case Leave::CloseApp:
+      return "CloseApp";
+    case Leave::Kill:
+      return "Kill";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(By, LeavingTest,
+                         testing::Values(Leave::BackKey, Leave::PauseMenu, Leave::CloseApp, Leave::Kill), NameOf);
+
+}  // namespace
+}  // namespace mornetta

@@ -1,0 +1,272 @@
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "commerce/offers/special_offers_service.hpp"
+#include "commerce/shop/shop_config.hpp"
+#include "commerce/shop/shop_service.hpp"
+#include "commerce/store/iap_service.hpp"
+#include "commerce/store/package_names.hpp"
+#include "commerce/store/restore_controller.hpp"
+#include "engine/core/enum.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/ui/event_system.hpp"
+#include "foundation/services/currency_service.hpp"
+#include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
+#include "meta/periodic_events/periodic_events_persistent_data.hpp"
+#include "meta/reward_service.hpp"
+#include "platform/sandbox/sandbox_memory.hpp"
+#include "platform/sandbox/sandbox_store.hpp"
+#include "services/ads/ads_removed.hpp"
+#include "soak/monkey.hpp"
+
+// Each change that writes several records, killed at each of its file operations in turn: the next start must find
+// all of it or none of it, and all of it when the store was paid.
+
+namespace mornetta {
+namespace {
+
+using namespace PackageNames;
+
+int Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::stoi(text) : fallback;
+}
+
+void Require(bool condition, const std::string& complaint) {
+  if (!condition) throw Exception(complaint);
+}
+
+using Holdings = std::map<std::string, int>;
+
+// What a change may give. A level's words are those still to be found in its saved record.
+// The key and the id of a level's saved record.
+using LevelKey = std::pair<std::string, std::string>;
+
+Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
+  auto& player = phone.Resolve<UserData>();
+  Holdings held{{"coins", phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins)},
+                {"no ads", AreAdsRemoved()},
+                {"free part", player.IsOnePlusOnePackBought()},
+                {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()}};
+  for (const auto name : EnumValues<BoosterName>()) held[fmt::to_string(name)] = player.GetBoosterCount(name);
+  if (level) {
+    const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
+    held["words left"] = progress->Words() ? static_cast<int>(progress->Words()->size()) : -1;
+  }
+  return held;
+}
+
+int OrderCount(const std::optional<std::string>& ledger) {
+  const auto found = ledger ? Json::Parse(*ledger).Find("store_ledger") : std::nullopt;
+  return found ? found->At("order_count").AsInt() : 0;
+}
+
+void WaitForStart(Phone& phone) {
+  for (int second = 0; phone.State() == "BootstrapState"; ++second) {
+    Require(second < 30, "The game does not start.");
+    phone.Wait(1s);
+  }
+  // The store comes up, and delivers what was left unfinished.
+  phone.Wait(3s);
+}
+
+struct Change {
+  std::string name;
+  // Before the change is measured, once a launch has started.
+  std::function<void(Phone&, Monkey&)> prepare;
+  // Returns when it is done, or when the disk has died.
+  std::function<void(Phone&, Monkey&)> make;
+  bool isPaid = false;
+};
+
+void RunUntil(Phone& phone, const std::function<bool()>& done, Seconds longest = 20s) {
+  for (Seconds waited = 0s; !done() && !phone.disk.Remains() && waited < longest; waited += HeadlessEngine::kFrame) {
+    phone.RunFrame();
+  }
+  for (int frame = 0; frame < 30 && !phone.disk.Remains(); ++frame) phone.RunFrame();
+}
+
+void Buy(Phone& phone, std::string_view productId) {
+  const auto item = phone.Resolve<ShopConfig>().FindItem(productId).value();
+  const auto purchase = phone.Resolve<ShopService>().TryPurchase(item, {});
+  RunUntil(phone, [&] { return purchase.IsCompleted() && phone.Resolve<SandboxStore>().UnfinishedCount() == 0; });
+}
+
+void EnterLevel(Phone& phone, Monkey& monkey) {
+  const bool entered = monkey.Pursue(
+      [&] {
+        const auto& dock = phone.Resolve<Dock>();
+        return monkey.WordsLeft() > 2 && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() && Input().IsEnabled();
+      },
+      {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60);
+  Require(entered, "No level can be entered.");
+  phone.Wait(1s);
+}
+
+std::optional<LevelKey> LoadedLevel(Phone& phone) {
+  const auto level = phone.State() == "GameplayState" ? phone.Resolve<LevelLoader>().LoadedLevelInfo() : nullptr;
+  if (!level || !level->LevelProgress()) return std::nullopt;
+  return LevelKey{level->LevelProgress()->StorageKey(), level->LevelInfo().Id()};
+}
+
+std::vector<Change> Changes() {
+  const auto buying = [](std::string_view productId) {
+    return [productId](Phone& phone, Monkey&) { Buy(phone, productId); };
+  };
+  const auto nothing = [](Phone&, Monkey&) {};
+  return {
+      {"coins", nothing, buying(Coins650), true},
+      {"a bundle of boosters", nothing, buying(HintBucket1), true},
+      {"the removal of adverts", nothing, buying(NoAds), true},
+      {"a one-plus-one pack", nothing, buying(WordySale), true},
+      {"its free part", buying(WordySale),
+       [](Phone& phone, Monkey&) { phone.Resolve<SpecialOffersService>().GetFreeChooseOnePackReward(WordySale); }},
+      {"a restore",
+       [](Phone& phone, Monkey&) {
+         Buy(phone, NoAds);
+         phone.Quit();
+         // A new installation, but for what the store remembers.
+         for (const auto& file : phone.disk.List(phone.disk.DataFolder())) {
+           if (file.filename() != SandboxMemory::kFile) phone.disk.Delete(file);
+         }
+         phone.SavePlayerAtLevel(20);
+         phone.Launch();
+         WaitForStart(phone);
+       },
+       [](Phone& phone, Monkey&) {
+         phone.Resolve<RestoreController>().Run({RestoreType::NoAds}).Forget();
+         const auto restore = phone.Resolve<IIAPService>().RestoreTransactions();
+         RunUntil(phone, [&] { return restore.IsCompleted() && AreAdsRemoved(); });
+       }},
+      {"a stage reward",
+       [](Phone& phone, Monkey&) {
+         auto& events = phone.Resolve<PeriodicEventsPersistentData>();
+         Require(events.CurrentEvent() != nullptr, "There is no event.");
+         events.StashStageReward(0);
+       },
+       [](Phone& phone, Monkey&) {
+         phone.Resolve<RewardService>().PayStashedReward(phone.Resolve<PeriodicEventsPersistentData>());
+         RunUntil(phone, [] { return true; });
+       }},
+      {"a level's turn",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         // Every tile of the word, so that the next good move is the submit.
+         const auto& dock = phone.Resolve<Dock>();
+         const auto length = dock.IssuedWords().front()->Syllables().size();
+         for (int tries = 0; dock.DockedTiles().size() < length; ++tries) {
+           Require(tries < 100, "The word cannot be docked.");
+           if (!monkey.MakeGoodMove()) phone.Wait(0.2s);
+           phone.Wait(0.1s);
+         }
+       },
+       [](Phone& phone, Monkey& monkey) {
+         Require(monkey.MakeGoodMove(), "The word cannot be submitted.");
+         RunUntil(phone, [&] { return !phone.Resolve<Dock>().IsTurnInProgress(); });
+       }},
+  };
+}
+
+// One launch of a phone that is set for the change; `dieAfter` changes of the disk are let through, if given.
+struct Outcome {
+  Holdings before;
+  Holdings left;      // at the next start
+  int changes = 0;    // that the change made, when it was let finish
+  bool paid = false;  // the store took the money
+  std::optional<LevelKey> level;
+};
+
+Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryDisk::Health health) {
+  Phone phone(seed);
+  Monkey monkey(phone, seed);
+  monkey.jumpsClock = monkey.restarts = false;
+  phone.SavePlayerAtLevel(20);
+  phone.Configure("special_offers", R"("enabled": true)");
+  phone.Configure("energy", R"("_isEnabled": false)");
+  phone.Configure("lives", R"("use_lives_system": false)");
+  if (health != MemoryDisk::Health::Sound) {
+    phone.AllowError("Cannot use");
+    phone.AllowError("Failed to write");
+  }
+  Outcome outcome;
+  try {
+    phone.Launch();
+    WaitForStart(phone);
+    change.prepare(phone, monkey);
+    outcome.level = LoadedLevel(phone);
+    outcome.before = HeldOn(phone, outcome.level);
+    const auto ledger = phone.disk.DataFolder() / SandboxMemory::kFile;
+    const int orders = OrderCount(phone.disk.Exists(ledger) ? std::optional(phone.disk.Read(ledger)) : std::nullopt);
+    const int changesBefore = phone.disk.Changes();
+    phone.disk.health = health;
+    if (dieAfter) phone.disk.DieAfter(*dieAfter);
+    change.make(phone, monkey);
+    outcome.changes = phone.disk.Changes() - changesBefore;
+    phone.disk.DieNow();
+    const auto& remains = *phone.disk.Remains();
+    outcome.paid = OrderCount(remains.contains(ledger) ? std::optional(remains.at(ledger)) : std::nullopt) > orders;
+    phone.Kill();
+    phone.disk.health = MemoryDisk::Health::Sound;
+    phone.Launch();
+    WaitForStart(phone);
+    outcome.left = HeldOn(phone, outcome.level);
+    phone.Quit();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << change.name << ", seed " << seed << ": " << failure.what() << "\n" << phone.Report();
+  }
+  return outcome;
+}
+
+std::string Describe(const Holdings& holdings) { return fmt::format("{}", holdings); }
+
+TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
+  // Every operation in a long run; every few, from a different one each time, in a short one.
+  const int stride = Setting("MORNETTA_SOAK_KILLS", 10) >= 50 ? 1 : 5;
+  const int seed = Setting("MORNETTA_SOAK_SEED", 1);
+  int kills = 0;
+  std::map<std::string, int> killsOf;
+  for (const auto& change : Changes()) {
+    SCOPED_TRACE(fmt::format("{}, seed {}", change.name, seed));
+    const Outcome whole = Try(change, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const Holdings& after = whole.left;
+    ASSERT_NE(after, whole.before) << change.name << " changed nothing";
+
+    const auto judge = [&](const Outcome& outcome, const std::string& how) {
+      Require(outcome.before == whole.before, fmt::format("{}: another start: {}", how, Describe(outcome.before)));
+      const bool isAll = outcome.left == after;
+      Require(isAll || outcome.left == whole.before,
+              fmt::format("{} left part of it.\nBefore: {}\nAfter:  {}\nLeft:   {}", how, Describe(whole.before),
+                          Describe(after), Describe(outcome.left)));
+      Require(isAll || !outcome.paid, fmt::format("{} lost what was paid for: {}", how, Describe(outcome.left)));
+    };
+    for (int step = (seed + static_cast<int>(change.name.size())) % stride; step < whole.changes; step += stride) {
+      judge(Try(change, seed, step, MemoryDisk::Health::Sound), fmt::format("A kill at operation {}", step));
+      ++kills;
+      ++killsOf[change.name];
+    }
+    if (change.isPaid) {
+      for (const auto health : {MemoryDisk::Health::Full, MemoryDisk::Health::ReadOnly}) {
+        const Outcome outcome = Try(change, seed, std::nullopt, health);
+        judge(outcome, health == MemoryDisk::Health::Full ? "A full folder" : "A read-only folder");
+        Require(outcome.left == after, "A purchase made on a bad disk was not granted later.");
+      }
+    }
+  }
+  fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
+}
+
+}  // namespace
+}  // namespace mornetta
