@@ -154,6 +154,11 @@ void UnitOfWork::ApplyJournal() {
   try {
     const Json journal = Json::Parse(DecodeText(Files().Read(path)));
     for (const auto& [name, text] : journal.At("records").Members()) {
+      // Only what the data folder holds: a journal is a file like any other, and may have been tampered with.
+      const auto relative = std::filesystem::path(name).lexically_normal();
+      if (relative.empty() || relative.has_root_path() || *relative.begin() == "..") {
+        throw FormatException(fmt::format("Record '{}' lies outside the data folder.", name));
+      }
       const auto file = PersistentDataUtils::GetPath(name, "");
       records.insert_or_assign(file, text.IsNull() ? std::nullopt : std::optional(text.AsText()));
     }

@@ -161,5 +161,14 @@ TEST_F(Units, ADamagedJournalIsKeptAndChangesNothing) {
   EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("saves.journal")));
 }
 
+TEST_F(Units, AJournalThatNamesAFileOutsideTheDataFolderIsKeptAndWritesNothing) {
+  folders.WriteSaved("saves.journal", R"({"records": {"coins.sav": "{\"coins\": 9}", "../outside.sav": "{}"},
+                                          "preferences": null})");
+  EXPECT_EQ(Restart(), (Found{100, 1, ""}));
+  EXPECT_FALSE(Files().Exists(folders.Data().parent_path() / "outside.sav"));
+  EXPECT_TRUE(Files().Exists(folders.Data() / "saves.bad"));
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("outside the data folder")));
+}
+
 }  // namespace
 }  // namespace mornetta
