@@ -64,6 +64,11 @@ class Tourist {
     Wait(1s);
   }
 
+  // Whichever offers the game shows next, one after another.
+  void CloseOffers() {
+    while (CanPress("BuyFullOffer")) Press("Close");
+  }
+
   void ReadIntroduction() {
     for (int slide = 0; slide < 3; ++slide) Press("Continue");
   }
@@ -143,8 +148,9 @@ class Tourist {
   void WaitUntil(std::string_view what, const std::function<bool()>& condition) {
     for (const auto deadline = Engine().clock.Now() + kPatience; !condition(); RunFrame()) {
       if (Engine().clock.Now() < deadline) continue;
-      throw Exception(fmt::format("The tour waited in vain for {}. These can be tapped: [{}].", what,
-                                  Join(_driver.Look().TappableNames(), ", ")));
+      throw Exception(
+          fmt::format("The tour waited in vain for {}. The screens are [{}], and these can be tapped: [{}].", what,
+                      Join(_driver.GetGame().ScreenNames(), ", "), Join(_driver.Look().TappableNames(), ", ")));
     }
   }
 
@@ -185,7 +191,7 @@ const std::vector<Stop>& Stops() {
   static const std::vector<Stop> stops{
       {"StartUpToMenu", "BeginnerPackDialog", [](Tourist&) {}},
       {"OfferDialog", "BestDealsFlashSalePackDialog", [](Tourist& t) { t.Press("Close"); }},
-      {"DailyNotice", "DailyChallengeNewDialog", [](Tourist& t) { t.Press("Close"); }},
+      {"DailyNotice", "DailyChallengeNewDialog", [](Tourist& t) { t.Press("Close"), t.CloseOffers(); }},
       {"Menu", "MainMenu", [](Tourist& t) { t.Press("Cancel"); }},
       {"Calendar", "DailyChallengesTutorialDialog", [](Tourist& t) { t.Press("DailyChallenge"); }},
       {"CalendarIntroduction", "DailyChallengesScreen", [](Tourist& t) { t.ReadIntroduction(); }},
