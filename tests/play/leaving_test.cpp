@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/user_data.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "play/play_fixture.hpp"
@@ -80,6 +81,33 @@ TEST_P(LeavingTest, AtAnyFrameAfterACorrectWordKeepsIt) {
     const auto left = WordsLeft();
     ASSERT_EQ(left.size(), 7u);
     ASSERT_EQ(std::ranges::count(left, word), 0);
+  }
+}
+
+// The last word's turn is shown for a while before the win is saved: a window closed meanwhile saves it then.
+TEST_F(PlayTest, AWindowClosedWhileTheLastWordLeavesKeepsTheWin) {
+  TestLevels::Write(folders, {TestLevels::kFlat});
+  folders.PatchAsset("config/energy.json", R"({"_isEnabled": false})");
+  StartAtLevel(3);
+  for (int frame = 0; frame <= 2 * 60; frame += 15) {
+    SCOPED_TRACE(fmt::format("closed {} frames after the last submit", frame));
+    const int index = Resolve<UserData>().LevelIndex();
+    EnterLevel();
+    WaitForPuzzle();
+    while (Resolve<Dock>().Words().LevelWords().size() > 1) {
+      DockTiles(Resolve<Dock>().IssuedWords().front()->GetSyllablesWord());
+      PressSubmit();
+      Wait(3s);
+    }
+    DockTiles(Resolve<Dock>().IssuedWords().front()->GetSyllablesWord());
+    PressSubmit();
+    Wait(frame * HeadlessEngine::kFrame);
+    Quit();
+    Start();
+    WaitForScreen("MainMenu");
+
+    ASSERT_EQ(Resolve<UserData>().LevelIndex(), index + 1);
+    ASSERT_FALSE(CanPress("ContinueGame"));
   }
 }
 

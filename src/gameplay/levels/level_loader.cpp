@@ -65,10 +65,15 @@ void LevelLoader::RequestStoring() {
   if (!progress) return;
   _signalBus.Fire(StoreLevelProgressRequest{progress});
   // The last word is saved with the win that ends its turn: a stash with no word left could not be continued.
-  if (!progress->Words() || !progress->Words()->empty()) _levelProgressStorage.Stash(*progress);
+  if (!IsWonAndUnsaved()) _levelProgressStorage.Stash(*progress);
 }
 
 void LevelLoader::SaveProgress() { RequestStoring(); }
+
+bool LevelLoader::IsWonAndUnsaved() const {
+  const auto progress = Progress();
+  return progress && progress->Words() && progress->Words()->empty();
+}
 
 // The dock takes a correct word in the frame of the submit, and plays the rest of the turn for a few seconds more.
 void LevelLoader::OnSubmitRequested() { _isMoveUnsaved = true; }
@@ -76,10 +81,14 @@ void LevelLoader::OnSubmitRequested() { _isMoveUnsaved = true; }
 void LevelLoader::OnAppStatusChanged(AppStatus status) {
   if (!_loadedLevelInfo) return;
   switch (status) {
+    case AppStatus::Quit:
     case AppStatus::Paused:
     case AppStatus::Unfocused:
-    case AppStatus::Quit:
-      if (const auto progress = Progress()) _levelProgressStorage.Stash(*progress);
+      if (_isMoveUnsaved) RequestStoring();
+      // The last word was taken and its turn is still being shown: the win is saved now, as the turn will not end.
+      if (status == AppStatus::Quit && IsWonAndUnsaved()) return _signalBus.Fire(LevelCompleted{_loadedLevelInfo});
+      // With no word left a stash could not be continued; the one of the move before stays until the win is saved.
+      if (const auto progress = Progress(); progress && !IsWonAndUnsaved()) _levelProgressStorage.Stash(*progress);
       return StopTimeTracking();
     case AppStatus::Unpaused:
     case AppStatus::Focussed:

@@ -47,6 +47,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   void StopTimeTracking() { _levelProgress.reset(); }
   void RequestStoring();
   void OnSubmitRequested();
+  // Every word is found, and the win that follows has not been saved yet.
+  bool IsWonAndUnsaved() const;
 
   void OnAppStatusChanged(AppStatus status);
   void OnTurnProcessingFinished(const TurnProcessingFinished& signal);
