@@ -1,6 +1,7 @@
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "commerce/store/store_buttons.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -298,6 +299,22 @@ TEST_F(ShopTest, ATimedDealIsOffWhileTheClockIsBeforeItsStart) {
   Do("clock 86400");
   OpenShop();
   EXPECT_THAT(textsOfTheDeal(), testing::Contains("1h 29m"));
+}
+
+// The tab hides the menu before it opens the shop, and a purchase made before may fail in between: its dialog then
+// lies under the shop, and outlives it.
+TEST_F(ShopTest, ADialogThatTheShopCoveredLeadsBackToTheMenu) {
+  StartAtLevel(3);
+  WaitForScreen("MainMenu");
+  Press("Shop");
+  Resolve<IUiService>().ShowScreen<PurchaseFailedDialog>();
+  WaitForScreen("ShopScreen");
+  ASSERT_THAT(Look().screens, ElementsAre("PurchaseFailedDialog", "ShopScreen"));
+  Press("CloseShop");
+  Wait(1s);
+  Press("Close");
+  WaitForScreen("MainMenu");
+  EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
 }
 
 TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {

@@ -134,6 +134,22 @@ void StaticShopController::TryCloseShopOnScreenOpen(TypeId screenType) {
 
 void StaticShopController::OnCloseButton() {
   CloseShop();
+  ShowScreenLeftOnceDialogsClose().Forget();
+}
+
+// A dialog may lie under the shop, as that of a purchase which failed while the tab hid the menu, and it would leave
+// nothing behind when it closes.
+Task<> StaticShopController::ShowScreenLeftOnceDialogsClose() {
+  const auto onlyDialogs = [this] {
+    const auto& shown = _uiService.ShownScreens().Entries();
+    return !shown.empty() && std::ranges::all_of(shown, [](const auto& entry) {
+      return dynamic_cast<const UiDialog*>(entry.second.Get()) != nullptr;
+    });
+  };
+  while (onlyDialogs()) {
+    const Ref<UiScreen> dialog = _uiService.ShownScreens().Entries().back().second;
+    co_await dialog->WaitUntilClosed();
+  }
   ShowScreenLeft(_uiService, *_appCore);
 }
 
