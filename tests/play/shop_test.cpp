@@ -1,3 +1,4 @@
+#include "app/dialogs/notice_dialogs.hpp"
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
@@ -302,19 +303,33 @@ TEST_F(ShopTest, ATimedDealIsOffWhileTheClockIsBeforeItsStart) {
 }
 
 // The tab hides the menu before it opens the shop, and a purchase made before may fail in between: its dialog then
-// lies under the shop, and outlives it.
-TEST_F(ShopTest, ADialogThatTheShopCoveredLeadsBackToTheMenu) {
+// lies under the shop and outlives it, or stays alone when the network has gone too.
+TEST_F(ShopTest, ADialogThatOutlivesTheShopLeadsBackToTheMenu) {
   StartAtLevel(3);
-  WaitForScreen("MainMenu");
-  Press("Shop");
-  Resolve<IUiService>().ShowScreen<PurchaseFailedDialog>();
-  WaitForScreen("ShopScreen");
-  ASSERT_THAT(Look().screens, ElementsAre("PurchaseFailedDialog", "ShopScreen"));
-  Press("CloseShop");
-  Wait(1s);
-  Press("Close");
-  WaitForScreen("MainMenu");
-  EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+  for (const bool networkGoes : {false, true}) {
+    SCOPED_TRACE(networkGoes);
+    WaitForScreen("MainMenu");
+    Press("Shop");
+    auto& ui = Resolve<IUiService>();
+    if (networkGoes) {
+      Do("network off");
+      ui.ShowScreen<CheckInternetConnectionDialog>();
+      Wait(1s);
+      ASSERT_THAT(Look().screens, ElementsAre("CheckInternetConnectionDialog"));
+      Press("Confirm");
+      Do("network on");
+    } else {
+      ui.ShowScreen<PurchaseFailedDialog>();
+      WaitForScreen("ShopScreen");
+      ASSERT_THAT(Look().screens, ElementsAre("PurchaseFailedDialog", "ShopScreen"));
+      Press("CloseShop");
+      Wait(1s);
+      Press("Close");
+    }
+    WaitForScreen("MainMenu");
+    Wait(1s);
+    EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+  }
 }
 
 TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {

@@ -62,7 +62,7 @@ Task<> StaticShopController::Run(StaticShopControllerRequest request) {
 
   CurrentState = ControllerState::Run;
   // The network may have gone while that screen faded. It comes back first, to be under the notice.
-  if (!Device().IsInternetReachable() || !_iapService.IsInitialized()) ShowScreenLeft(_uiService, *_appCore);
+  if (!Device().IsInternetReachable() || !_iapService.IsInitialized()) ShowScreenLeftOnceDialogsClose().Forget();
   if (!RequireStore()) {
     CurrentState = ControllerState::Complete;
     co_return;
@@ -137,8 +137,8 @@ void StaticShopController::OnCloseButton() {
   ShowScreenLeftOnceDialogsClose().Forget();
 }
 
-// A dialog may lie under the shop, as that of a purchase which failed while the tab hid the menu, and it would leave
-// nothing behind when it closes.
+// A dialog may be left where the tab hid the menu, under the shop or alone, as that of a purchase which failed
+// meanwhile, and it would leave nothing behind when it closes.
 Task<> StaticShopController::ShowScreenLeftOnceDialogsClose() {
   const auto onlyDialogs = [this] {
     const auto& shown = _uiService.ShownScreens().Entries();
