@@ -118,15 +118,32 @@ TEST(BackButtonHandler, SparesASuspendedOrDestroyedListener) {
   listener.presses = &presses;
   handler.Track(&listener, &Listener::OnBack);
 
-  handler.Suspend();
-  engine.PressKey(Key::Escape);
-  EXPECT_EQ(presses, 0);
-  handler.Resume();
+  {
+    auto first = handler.Suspend();
+    auto second = handler.Suspend();
+    engine.PressKey(Key::Escape);
+    first.Release();
+    first.Release();
+    engine.PressKey(Key::Escape);
+    EXPECT_EQ(presses, 0);
+    BackKeySuspension taken(std::move(second));
+    second.Release();
+    EXPECT_TRUE(handler.IsSuspended());
+    first = std::move(taken);
+  }
+  EXPECT_FALSE(handler.IsSuspended());
   engine.PressKey(Key::Escape);
   engine.RunFrames();
   listener.GetNode().Destroy();
   engine.PressKey(Key::Escape);
   EXPECT_EQ(presses, 1);
+}
+
+TEST(BackButtonHandler, AHoldMayOutliveTheHandler) {
+  auto handler = std::make_unique<AndroidBackButtonHandler>();
+  auto hold = handler->Suspend();
+  handler.reset();
+  hold.Release();
 }
 
 TEST(GameObjectFactory, PlacesClonesAndNamesAnUnknownTemplate) {

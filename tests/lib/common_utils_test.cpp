@@ -196,7 +196,7 @@ TEST(ConnectionCheck, GivesUpOnASlowServer) {
   mornetta::TestBackend server;
   TestEngine engine;
   server.SetAnswer("page", {200, std::string(kMarker)});
-  server.SetDelay("page", mornetta::Seconds(7));
+  server.Hold("page");
   EXPECT_FALSE(IsOnlineBlocking(server.Url("page")));
   EXPECT_FALSE(engine.Await(CheckConnectionAsync(server.Url("page"))));
 }

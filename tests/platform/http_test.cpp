@@ -1,6 +1,7 @@
 #include "engine/ports/http.hpp"
 
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,21 @@ TEST_F(HttpTest, SendsHeadersInOrderAndEmptyOnesToo) {
   EXPECT_THAT(result.error, HasSubstr("Timeout"));
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(Http().IsBusy());
+}
+
+// The library loads on a thread of its own at the first request. The pause gives it time to be done before the first
+// frame, which would find it loaded and start the transfer: nothing in between may look idle.
+TEST_F(HttpTest, IsBusyFromTheCallToTheResult) {
+  backend.SetAnswer("page", {.body = "hi"});
+  const auto sending = Http().Send({backend.Url("page")}, {});
+  std::this_thread::sleep_for(50ms);
+  for (int frame = 0; !sending.IsCompleted(); ++frame) {
+    ASSERT_LT(frame, 1000);
+    ASSERT_TRUE(Http().IsBusy()) << frame;
+    engine.RunFrames();
+  }
+  EXPECT_FALSE(Http().IsBusy());
+  EXPECT_EQ(sending.Result().body, "hi");
 }
 
 TEST_F(HttpTest, DecodesGzipAndKeepsTheBodyOfAnError) {

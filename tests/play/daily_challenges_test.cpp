@@ -5,12 +5,14 @@
 
 #include "engine/locale/text.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
+#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/daily_challenges/ui/daily_challenge_calendar.hpp"
 #include "play/play_fixture.hpp"
+#include "support/console_lines.hpp"
 #include "support/test_levels.hpp"
 
 namespace mornetta {
@@ -95,6 +97,36 @@ TEST_F(DailyChallenges, TheBackKeyDismissesTheNotice) {
   Back();
   Wait(1s);
   EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+}
+
+// The calendar takes the back key once it has settled, unless the player has left it by then.
+TEST_F(DailyChallenges, LeavingTheCalendarWhileItSettlesLeavesTheBackKeyToTheMenu) {
+  StartOn({2026, 3, 7});
+  Record().SetIntroductionScreenShown(true);
+  // A day won is marked with an animation, with input off until the calendar has settled.
+  const auto open = [&](DateTime won) {
+    Record().RegisterDateAsCompleted(won);
+    Press("DailyChallenge");
+  };
+  open({2026, 3, 6});
+  int settling = 0;
+  for (; !Look().input; ++settling) {
+    ASSERT_LT(settling, 600);
+    GetEngine().RunFrames();
+  }
+  Back();
+  WaitForScreen("MainMenu");
+  Wait(1s);
+
+  open({2026, 3, 5});
+  GetEngine().RunFrames(settling - 5);
+  ASSERT_TRUE(Shows("DailyChallengesScreen") && !Look().input);
+  Resolve<AppCore>().GoToMainMenu();
+  WaitForScreen("MainMenu");
+  Wait(1s);
+  const ConsoleLines warnings(LogLevel::Warning);
+  Back();
+  EXPECT_THAT(warnings.lines, testing::Contains("Minimized!"));
 }
 
 TEST_F(DailyChallenges, TheSlidesCloseByTheirButtonOrTheBackKeyAndComeAgainUntilRead) {

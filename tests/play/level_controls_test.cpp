@@ -18,6 +18,7 @@
 #include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/energy/energy_system.hpp"
+#include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
@@ -185,6 +186,30 @@ TEST_F(PauseTest, LeavingByConfirmationKeepsTheLevelAndTheBackKey) {
   EXPECT_EQ(WordsLeft(), 7);
   Back();
   WaitForScreen("MainMenu");
+}
+
+// Each dialog that holds the back key gives back its own hold alone, in whichever order they close.
+TEST_F(PauseTest, TwoDialogsThatHoldTheBackKeyKeepItUntilBothAreGone) {
+  PlayLevel(2);
+  SolveWord();
+  for (const bool laterClosesFirst : {false, true}) {
+    auto& ui = Resolve<IUiService>();
+    const Ref<UiDialog> confirmation = ui.ShowScreen<GoToMainMenuConfirmationDialog>();
+    const Ref<UiDialog> noEnergy = ui.ShowScreen<NoEnergyLeftDialog>();
+    Wait(1s);
+    (laterClosesFirst ? noEnergy : confirmation)->Cancel();
+    Wait(1s);
+    Back();
+    Wait(1s);
+    ASSERT_EQ(Look().state, "GameplayState") << laterClosesFirst;
+    (laterClosesFirst ? confirmation : noEnergy)->Cancel();
+    Wait(1s);
+    EXPECT_THAT(Look().screens, ElementsAre("GameplayUi")) << laterClosesFirst;
+  }
+  Back();
+  WaitForScreen("MainMenu");
+  EnterLevel();
+  EXPECT_EQ(WordsLeft(), 7);
 }
 
 TEST_F(BoosterTest, AnEmptyOneIsRefilledByVideoOrCoinsAndThenUsed) {

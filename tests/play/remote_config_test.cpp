@@ -171,12 +171,13 @@ TEST_F(RemoteConfigTest, TheLoginCarriesTheInstallsAttribution) {
 
 TEST_F(RemoteConfigTest, ALateAnswerTakesEffectAtTheNextStart) {
   backend.SetConfigs(kSmoothFirst);
-  backend.SetDelay(TestBackend::kConfiguration, 1s);
+  backend.Hold(TestBackend::kConfiguration);
   Start();
   WaitUntil([&] { return !backend.Requests(TestBackend::kConfiguration).empty(); }, "the fetch");
-  // Frames that are not paced, to pass the time limit well before the answer.
+  // Frames that are not paced, to pass the time limit quickly.
   while (!Resolve<BackgroundLoadingProvider>().IsBackgroundLoading()) GetEngine().RunFrame(100ms);
   WaitForScreen("MainMenu");
+  backend.Release(TestBackend::kConfiguration);
   WaitUntil([] { return !Http().IsBusy(); }, "the answer");
   Wait(100ms);
   EXPECT_EQ(NextLevelId(), "flat");

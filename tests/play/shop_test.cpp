@@ -1,6 +1,8 @@
+#include "app/dialogs/notice_dialogs.hpp"
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "commerce/store/store_buttons.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -268,6 +270,66 @@ TEST_F(ShopTest, FreeCoinsAndTimedDealsFollowTheClock) {
   Resolve<UserData>().SetLevelIndex(109);
   OpenShop();
   EXPECT_TRUE(Sells(FlashSale));
+}
+
+// A clock set back before a timer's start does not run it, and gives it back with the time it had left.
+TEST_F(ShopTest, ATimedDealIsOffWhileTheClockIsBeforeItsStart) {
+  const auto textsOfTheDeal = [&] {
+    const ScreenView screen = Look();
+    const NodeView* deal = screen.Find(FlashSale);
+    std::vector<std::string> texts;
+    for (const NodeView& view : screen.nodes) {
+      if (deal && view.text && view.node->IsWithin(*deal->node)) texts.push_back(*view.text);
+    }
+    return texts;
+  };
+  StartAtLevel(10);
+  OpenShop();
+  Do("clock 1800");
+  Wait(0.1s);
+  EXPECT_THAT(textsOfTheDeal(), testing::Contains("1h 29m"));
+
+  Do("clock -86400");
+  Wait(0.1s);
+  EXPECT_FALSE(Sells(FlashSale));
+  Press("CloseShop");
+  OpenShop();
+  EXPECT_FALSE(Sells(FlashSale));
+
+  Press("CloseShop");
+  Do("clock 86400");
+  OpenShop();
+  EXPECT_THAT(textsOfTheDeal(), testing::Contains("1h 29m"));
+}
+
+// The tab hides the menu before it opens the shop, and a purchase made before may fail in between: its dialog then
+// lies under the shop and outlives it, or stays alone when the network has gone too.
+TEST_F(ShopTest, ADialogThatOutlivesTheShopLeadsBackToTheMenu) {
+  StartAtLevel(3);
+  for (const bool networkGoes : {false, true}) {
+    SCOPED_TRACE(networkGoes);
+    WaitForScreen("MainMenu");
+    Press("Shop");
+    auto& ui = Resolve<IUiService>();
+    if (networkGoes) {
+      Do("network off");
+      ui.ShowScreen<CheckInternetConnectionDialog>();
+      Wait(1s);
+      ASSERT_THAT(Look().screens, ElementsAre("CheckInternetConnectionDialog"));
+      Press("Confirm");
+      Do("network on");
+    } else {
+      ui.ShowScreen<PurchaseFailedDialog>();
+      WaitForScreen("ShopScreen");
+      ASSERT_THAT(Look().screens, ElementsAre("PurchaseFailedDialog", "ShopScreen"));
+      Press("CloseShop");
+      Wait(1s);
+      Press("Close");
+    }
+    WaitForScreen("MainMenu");
+    Wait(1s);
+    EXPECT_THAT(Look().screens, ElementsAre("MainMenu"));
+  }
 }
 
 TEST_F(ShopTest, TheTabKeepsTheMenuUntilTheStoreIsUpAndClosingBringsItBack) {

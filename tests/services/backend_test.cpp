@@ -203,7 +203,7 @@ TEST_F(BackendTest, ACancelledRefreshReleasesThoseWhoWait) {
   const CancellationTokenSource cancellation;
   const auto first = Ask(cancellation.Token());
   RunUntilRefreshing();
-  engine->RunUntil([] { return !Http().IsBusy(); });
+  ASSERT_TRUE(engine->RunUntil([] { return !Http().IsBusy(); }));
   const auto second = Ask();
   cancellation.Cancel();
 

@@ -92,7 +92,8 @@ TEST_F(HttpServiceTest, CancellationIsAResponseDuringAnAttemptButRaisedDuringAWa
   const auto waiting = http->Request(Page(), late.Token());
 
   early.Cancel();
-  engine.RunUntil([] { return !Http().IsBusy(); });
+  // No request is under way once the second one has had its answer, and its wait runs only with the frames.
+  ASSERT_TRUE(engine.RunUntil([] { return !Http().IsBusy(); }));
   late.Cancel();
 
   EXPECT_EQ(attempting.Result().ErrorType, ErrorType::RequestCanceled);

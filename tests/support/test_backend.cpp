@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -74,6 +75,8 @@ class TestBackend::Server {
     _http->stop();
     _listener.join();
   }
+  // Wakes the requests that wait, to see whether they are still held.
+  void Released() { _stopped.notify_all(); }
 
   std::string address;
   std::mutex mutex;
@@ -81,6 +84,7 @@ class TestBackend::Server {
   bool expired = false;
   std::map<std::string, Answer> answers;
   std::map<std::string, Seconds> delays;
+  std::set<std::string> held;
   std::map<std::string, std::vector<Received>> received;
 
  private:
@@ -92,6 +96,7 @@ class TestBackend::Server {
     std::unique_lock lock(mutex);
     received[route].push_back(seen);
     _stopped.wait_for(lock, Seconds(delays[route]), [this] { return _stopping; });
+    _stopped.wait(lock, [&] { return _stopping || !held.contains(route); });
     const Answer answer = answers.contains(route) ? answers.at(route) : Decide(route, seen);
 
     response.status = answer.status;
@@ -170,6 +175,19 @@ void TestBackend::SetAnswer(const std::string& route, Answer answer) {
 void TestBackend::SetDelay(const std::string& route, Seconds delay) {
   const std::scoped_lock lock(_server->mutex);
   _server->delays[route] = delay;
+}
+
+void TestBackend::Hold(const std::string& route) {
+  const std::scoped_lock lock(_server->mutex);
+  _server->held.insert(route);
+}
+
+void TestBackend::Release(const std::string& route) {
+  {
+    const std::scoped_lock lock(_server->mutex);
+    _server->held.erase(route);
+  }
+  _server->Released();
 }
 
 void TestBackend::ExpireAccessToken() {

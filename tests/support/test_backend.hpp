@@ -66,6 +66,10 @@ class TestBackend {
   // From now on the route answers this, whatever it is sent. Any route will do.
   void SetAnswer(const std::string& route, Answer answer);
   void SetDelay(const std::string& route, Seconds delay);
+  // The route answers nothing until it is released or the server stops, however long that takes: for a test that
+  // needs an answer to come late, which a delay on a loaded machine cannot promise.
+  void Hold(const std::string& route);
+  void Release(const std::string& route);
   // Until the next login or refresh.
   void ExpireAccessToken();
   // Connections are refused from now on.

@@ -8,16 +8,13 @@
 
 namespace mornetta {
 
-void DeleteMyDataDialogBase::Awake() { _backButtonHandler->Suspend(); }
+void DeleteMyDataDialogBase::Awake() { _backKeyHold = _backButtonHandler->Suspend(); }
 
-void DeleteMyDataDialogBase::OnDestroy() {
-  if (!_hasSuccessor && _backButtonHandler) _backButtonHandler->Resume();
-}
+void DeleteMyDataDialogBase::OnDestroy() { _backKeyHold.Release(); }
 
 template <class TDialog>
 void DeleteMyDataDialogBase::ShowNext() {
   _uiService->ShowScreen<TDialog>();
-  _hasSuccessor = true;
 }
 
 void DeleteMyDataDialog::OnConfirm() { ShowNext<DeleteMyDataConfirmationDialog>(); }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "foundation/ui/ui_screen.hpp"
+#include "foundation/util/back_button_handler.hpp"
 
 // The warning, the last question and the goodbye, each shown when the one before has been confirmed.
 namespace mornetta {
 
-class IBackButtonHandler;
 class InputHandler;
 class MainRoad;
 class PlayerDataEraser;
 
-// The back key does nothing from the first dialog to the end of the last.
+// The back key does nothing from the first dialog to the end of the last: the next dialog takes its hold on the key
+// as it wakes, before the one that showed it is destroyed.
 class DeleteMyDataDialogBase : public UiDialog {
  public:
   DeleteMyDataDialogBase() { Injects<DeleteMyDataDialogBase>(); }
@@ -27,8 +28,7 @@ class DeleteMyDataDialogBase : public UiDialog {
   void Awake() override;
   void OnDestroy() override;
 
-  // The next dialog wakes before this one is destroyed, and the back key is then its to give back.
-  bool _hasSuccessor = false;
+  BackKeySuspension _backKeyHold;
 };
 
 class DeleteMyDataDialog final : public DeleteMyDataDialogBase {

@@ -188,8 +188,8 @@ void InGameRestartLevelConfirmationDialog::ReportRestart() {
   _level->SetPlacement(placement);
 }
 
-void GoToMainMenuConfirmationDialog::Awake() { _backButtonHandler->Suspend(); }
+void GoToMainMenuConfirmationDialog::Awake() { _backKeyHold = _backButtonHandler->Suspend(); }
 
-void GoToMainMenuConfirmationDialog::OnDestroy() { _backButtonHandler->Resume(); }
+void GoToMainMenuConfirmationDialog::OnDestroy() { _backKeyHold.Release(); }
 
 }  // namespace mornetta

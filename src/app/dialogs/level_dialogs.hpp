@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "foundation/ui/ui_screen.hpp"
+#include "foundation/util/back_button_handler.hpp"
 
 // The dialogs that come up over a level in play.
 namespace mornetta {
 
 class AppCore;
 class IAds;
-class IBackButtonHandler;
 class IConnectionNotice;
 class IGamePlayAnalytics;
 class InputHandler;
@@ -119,6 +119,7 @@ class GoToMainMenuConfirmationDialog final : public LevelDialog {
   void OnConfirm() override { LeaveForMainMenu(); }
 
   Injected<IBackButtonHandler> _backButtonHandler;
+  BackKeySuspension _backKeyHold;
 };
 
 // Whoever shows it reads the answer: confirmed is "restart".

@@ -84,8 +84,7 @@ TimeSpan BaseSpecialOfferPackDialog::TimeLeft() const {
   const auto* timer = _shopItemData.GetCondition<LevelTimerCondition>();
   if (!timer) return TimeSpan::zero();
   const auto window = std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(timer->DurationSeconds));
-  const DateTime end = _shopService->ShopData().TimerStart(_productId) + window;
-  return std::clamp(end - now, TimeSpan::zero(), window);
+  return OfferTimeLeft(_shopService->ShopData().TimerStart(_productId), window, now);
 }
 
 void BaseSpecialOfferPackDialog::Close() {

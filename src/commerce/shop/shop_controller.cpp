@@ -62,7 +62,7 @@ Task<> StaticShopController::Run(StaticShopControllerRequest request) {
 
   CurrentState = ControllerState::Run;
   // The network may have gone while that screen faded. It comes back first, to be under the notice.
-  if (!Device().IsInternetReachable() || !_iapService.IsInitialized()) ShowScreenLeft(_uiService, *_appCore);
+  if (!Device().IsInternetReachable() || !_iapService.IsInitialized()) ShowScreenLeftOnceDialogsClose().Forget();
   if (!RequireStore()) {
     CurrentState = ControllerState::Complete;
     co_return;
@@ -134,6 +134,22 @@ void StaticShopController::TryCloseShopOnScreenOpen(TypeId screenType) {
 
 void StaticShopController::OnCloseButton() {
   CloseShop();
+  ShowScreenLeftOnceDialogsClose().Forget();
+}
+
+// A dialog may be left where the tab hid the menu, under the shop or alone, as that of a purchase which failed
+// meanwhile, and it would leave nothing behind when it closes.
+Task<> StaticShopController::ShowScreenLeftOnceDialogsClose() {
+  const auto onlyDialogs = [this] {
+    const auto& shown = _uiService.ShownScreens().Entries();
+    return !shown.empty() && std::ranges::all_of(shown, [](const auto& entry) {
+      return dynamic_cast<const UiDialog*>(entry.second.Get()) != nullptr;
+    });
+  };
+  while (onlyDialogs()) {
+    const Ref<UiScreen> dialog = _uiService.ShownScreens().Entries().back().second;
+    co_await dialog->WaitUntilClosed();
+  }
   ShowScreenLeft(_uiService, *_appCore);
 }
 

@@ -35,6 +35,7 @@ class StaticShopController final : public BaseController<StaticShopControllerReq
   Task<> TryGetReward(ShopItemData item);
   void TryCloseShopOnScreenOpen(TypeId screenType);
   void OnCloseButton();
+  Task<> ShowScreenLeftOnceDialogsClose();
   void CloseShop();
 
   IIAPService& _iapService;

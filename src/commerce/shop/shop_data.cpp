@@ -69,7 +69,8 @@ DateTime ShopData::TimerStart(std::string_view productId) const {
 }
 
 bool ShopData::IsTimerActive(std::string_view productId, float durationSeconds) const {
-  return SecondsSince(TimerStart(productId)) < durationSeconds;
+  const double elapsed = SecondsSince(TimerStart(productId));
+  return elapsed >= 0 && elapsed < durationSeconds;
 }
 
 bool ShopData::IsBandOpened(std::string_view productId, int band) const {

@@ -37,6 +37,8 @@ class UiScreen : public Component {
   void HideImmediately();
   // Ends at once when the screen has closed; is cancelled when it is destroyed without having been hidden.
   Task<> WaitUntilClosed();
+  // Neither hiding nor closed.
+  bool IsOpen() const { return _phase == Phase::Open && !IsDestroyed(); }
 
   // Raised once, however often the screen is hidden.
   Event<> Closed;

@@ -8,7 +8,7 @@ namespace mornetta {
 
 void AndroidBackButtonHandler::Tick() {
   std::erase_if(_interceptions, [](const Interception& interception) { return !interception.owner; });
-  if (!Input().WasKeyPressed(Key::Escape) || (_isTrackingSuspended && _interceptions.empty())) return;
+  if (!Input().WasKeyPressed(Key::Escape) || (IsSuspended() && _interceptions.empty())) return;
   // A copy, as the callback usually has itself replaced.
   if (const auto listener = _interceptions.empty() ? _listener : _interceptions.back().callback) listener();
 }

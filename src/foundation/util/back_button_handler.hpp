@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,13 +10,42 @@
 
 namespace mornetta {
 
+// One hold on the back key: until it is released, or goes out of scope, the tracked callback is not called. Holds are
+// counted, so that each gives back only itself, whichever of several dialogs closes first.
+class [[nodiscard]] BackKeySuspension {
+ public:
+  BackKeySuspension() = default;
+  // The count is shared, as a dialog may outlive the handler when the game ends.
+  explicit BackKeySuspension(const std::shared_ptr<int>& holds) : _holds(holds) { ++*holds; }
+  BackKeySuspension(BackKeySuspension&& other) noexcept : _holds(std::exchange(other._holds, {})) {}
+  BackKeySuspension& operator=(BackKeySuspension&& other) noexcept {
+    if (this != &other) {
+      Release();
+      _holds = std::exchange(other._holds, {});
+    }
+    return *this;
+  }
+  BackKeySuspension(const BackKeySuspension&) = delete;
+  BackKeySuspension& operator=(const BackKeySuspension&) = delete;
+  ~BackKeySuspension() { Release(); }
+
+  // A second release does nothing.
+  void Release() {
+    if (const auto holds = std::exchange(_holds, {}).lock()) --*holds;
+  }
+
+ private:
+  std::weak_ptr<int> _holds;
+};
+
 // Hands the back key to one callback at a time.
 class IBackButtonHandler : public ITickable {
  public:
   virtual void Track(std::function<void()> callback) = 0;
   virtual void StopTracking() = 0;
-  virtual void Suspend() = 0;
-  virtual void Resume() = 0;
+  // The tracked callback stays tracked, and is called again once every hold is released.
+  virtual BackKeySuspension Suspend() = 0;
+  virtual bool IsSuspended() const = 0;
   // For what opens over the state: while its owner is there, the latest of these has the key, suspended or not.
   virtual void Intercept(Ref<Object> owner, std::function<void()> callback) = 0;
 
@@ -35,8 +65,8 @@ class AndroidBackButtonHandler final : public IBackButtonHandler {
   void Tick() override;
   void Track(std::function<void()> callback) override { _listener = std::move(callback); }
   void StopTracking() override { _listener = nullptr; }
-  void Suspend() override { _isTrackingSuspended = true; }
-  void Resume() override { _isTrackingSuspended = false; }
+  BackKeySuspension Suspend() override { return BackKeySuspension(_holds); }
+  bool IsSuspended() const override { return *_holds > 0; }
   void Intercept(Ref<Object> owner, std::function<void()> callback) override;
 
  private:
@@ -46,7 +76,7 @@ class AndroidBackButtonHandler final : public IBackButtonHandler {
   };
 
   std::vector<Interception> _interceptions;
-  bool _isTrackingSuspended = false;
+  std::shared_ptr<int> _holds = std::make_shared<int>(0);
   std::function<void()> _listener;
 };
 
@@ -58,8 +88,8 @@ class EmptyBackButtonHandler final : public IBackButtonHandler {
   void Tick() override {}
   void Track(std::function<void()>) override {}
   void StopTracking() override {}
-  void Suspend() override {}
-  void Resume() override {}
+  BackKeySuspension Suspend() override { return {}; }
+  bool IsSuspended() const override { return false; }
   void Intercept(Ref<Object>, std::function<void()>) override {}
 };
 

@@ -48,7 +48,7 @@ void NoEnergyLeftDialog::SetDependencies(IShopController& shopController, Energy
   _analytics = analytics;
 }
 
-void NoEnergyLeftDialog::Awake() { _backButtonHandler->Suspend(); }
+void NoEnergyLeftDialog::Awake() { _backKeyHold = _backButtonHandler->Suspend(); }
 
 void NoEnergyLeftDialog::OnEnable() {
   _fullRefilPrice->SetText(std::to_string(_energyConfig->FullRestoreConst()));
@@ -59,7 +59,7 @@ void NoEnergyLeftDialog::OnEnable() {
   _purchaseButton->SetInteractable(MissingEnergy() > 0);
 }
 
-void NoEnergyLeftDialog::OnDestroy() { _backButtonHandler->Resume(); }
+void NoEnergyLeftDialog::OnDestroy() { _backKeyHold.Release(); }
 
 void NoEnergyLeftDialog::RefillForCoins() {
   const auto refill = [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/ui_screen.hpp"
+#include "foundation/util/back_button_handler.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 
 namespace mornetta {
@@ -10,7 +11,6 @@ class CurrencyService;
 class EnergyConfig;
 class EnergySystem;
 class IAds;
-class IBackButtonHandler;
 class IConnectionNotice;
 class IGamePlayAnalytics;
 class IShopController;
@@ -61,6 +61,7 @@ class NoEnergyLeftDialog final : public UiDialog {
   Injected<CurrencyService> _currencyService;
   Injected<IAds> _adsService;
   Injected<IBackButtonHandler> _backButtonHandler;
+  BackKeySuspension _backKeyHold;
   Injected<IConnectionNotice> _connectionNotice;
   Injected<IGamePlayAnalytics> _analytics;
 };

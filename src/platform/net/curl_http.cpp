@@ -251,14 +251,14 @@ class CurlHttp final : public IHttp {
   Task<WebResult> Send(WebRequest request, CancellationToken token) override {
     Validate(request);
     token.ThrowIfCancellationRequested();
+    // Busy from here to the end, also in the frame between the library's loading and the transfer's start.
+    const Sending sending(_sending);
     const auto loading = StartLoading();
     while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame(token);
     loading.get();
     StartSession();
     const auto transfer = std::make_shared<Transfer>(request);
     transfer->Start(_session->Multi());
-    std::erase_if(_transfers, [](const auto& other) { return other.expired(); });
-    _transfers.push_back(transfer);
 
     // In the frames' time, so that a game that stood still does not give up on an answer that has long arrived.
     const Seconds deadline = request.timeout > 0s ? Frames().UnscaledTime() + request.timeout : Seconds::max();
@@ -279,12 +279,22 @@ class CurlHttp final : public IHttp {
     return transfer.TakeResult();
   }
 
-  bool IsBusy() const override {
-    const bool loading = _loading.valid() && _loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    return loading || std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer.expired(); });
-  }
+  bool IsBusy() const override { return *_sending > 0; }
 
  private:
+  // Counts a request from its call to its result, or to the end of the routine that waits for it. The count is shared,
+  // as such a routine may outlive this when the game ends.
+  class Sending {
+   public:
+    explicit Sending(const std::shared_ptr<int>& count) : _count(count) { ++*count; }
+    Sending(const Sending&) = delete;
+    Sending& operator=(const Sending&) = delete;
+    ~Sending() { --*_count; }
+
+   private:
+    std::shared_ptr<int> _count;
+  };
+
   std::shared_future<void> StartLoading() {
     if (!_loading.valid()) _loading = std::async(std::launch::async, [] { Library(); }).share();
     return _loading;
@@ -307,7 +317,7 @@ class CurlHttp final : public IHttp {
 
   std::shared_future<void> _loading;
   std::optional<Session> _session;
-  std::vector<std::weak_ptr<Transfer>> _transfers;  // each is owned by the routine that waits for it
+  std::shared_ptr<int> _sending = std::make_shared<int>(0);
   std::int64_t _polledFrame = -1;
   Ambient<IHttp> _ambient{*this};
 };

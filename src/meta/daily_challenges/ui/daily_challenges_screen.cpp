@@ -45,7 +45,8 @@ Task<> DailyChallengesScreen::Open() {
   _calendar->CreatePages();
   if (!_persistentData->IsIntroductionScreenShown()) co_await ShowIntroductionScreenAsync(DestroyToken());
   co_await CelebrateAndSelect(DestroyToken());
-  _backButtonHandler->Track(this, &DailyChallengesScreen::OnBackButtonPressed);
+  // A screen that is already fading out would take the key from the place that the player went to.
+  if (IsOpen()) _backButtonHandler->Track(this, &DailyChallengesScreen::OnBackButtonPressed);
 }
 
 Task<> DailyChallengesScreen::ShowIntroductionScreenAsync(CancellationToken token) {

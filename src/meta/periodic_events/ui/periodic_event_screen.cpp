@@ -55,7 +55,8 @@ Task<> PeriodicEventScreen::Open() {
     co_await WaitForDialog(_uiService->ShowScreen<PeriodicEventFailDialog>(), *this);
   }
   if (_persistentData->HasStashedReward()) HandOutRewards().Forget();
-  _backButtonHandler->Track(this, &PeriodicEventScreen::OnBackButtonPressed);
+  // A screen that is already fading out would take the key from the place that the player went to.
+  if (IsOpen()) _backButtonHandler->Track(this, &PeriodicEventScreen::OnBackButtonPressed);
 }
 
 Task<> PeriodicEventScreen::HandOutRewards() {
