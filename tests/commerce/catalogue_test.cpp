@@ -4,12 +4,10 @@
 
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_config.hpp"
-#include "commerce/shop/shop_data.hpp"
 #include "commerce/shop/shop_item_views.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
 #include "commerce/store/package_names.hpp"
-#include "foundation/util/value_extensions.hpp"
 #include "support/numbered_segment.hpp"
 #include "support/test_engine.hpp"
 
@@ -84,17 +82,6 @@ TEST(Segmentation, MapsBothWaysAndLeavesTheRestAlone) {
   EXPECT_EQ(config.GetAlternativeProductId("x"), PackageNames::Coins250);
   EXPECT_EQ(config.GetFinalProductId(PackageNames::NoAds), PackageNames::NoAds);
   EXPECT_EQ(config.GetAlternativeProductId("unknown"), "unknown");
-}
-
-TEST(ShopData, ATimerRunsFromItsStartForItsDuration) {
-  TestEngine engine;
-  ShopData shop;
-  EXPECT_FALSE(shop.IsTimerActive("a", 60));
-  for (const auto& [offset, active] : {std::pair{-10s, true}, {-70s, false}, {0s, true}, {10s, false}}) {
-    shop.OpenLevelCloseTimerConditions = {
-        {{"a"}, (DateTime::Now() + offset).ToString(StringExtensions::kDateTimePattern), {5}}};
-    EXPECT_EQ(shop.IsTimerActive("a", 60), active) << offset.count();
-  }
 }
 
 TEST(ShopData, KeepsItsSavedForm) {

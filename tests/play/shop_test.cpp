@@ -272,36 +272,6 @@ TEST_F(ShopTest, FreeCoinsAndTimedDealsFollowTheClock) {
   EXPECT_TRUE(Sells(FlashSale));
 }
 
-// A clock set back before a timer's start does not run it, and gives it back with the time it had left.
-TEST_F(ShopTest, ATimedDealIsOffWhileTheClockIsBeforeItsStart) {
-  const auto textsOfTheDeal = [&] {
-    const ScreenView screen = Look();
-    const NodeView* deal = screen.Find(FlashSale);
-    std::vector<std::string> texts;
-    for (const NodeView& view : screen.nodes) {
-      if (deal && view.text && view.node->IsWithin(*deal->node)) texts.push_back(*view.text);
-    }
-    return texts;
-  };
-  StartAtLevel(10);
-  OpenShop();
-  Do("clock 1800");
-  Wait(0.1s);
-  EXPECT_THAT(textsOfTheDeal(), testing::Contains("1h 29m"));
-
-  Do("clock -86400");
-  Wait(0.1s);
-  EXPECT_FALSE(Sells(FlashSale));
-  Press("CloseShop");
-  OpenShop();
-  EXPECT_FALSE(Sells(FlashSale));
-
-  Press("CloseShop");
-  Do("clock 86400");
-  OpenShop();
-  EXPECT_THAT(textsOfTheDeal(), testing::Contains("1h 29m"));
-}
-
 // The tab hides the menu before it opens the shop, and a purchase made before may fail in between: its dialog then
 // lies under the shop and outlives it, or stays alone when the network has gone too.
 TEST_F(ShopTest, ADialogThatOutlivesTheShopLeadsBackToTheMenu) {

@@ -84,7 +84,8 @@ TimeSpan BaseSpecialOfferPackDialog::TimeLeft() const {
   const auto* timer = _shopItemData.GetCondition<LevelTimerCondition>();
   if (!timer) return TimeSpan::zero();
   const auto window = std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(timer->DurationSeconds));
-  return OfferTimeLeft(_shopService->ShopData().TimerStart(_productId), window, now);
+  const DateTime end = _shopService->ShopData().TimerStart(_productId) + window;
+  return std::clamp(end - now, TimeSpan::zero(), window);
 }
 
 void BaseSpecialOfferPackDialog::Close() {

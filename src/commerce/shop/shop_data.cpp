@@ -69,8 +69,7 @@ DateTime ShopData::TimerStart(std::string_view productId) const {
 }
 
 bool ShopData::IsTimerActive(std::string_view productId, float durationSeconds) const {
-  const double elapsed = SecondsSince(TimerStart(productId));
-  return elapsed >= 0 && elapsed < durationSeconds;
+  return SecondsSince(TimerStart(productId)) < durationSeconds;
 }
 
 bool ShopData::IsBandOpened(std::string_view productId, int band) const {

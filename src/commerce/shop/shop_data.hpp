@@ -78,8 +78,6 @@ struct ShopData {
   bool IsDelayOver(std::string_view productId, float waitSeconds) const;
   // The minimum date for a timer that never ran.
   DateTime TimerStart(std::string_view productId) const;
-  // From its start for its duration. One whose start lies ahead, as when the clock has been set back, has not begun;
-  // it keeps its start, and runs again with the time that it had left once the clock has caught up.
   bool IsTimerActive(std::string_view productId, float durationSeconds) const;
   bool IsBandOpened(std::string_view productId, int band) const;
 

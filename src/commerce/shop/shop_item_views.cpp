@@ -82,19 +82,20 @@ void TimerView::Run(DateTime startTime, float durationInSeconds, const Cancellat
   Stop();
   _cancellationTokenSource = CancellationTokenSource::Linked({cancellationToken, DestroyToken()});
   const auto duration = std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(durationInSeconds));
-  CountDown(startTime, startTime + duration, std::move(onTimerFinish)).Forget();
+  CountDown(startTime + duration, duration, std::move(onTimerFinish)).Forget();
 }
 
-// A clock set back before the start ends it too, as the timer has not begun then.
-Task<> TimerView::CountDown(DateTime startTime, DateTime endTime, std::function<void()> onTimerFinish) {
+// A clock set back shows no more than the whole duration.
+Task<> TimerView::CountDown(DateTime endTime, TimeSpan duration, std::function<void()> onTimerFinish) {
   const auto token = _cancellationTokenSource.Token();
-  const auto isRunning = [startTime, endTime] { return startTime <= DateTime::Now() && DateTime::Now() <= endTime; };
-  while (isRunning()) {
-    const TimeSpan left = endTime - DateTime::Now();
+  while (DateTime::Now() <= endTime) {
+    const TimeSpan left = std::min(endTime - DateTime::Now(), duration);
     const std::string shown = Format(left);
     _timeText->SetText(shown);
     // Asked in every frame, as the clock may be set, and at the latest when the next minute begins.
-    const auto isOutOfDate = [&] { return !isRunning() || Format(endTime - DateTime::Now()) != shown; };
+    const auto isOutOfDate = [&] {
+      return DateTime::Now() > endTime || Format(std::min(endTime - DateTime::Now(), duration)) != shown;
+    };
     co_await WaitUntil(isOutOfDate, Seconds(left % 1min) + 5ms, token);
   }
   _timeText->SetText(Format({}));

@@ -80,7 +80,7 @@ class TimerView final : public Component {
  private:
   friend ShopWidgets;
 
-  Task<> CountDown(DateTime startTime, DateTime endTime, std::function<void()> onTimerFinish);
+  Task<> CountDown(DateTime endTime, TimeSpan duration, std::function<void()> onTimerFinish);
 
   Ref<Text> _timeText;
   CancellationTokenSource _cancellationTokenSource;
