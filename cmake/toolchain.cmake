@@ -18,6 +18,12 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror -Wno-missi
 add_compile_options(-Wno-deprecated-declarations) # libstdc++ 12's stable_sort trips it under clang 19
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# A release leaves out the code that nothing calls, and keeps one copy of functions that compile alike but whose
+# addresses are never compared: its code is what the game keeps in memory.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections -Wl,--icf=safe)
+endif()
 
 if(MORNETTA_SANITIZERS)
   add_compile_options(-fsanitize=${MORNETTA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

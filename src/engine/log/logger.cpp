@@ -38,8 +38,9 @@ class LogSinks {
   }
 
  private:
-  // Lines come a few at a time. Should the disk fall behind, the writer waits rather than losing one.
-  static constexpr std::size_t kQueueLength = 512;
+  // Lines come a few at a time. Should the disk fall behind, the writer waits rather than losing one. Each place takes
+  // some 400 bytes, for as long as the file is open.
+  static constexpr std::size_t kQueueLength = 64;
 
   void OpenFile() {
     auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(_options.file.string());

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <span>
 
+// For MD5's own call, which OpenSSL 3 keeps but marks as old: a digest through EVP first loads the providers and the
+// configuration, which brings 2 MB more of the library into memory, for the hash of a save.
+#define OPENSSL_API_COMPAT 10101
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <zlib.h>
 
 #include "engine/core/errors.hpp"
@@ -94,12 +97,9 @@ std::string FromBase64(std::string_view text) {
 }
 
 std::string Md5Hex(std::string_view bytes) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned size = 0;
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr)) {
-    throw NotSupportedException("MD5 is not available on this system.");
-  }
-  return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
+  std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+  MD5(Bytes(bytes), bytes.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace mornetta

@@ -16,7 +16,7 @@ class Cell {
   Cell(mornetta::Coords coords, int layer, mornetta::Syllable syllable, int hintOrder = 0, bool isUsed = false)
       : _coords(coords),
         _layer(layer),
-        _syllable(std::move(syllable)),
+        _syllable(syllable),
         _highlightOrder(hintOrder),
         _isUsed(isUsed),
         _isVisible(!isUsed) {}

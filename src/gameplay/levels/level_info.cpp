@@ -85,7 +85,7 @@ bool LevelInfo::CanContinueFrom(const LevelProgress& progress) const {
     Layer tilesLeft;
     for (const auto& cell : cells) {
       Syllable syllable(cell.Syllable);
-      if (!cell.IsUsed) tilesLeft.push_back(std::move(syllable));
+      if (!cell.IsUsed) tilesLeft.push_back(syllable);
     }
     return !FindWordsFlaw(std::vector<Word>(words.begin(), words.end()), {tilesLeft});
   } catch (const InvalidSyllableInputException&) {

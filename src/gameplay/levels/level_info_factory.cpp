@@ -1,5 +1,7 @@
 #include "gameplay/levels/level_info_factory.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -34,8 +36,11 @@ std::string TextOrEmpty(const Json& object, std::string_view name) {
 }
 
 LevelInfo::Layer ReadLayer(const std::vector<Json>& rows) {
+  // Exactly, as the database keeps every level: a square layer has as many tiles in a row as it has rows. A layer too
+  // large for any board is refused further on, and gets no more room than the largest.
+  const std::size_t side = std::min<std::size_t>(rows.size(), LevelLimits::kMaxSize);
   LevelInfo::Layer layer;
-  layer.reserve(rows.size());
+  layer.reserve(side * side);
   for (const auto& row : rows) {
     auto tiles = SplitSyllables(row.AsText());
     if (tiles.size() != rows.size()) throw RaggedRows();
@@ -73,16 +78,20 @@ std::optional<std::string> TryGetLevelId(const Json& token) {
 std::optional<std::vector<LevelInfo::Layer>> TryGetSyllables(const Json& token) {
   const auto member = token.Find("syllables");
   if (!member) return std::nullopt;
+  const auto items = member->Items();
   std::vector<LevelInfo::Layer> layers;
-  for (const auto& layer : member->Items()) layers.push_back(ReadLayer(layer.Items()));
+  layers.reserve(items.size());
+  for (const auto& layer : items) layers.push_back(ReadLayer(layer.Items()));
   return layers;
 }
 
 std::optional<std::vector<Word>> TryGetWords(const Json& token) {
   const auto member = token.Find("words");
   if (!member) return std::nullopt;
+  const auto items = member->Items();
   std::vector<Word> words;
-  for (const auto& word : member->Items()) {
+  words.reserve(items.size());
+  for (const auto& word : items) {
     const auto hintOrder = word.Find("hint_order");
     words.push_back(Word::FromString(TextOrEmpty(word, "syllables"), TextOrEmpty(word, "clue"),
                                      hintOrder && !hintOrder->IsNull() ? hintOrder->AsInt() : 0));

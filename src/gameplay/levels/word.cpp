@@ -1,6 +1,8 @@
 #include "gameplay/levels/word.hpp"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/console.hpp"
@@ -11,11 +13,28 @@
 
 namespace mornetta {
 
-Syllable::Syllable(std::string text) : _value(std::move(text)) {
-  if (_value.empty()) throw InvalidSyllableInputException(_value);
+namespace {
+
+const std::string* Kept(std::string text) {
+  static std::mutex mutex;
+  // Never destroyed, so that a syllable stays readable to the end.
+  static auto& texts = *new std::unordered_set<std::string>();
+  const std::scoped_lock lock(mutex);
+  return &*texts.insert(std::move(text)).first;
+}
+
+}  // namespace
+
+const std::string& Syllable::None() {
+  static const std::string none;
+  return none;
+}
+
+Syllable::Syllable(std::string text) {
+  if (text.empty()) throw InvalidSyllableInputException(text);
   // Nearly every syllable is in lower case already, and a database has too many to ask the culture about each.
-  if (std::ranges::all_of(_value, [](char letter) { return letter >= 'a' && letter <= 'z'; })) return;
-  _value = Culture::Current().ToLower(_value);
+  const bool lower = std::ranges::all_of(text, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+  _value = Kept(lower ? std::move(text) : Culture::Current().ToLower(text));
 }
 
 std::vector<Syllable> SplitSyllables(std::string_view text) {

@@ -22,13 +22,21 @@ class Syllable {
   Syllable(std::string text);
   Syllable(const char* text) : Syllable(std::string(text)) {}
 
-  const std::string& ToString() const { return _value; }
-  operator const std::string&() const { return _value; }
+  const std::string& ToString() const { return _value ? *_value : None(); }
+  operator const std::string&() const { return ToString(); }
 
-  friend auto operator<=>(const Syllable&, const Syllable&) = default;
+  // Equal texts are one kept text.
+  friend bool operator==(const Syllable& a, const Syllable& b) { return a._value == b._value; }
+  friend std::strong_ordering operator<=>(const Syllable& a, const Syllable& b) {
+    return a.ToString() <=> b.ToString();
+  }
 
  private:
-  std::string _value;
+  // Each text is kept once while the program runs, as the database's levels spell their tiles and words with the few
+  // thousand syllables of a language: a tile takes a pointer rather than a string.
+  const std::string* _value = nullptr;
+
+  static const std::string& None();
 };
 
 // "ba-na-na" is three syllables.
