@@ -7,8 +7,8 @@ namespace mornetta {
 // The real file system. Writing, appending and moving create the folders that they need.
 class DiskFiles : public IFiles {
  public:
-  // Far above any asset or saved file.
-  static constexpr std::uintmax_t kMaxReadSize = 64 << 20;
+  // Far above any saved file, and room for a level database of more than a million levels.
+  static constexpr std::uintmax_t kMaxReadSize = std::uintmax_t{1} << 30;
 
   explicit DiskFiles(const Path& dataFolder);
 
