@@ -20,8 +20,11 @@ constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
 // Rasters that are not on the screen may take as much memory as this many screens.
-constexpr std::int64_t kSpareScreens = 3;
-constexpr std::int64_t kLeastSpareBytes = 6 << 20;
+constexpr std::int64_t kSpareScreens = 2;
+constexpr std::int64_t kLeastSpareBytes = 4 << 20;
+// Of those, one that took longer to rasterise is kept as if it had been drawn this many frames later for each
+// millisecond, so that a large picture outlasts many lines of text.
+constexpr double kFramesPerMillisecond = 60;
 
 size_t Mix(size_t seed, Vec2 value) {
   for (const float part : {value.x, value.y}) seed = seed * 1000003 ^ std::hash<float>()(part);
@@ -148,7 +151,8 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
     raster.size = SizeOf(*raster.pixels);
     raster.opaque = IsOpaque(*raster.pixels);
   }
-  _spent += std::chrono::steady_clock::now() - start;
+  raster.cost = std::chrono::steady_clock::now() - start;
+  _spent += raster.cost;
   return raster;
 }
 
@@ -186,24 +190,28 @@ std::int64_t RasterCache::Bytes() const {
 }
 
 void RasterCache::Trim() {
-  std::vector<std::pair<std::int64_t, std::int64_t>> idle;  // when last used, and bytes
+  const auto worth = [](const Raster& raster) {
+    return raster.lastUsed + static_cast<std::int64_t>(raster.cost / 1ms * kFramesPerMillisecond);
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> idle;  // worth, and bytes
   std::int64_t bytes = 0;
   for (const auto& [subject, rasters] : _rasters) {
     for (const auto& raster : rasters) {
-      if (raster.lastUsed < _frame) bytes += idle.emplace_back(raster.lastUsed, BytesOf(raster)).second;
+      if (raster.lastUsed < _frame) bytes += idle.emplace_back(worth(raster), BytesOf(raster)).second;
     }
   }
   if (bytes <= _spareBytes) return;
 
   std::ranges::sort(idle);
   std::int64_t forgetUpTo = 0;
-  for (const auto& [lastUsed, size] : idle) {
-    forgetUpTo = lastUsed;
+  for (const auto& [value, size] : idle) {
+    forgetUpTo = value;
     bytes -= size;
     if (bytes <= _spareBytes * 3 / 4) break;
   }
   for (auto& [subject, rasters] : _rasters) {
-    std::erase_if(rasters, [&](const Raster& raster) { return raster.lastUsed <= forgetUpTo; });
+    std::erase_if(rasters,
+                  [&](const Raster& raster) { return raster.lastUsed < _frame && worth(raster) <= forgetUpTo; });
   }
   std::erase_if(_rasters, [](const auto& entry) { return entry.second.empty(); });
 }

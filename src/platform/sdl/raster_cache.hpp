@@ -37,6 +37,7 @@ struct Raster {
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
   std::int64_t lastUsed = 0;
+  Seconds cost{};  // of rasterising it
 };
 
 // Rasterises each thing once for each size at which it comes to rest, and forgets what has not been drawn for longest.
