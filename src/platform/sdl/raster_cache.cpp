@@ -65,7 +65,8 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
 }
 
 bool RasterCache::EndFrame() {
-  Trim();
+  // Only what is rasterised takes more memory, so a frame of an animation, which rasterises nothing, need not look.
+  if (_spent > Seconds::zero()) Trim();
   return _stretched.empty();
 }
 
