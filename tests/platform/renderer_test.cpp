@@ -82,7 +82,7 @@ TEST_F(RendererTest, TurnsAndMirrorsPictures) {
 
 TEST_F(RendererTest, TintsAndClipsEachItemAlone) {
   const DrawPicture white{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 40, 40}};
-  // Twice, as a raster that is drawn again is taken from the cache.
+  // The second time, the tint has a texture of its own.
   for (int frame = 0; frame < 2; ++frame) {
     Draw({{white, {}, Color::Rgb(0xFF00FF), Rect{10, 5, 100, 20}},
           {white, Affine::Of({50, 0}, 0, {1, 1})},

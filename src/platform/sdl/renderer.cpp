@@ -186,8 +186,7 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
   const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
-  // Before the next copy goes straight into the pixels.
-  if (_pixels) SDL_RenderFlush(_sdl);
+  SDL_RenderFlush(_sdl);
 }
 
 void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
