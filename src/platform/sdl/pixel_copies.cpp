@@ -63,9 +63,12 @@ struct Tinter {
 
 bool IsColoured(SDL_Color tint) { return (tint.r & tint.g & tint.b) != 255; }
 
-// A pixel's channels 16 bits apart: blue, red, green, alpha from the lowest.
-constexpr std::uint64_t Spread(std::uint32_t pixel) {
-  return (pixel & kEven) | static_cast<std::uint64_t>(pixel & ~kEven) << 24;
+// Two pixels mixed, `weight` of 256 going to the second, channel by channel: red and blue, then alpha and green.
+std::uint32_t Mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+  const std::uint32_t rest = 256 - weight;
+  const std::uint32_t even = ((first & kEven) * rest + (second & kEven) * weight) >> 8 & kEven;
+  const std::uint32_t odd = ((first >> 8 & kEven) * rest + (second >> 8 & kEven) * weight) & ~kEven;
+  return even | odd;
 }
 
 // A source's pixels, copied out of its surface, which the target's stores might otherwise change.
@@ -87,16 +90,9 @@ struct Texels {
     const int x1 = std::clamp(left + 1, 0, lastX);
     const std::uint32_t* const upper = pixels + std::ptrdiff_t{std::clamp(top, 0, lastY)} * stride;
     const std::uint32_t* const lower = pixels + std::ptrdiff_t{std::clamp(top + 1, 0, lastY)} * stride;
-    const auto across = static_cast<std::uint64_t>(x >> 8 & 255);
-    const auto down = static_cast<std::uint64_t>(y >> 8 & 255);
-    // Four channels of 16 bits each, weights that sum to 256: one multiplication for each of the four pixels.
-    const std::uint64_t right = across * (256 - down) >> 8;
-    const std::uint64_t below = (256 - across) * down >> 8;
-    const std::uint64_t diagonal = across * down >> 8;
-    const std::uint64_t sum = Spread(upper[x0]) * (256 - right - below - diagonal) + Spread(upper[x1]) * right +
-                              Spread(lower[x0]) * below + Spread(lower[x1]) * diagonal;
-    const std::uint64_t mixed = sum >> 8 & 0x00FF00FF00FF00FF;
-    return static_cast<std::uint32_t>(mixed | mixed >> 24);
+    const auto across = static_cast<std::uint32_t>(x >> 8 & 255);
+    const auto down = static_cast<std::uint32_t>(y >> 8 & 255);
+    return Mix(Mix(upper[x0], upper[x1], across), Mix(lower[x0], lower[x1], across), down);
   }
 
   const std::uint32_t* pixels;
