@@ -204,15 +204,13 @@ TEST_F(RendererTest, TheCacheIsBounded) {
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});
   EXPECT_LT(_canvas.Cache().Bytes(), 10 << 20);
 
-  // Lines that are no longer drawn are forgotten.
+  // Small rasters share textures, and give their room back when they are forgotten.
   for (int frame = 0; frame < 40; ++frame) {
     std::vector<DrawItem> lines;
     for (int line = 0; line < 100; ++line) lines.push_back({DrawText{std::to_string(frame * 100 + line), {0, 0}, 16}});
     Draw(std::move(lines));
   }
-  EXPECT_LT(_canvas.Cache().Bytes(), 8 << 20);
-  // In software the rasters are copied from their own pixels, so nothing is uploaded.
-  EXPECT_EQ(_canvas.Atlas().Pages(), 0);
+  EXPECT_LE(_canvas.Atlas().Pages(), 6);
 }
 
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {

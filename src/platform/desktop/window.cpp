@@ -139,7 +139,6 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   if (isFirst) SDL_ShowWindow(_window.get());
   // With OpenGL, what was shown before is lost once the new picture is shown, so each picture is drawn whole.
   const auto regions = _onSurface ? damage : std::vector{Rect::FromCorners({0, 0}, list.size)};
-  if (_onSurface) _renderer->DrawOn(SDL_GetWindowSurface(_window.get()));
   _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
   Show(regions, list.size.y);
   // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there.
@@ -156,7 +155,6 @@ void Window::Sharpen() {
   const auto regions =
       _onSurface ? std::exchange(_blurredAreas, {}) : std::vector{Rect::FromCorners({0, 0}, list.size)};
   _blurredAreas.clear();
-  if (_onSurface) _renderer->DrawOn(SDL_GetWindowSurface(_window.get()));
   _renderer->Draw(list, Sharpness::Exact, regions);
   Show(regions, list.size.y);
   // What the frame had no time to rasterise waits for the next.

@@ -11,8 +11,6 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "platform/sdl/pixel_copies.hpp"
-
 namespace mornetta {
 namespace {
 
@@ -81,10 +79,6 @@ Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget)
   _inSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Renderer::DrawOn(SDL_Surface* pixels) {
-  _pixels = _inSoftware && pixels && CanCopyOnto(*pixels) ? pixels : nullptr;
-}
-
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
   return Draw(list, sharpness, {Rect::FromCorners({0, 0}, list.size)});
 }
@@ -99,14 +93,9 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     if (_region.IsEmpty()) continue;
     const auto pixels = SnapEdges(_region, _screen.height);
     SDL_RenderSetClipRect(_sdl, &pixels);
-    if (_pixels) {
-      SDL_SetClipRect(_pixels, &pixels);
-      SDL_FillRect(_pixels, &pixels, SDL_MapRGB(_pixels->format, background.r, background.g, background.b));
-    } else {
-      SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
-      SDL_RenderFillRect(_sdl, &pixels);
-    }
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(_sdl, &pixels);
     for (const auto& item : list.items) {
       if (ToSdl(item.color).a == 0) continue;
       Clip(item.clip);
@@ -114,7 +103,6 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     }
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
-  if (_pixels) SDL_SetClipRect(_pixels, nullptr);
   return _cache.EndFrame();
 }
 
@@ -124,7 +112,6 @@ void Renderer::Clip(const std::optional<Rect>& clip) {
   const auto pixels = SnapEdges(visible, _screen.height);
   _visible = SDL_RectEmpty(&pixels) ? Rect() : visible;
   SDL_RenderSetClipRect(_sdl, &pixels);
-  if (_pixels) SDL_SetClipRect(_pixels, &pixels);
 }
 
 void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
@@ -167,14 +154,6 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
     // A hairline stays visible.
     pixels.w = std::max(pixels.w, 1);
     pixels.h = std::max(pixels.h, 1);
-    if (_pixels) {
-      if (color.a == 255) {
-        SDL_FillRect(_pixels, &pixels, SDL_MapRGB(_pixels->format, color.r, color.g, color.b));
-      } else {
-        BlendFill(*_pixels, pixels, _pixels->clip_rect, color);
-      }
-      return;
-    }
     SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(_sdl, &pixels);
     return;
@@ -186,16 +165,9 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
   const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
-  SDL_RenderFlush(_sdl);
 }
 
 void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
-  if (_pixels && raster.pixels) {
-    const Vec2 misfit = glm::abs(placement.size - Vec2(raster.size));
-    const Vec2 size = glm::round(std::max(misfit.x, misfit.y) < 0.52F ? Vec2(raster.size) : placement.size);
-    const Vec2 corner{placement.center.x - size.x / 2, _screen.height - placement.center.y - size.y / 2};
-    return CopyOnto(raster, placement, size, Vec2Int(Snap(corner.x), Snap(corner.y)), ToSdl(color));
-  }
   const auto [texture, rect] = SourceOf(raster, ToSdl(color));
   if (!texture) return;
   const SDL_Rect* const source = rect ? &*rect : nullptr;
@@ -216,24 +188,6 @@ void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
     SDL_RenderCopyExF(_sdl, texture, source, &target, placement.clockwise, nullptr,
                       static_cast<SDL_RendererFlip>(placement.flip));
   }
-}
-
-void Renderer::CopyOnto(const Raster& raster, const Placement& placement, Vec2 size, Vec2Int at, SDL_Color color) {
-  auto* const source = raster.pixels.get();
-  const bool blend = !raster.opaque || color.a < 255;
-  const bool tinted = std::bit_cast<std::uint32_t>(color) != kWhite;
-  if (placement.clockwise == 0 && placement.flip == 0 && Vec2Int(size) == raster.size) {
-    if (tinted) return CopyTinted(*source, *_pixels, at, _pixels->clip_rect, color, blend);
-    SDL_SetSurfaceBlendMode(source, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceColorMod(source, 255, 255, 255);
-    SDL_SetSurfaceAlphaMod(source, 255);
-    SDL_Rect into{at.x, at.y, raster.size.x, raster.size.y};
-    SDL_BlitSurface(source, nullptr, _pixels, &into);
-    return;
-  }
-  const Vec2 center = Vec2(at) + size / 2.0F;
-  CopyTransformed(*source, *_pixels, center, size, placement.clockwise, placement.flip, _pixels->clip_rect, color,
-                  blend);
 }
 
 Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {

@@ -4,7 +4,6 @@
 #include "platform/sdl/raster_cache.hpp"
 
 struct SDL_Color;
-struct SDL_Surface;
 
 namespace mornetta {
 
@@ -17,10 +16,6 @@ class Renderer {
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
   Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget = {});
-
-  // In software, the pixels that the renderer draws into, which it then fills itself wherever it can: SDL's software
-  // renderer has no fast path for the most common copies. Their format is checked; the rest still goes to SDL.
-  void DrawOn(SDL_Surface* pixels);
 
   // False when drawing the same list again would make it sharper.
   bool Draw(const DrawList& list, Sharpness sharpness);
@@ -42,14 +37,12 @@ class Renderer {
   void Copy(Raster& raster, const Placement& placement, Color color);
   Source SourceOf(Raster& raster, SDL_Color color);
   SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
-  void CopyOnto(const Raster& raster, const Placement& placement, Vec2 size, Vec2Int corner, SDL_Color color);
   SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels);
   void Clip(const std::optional<Rect>& clip);
 
   SDL_Renderer* _sdl;
   bool _inSoftware = false;
-  SDL_Surface* _pixels = nullptr;  // drawn into directly, clipped by its own clip rectangle
-  TextureAtlas _atlas;             // outlives the rasters on it
+  TextureAtlas _atlas;  // outlives the rasters on it
   RasterCache _cache;
   Rect _screen;
   Rect _region;  // of the screen that is being drawn

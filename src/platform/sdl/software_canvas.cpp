@@ -9,9 +9,7 @@ namespace mornetta {
 SoftwareCanvas::SoftwareCanvas(Vec2Int size, Fonts& fonts, Seconds rasterBudget)
     : _pixels(Take(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_XRGB8888), "make a canvas")),
       _sdl(Take(SDL_CreateSoftwareRenderer(_pixels.get()), "draw in software")),
-      _renderer(*_sdl, fonts, rasterBudget) {
-  _renderer.DrawOn(_pixels.get());
-}
+      _renderer(*_sdl, fonts, rasterBudget) {}
 
 bool SoftwareCanvas::Draw(const DrawList& list, Sharpness sharpness) {
   return Draw(list, sharpness, {Rect::FromCorners({0, 0}, list.size)});
