@@ -12,7 +12,7 @@ namespace mornetta {
 class Renderer {
  public:
   // What a window spends rasterising in a frame, so that a new screen does not hold up its first frames.
-  static constexpr Seconds kWindowRasterBudget = 5ms;
+  static constexpr Seconds kWindowRasterBudget = 8ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
   Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget = {});
