@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,36 @@ TEST_F(RendererTest, AFrameOutOfTimeForRasterisingLeavesTheRestForTheNext) {
   EXPECT_TRUE(canvas.Draw(list, Sharpness::Exact, canvas.StretchedAreas()));
   EXPECT_THAT(canvas.StretchedAreas(), testing::IsEmpty());
   EXPECT_EQ(canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4), 255) << "drawn in the next frame";
+}
+
+TEST_F(RendererTest, ALargePictureTakesSeveralFramesUnderABudgetAndEndsAsIfDrawnAtOnce) {
+  constexpr int kLarge = 400;
+  const auto dot =
+      Svg("dots.svg", R"(<rect width="20" height="20" fill="#00f"/><circle cx="7" cy="6" r="5" fill="#f00"/>
+                                      <circle cx="12" cy="15" r="4.5" fill="#0f0" opacity="0.6"/>)");
+  const DrawList list{{kLarge, kLarge}, 1, Color::Black(), {{DrawPicture{dot, {0, 0, kLarge, kLarge}}}}};
+  SoftwareCanvas atOnce({kLarge, kLarge}, _fonts);
+  atOnce.Draw(list, Sharpness::Exact);
+
+  SoftwareCanvas inBands({kLarge, kLarge}, _fonts, 1ns);
+  int frames = 1;
+  for (bool sharp = inBands.Draw(list, Sharpness::Quick); !sharp; ++frames) {
+    ASSERT_LT(frames, 100);
+    sharp = inBands.Draw(list, Sharpness::Exact, inBands.StretchedAreas());
+  }
+  EXPECT_GT(frames, 2);
+  const auto expected = atOnce.Read().rgba;
+  const auto seen = inBands.Read().rgba;
+  // Where a band meets the next, an edge's smoothing may differ by a shade.
+  int worst = 0;
+  int off = 0;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const int difference = std::abs(seen[i] - expected[i]);
+    worst = std::max(worst, difference);
+    off += difference > 2 ? 1 : 0;
+  }
+  EXPECT_LE(worst, 8);
+  EXPECT_LT(off, kLarge);
 }
 
 TEST_F(RendererTest, TheCacheIsBounded) {

@@ -16,12 +16,19 @@ namespace {
 constexpr float kLongestSide = 4096;
 constexpr float kLargestArea = 2048 * 2048;
 constexpr float kLargestDraftArea = 256 * 256;
+// With a budget, a larger picture is rasterised in bands of about this many pixels, as many a frame as the budget
+// allows, and a draft stands in for it meanwhile: one large picture can take longer than a frame.
+constexpr int kLeastBandedArea = 256 * 256;
+constexpr int kBandArea = 64 * 1024;
 constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
 // Rasters that are not on the screen may take as much memory as this many screens.
-constexpr std::int64_t kSpareScreens = 3;
-constexpr std::int64_t kLeastSpareBytes = 6 << 20;
+constexpr std::int64_t kSpareScreens = 2;
+constexpr std::int64_t kLeastSpareBytes = 4 << 20;
+// Of those, one that took longer to rasterise is kept as if it had been drawn this many frames later for each
+// millisecond, so that a large picture outlasts many lines of text.
+constexpr double kFramesPerMillisecond = 60;
 
 size_t Mix(size_t seed, Vec2 value) {
   for (const float part : {value.x, value.y}) seed = seed * 1000003 ^ std::hash<float>()(part);
@@ -58,7 +65,8 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
 }
 
 bool RasterCache::EndFrame() {
-  Trim();
+  // Only what is rasterised takes more memory, so a frame of an animation, which rasterises nothing, need not look.
+  if (_spent > Seconds::zero()) Trim();
   return _stretched.empty();
 }
 
@@ -85,37 +93,81 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) 
   wanted = glm::round(wanted * 64.0F) / 64.0F;
   const Vec2Int size = Whole(wanted);
   _gaveStandIn = false;
+  Raster* exact = nullptr;
   Raster* nearest = nullptr;
   for (auto& raster : _rasters[subject]) {
     if (raster.madeFor == size) {
-      raster.lastUsed = _frame;
-      return raster;
+      exact = &raster;
+      continue;
     }
     const Vec2 reach = Vec2(raster.madeFor) * kGreatestStretch;
-    if (reach.x >= wanted.x && reach.y >= wanted.y && (!nearest || raster.madeFor.x < nearest->madeFor.x)) {
+    if (raster.missingRows == 0 && reach.x >= wanted.x && reach.y >= wanted.y &&
+        (!nearest || raster.madeFor.x < nearest->madeFor.x)) {
       nearest = &raster;
     }
   }
+  const std::optional<Vec2Int> nearestSize = nearest ? std::optional(nearest->madeFor) : std::nullopt;
 
   const size_t request = Mix(SubjectHash()(subject), wanted);
-  if (_budget > Seconds::zero() && _spent > _budget) {
+  if (exact) {
+    exact->lastUsed = _frame;
+    if (exact->missingRows > 0 && !IsOutOfTime()) Continue(subject, *exact);
+    return exact->missingRows == 0 ? *exact : StandIn(subject, wanted, nearestSize, request);
+  }
+  if (IsOutOfTime()) {
     _stretched.insert(request);
     _gaveStandIn = true;
     if (!nearest) return _missing;
     nearest->lastUsed = _frame;
     return *nearest;
   }
-  if (_sharpness == Sharpness::Exact || _stretchedBefore.contains(request)) return Exactly(subject, size);
+  if (_sharpness == Sharpness::Exact || _stretchedBefore.contains(request)) {
+    auto& raster = Exactly(subject, size);
+    return raster.missingRows == 0 ? raster : StandIn(subject, wanted, nearestSize, request);
+  }
 
   // Something that grows into view most likely ends unscaled.
   Vec2 standIn = glm::max(wanted, unscaled);
   if (_sharpness == Sharpness::Draft && subject.kind == Subject::Kind::Whole) {
     standIn = Limited(standIn, kLargestDraftArea);
   }
-  auto& raster = Exactly(subject, nearest ? nearest->madeFor : Whole(standIn));
+  auto& raster = Exactly(subject, nearestSize ? *nearestSize : Whole(standIn));
+  if (raster.missingRows > 0) return StandIn(subject, wanted, nearestSize, request);
   if (raster.madeFor != size) _stretched.insert(request);
   _gaveStandIn = raster.madeFor != size;
   return raster;
+}
+
+// For a raster of `wanted` that is not finished: the nearest that is, or a draft.
+Raster& RasterCache::StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request) {
+  _stretched.insert(request);
+  _gaveStandIn = true;
+  if (nearest) return Exactly(subject, *nearest);
+  if (IsOutOfTime()) return _missing;
+  return Exactly(subject, Whole(Limited(wanted, kLargestDraftArea)));
+}
+
+void RasterCache::Continue(const Subject& subject, Raster& raster) {
+  const auto start = std::chrono::steady_clock::now();
+  const int band = std::max(16, kBandArea / raster.size.x);
+  bool failed = true;
+  RunGuarded([&] {
+    do {
+      const int top = raster.size.y - raster.missingRows;
+      const int rows = std::min(band, raster.missingRows);
+      RasteriseRows(*subject.sprite, *raster.pixels, top, rows);
+      raster.missingRows -= rows;
+    } while (raster.missingRows > 0 && _spent + (std::chrono::steady_clock::now() - start) < _budget);
+    failed = false;
+    if (raster.missingRows > 0) return;
+    BleedEdges(*raster.pixels);
+    raster.opaque = IsOpaque(*raster.pixels);
+  });
+  // A broken file is logged once, and leaves an empty raster.
+  if (failed) raster = Raster{.madeFor = raster.madeFor, .lastUsed = raster.lastUsed};
+  const Seconds spent = std::chrono::steady_clock::now() - start;
+  raster.cost += spent;
+  _spent += spent;
 }
 
 Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
@@ -136,6 +188,12 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       return;
     }
     ++_rasterisations;
+    if (_budget > Seconds::zero() && subject.kind == Subject::Kind::Whole && !subject.sprite->file.empty() &&
+        size.x * size.y > kLeastBandedArea) {
+      raster.pixels = NewSurface(size);
+      raster.missingRows = size.y;
+      return;
+    }
     if (subject.kind == Subject::Kind::Text) {
       auto line = _fonts.Rasterise(subject.line, subject.weight, size.y);
       raster.pixels = std::move(line.pixels);
@@ -144,11 +202,11 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       raster.pixels = Rasterise(*subject.sprite, size);
     }
   });
-  if (raster.pixels) {
-    raster.size = SizeOf(*raster.pixels);
-    raster.opaque = IsOpaque(*raster.pixels);
-  }
-  _spent += std::chrono::steady_clock::now() - start;
+  if (raster.pixels) raster.size = SizeOf(*raster.pixels);
+  if (raster.pixels && raster.missingRows == 0) raster.opaque = IsOpaque(*raster.pixels);
+  raster.cost = std::chrono::steady_clock::now() - start;
+  _spent += raster.cost;
+  if (raster.missingRows > 0) Continue(subject, raster);
   return raster;
 }
 
@@ -186,24 +244,28 @@ std::int64_t RasterCache::Bytes() const {
 }
 
 void RasterCache::Trim() {
-  std::vector<std::pair<std::int64_t, std::int64_t>> idle;  // when last used, and bytes
+  const auto worth = [](const Raster& raster) {
+    return raster.lastUsed + static_cast<std::int64_t>(raster.cost / 1ms * kFramesPerMillisecond);
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> idle;  // worth, and bytes
   std::int64_t bytes = 0;
   for (const auto& [subject, rasters] : _rasters) {
     for (const auto& raster : rasters) {
-      if (raster.lastUsed < _frame) bytes += idle.emplace_back(raster.lastUsed, BytesOf(raster)).second;
+      if (raster.lastUsed < _frame) bytes += idle.emplace_back(worth(raster), BytesOf(raster)).second;
     }
   }
   if (bytes <= _spareBytes) return;
 
   std::ranges::sort(idle);
   std::int64_t forgetUpTo = 0;
-  for (const auto& [lastUsed, size] : idle) {
-    forgetUpTo = lastUsed;
+  for (const auto& [value, size] : idle) {
+    forgetUpTo = value;
     bytes -= size;
     if (bytes <= _spareBytes * 3 / 4) break;
   }
   for (auto& [subject, rasters] : _rasters) {
-    std::erase_if(rasters, [&](const Raster& raster) { return raster.lastUsed <= forgetUpTo; });
+    std::erase_if(rasters,
+                  [&](const Raster& raster) { return raster.lastUsed < _frame && worth(raster) <= forgetUpTo; });
   }
   std::erase_if(_rasters, [](const auto& entry) { return entry.second.empty(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,6 +38,9 @@ struct Raster {
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
   std::int64_t lastUsed = 0;
+  Seconds cost{};  // of rasterising it
+  // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
+  int missingRows = 0;
 };
 
 // Rasterises each thing once for each size at which it comes to rest, and forgets what has not been drawn for longest.
@@ -81,6 +85,9 @@ class RasterCache {
   };
 
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled);
+  Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
+  void Continue(const Subject& subject, Raster& raster);
+  bool IsOutOfTime() const { return _budget > Seconds::zero() && _spent > _budget; }
   Raster& Exactly(const Subject& subject, Vec2Int size);
   Raster Make(const Subject& subject, Vec2Int size);
   Surface MakeSliced(const Subject& subject, Vec2Int size);

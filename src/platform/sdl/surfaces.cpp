@@ -7,6 +7,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 
@@ -39,8 +40,7 @@ Surface ViewOf(const Bitmap& bitmap) {
               "read a bitmap");
 }
 
-// Gives clear pixels the colour of a visible neighbour, or filtering would mix their black into the edge.
-void BleedEdges(const SDL_Surface& surface) {
+void BleedInto(const SDL_Surface& surface) {
   for (int y = 0; y < surface.h; ++y) {
     Uint32* const row = Row(surface, y).data();
     const Uint32* const above = Row(surface, std::max(y - 1, 0)).data();
@@ -78,15 +78,31 @@ const std::string& SvgText(const std::filesystem::path& path) {
   return read.text;
 }
 
-Surface RasteriseSvg(const Picture& picture, Vec2Int size) {
+// The rows from `top` on of the picture stretched over `size`.
+Surface RasteriseSvg(const Picture& picture, Vec2Int size, int top, int rows) {
   std::string svg = SvgText(picture.file);
 
   // SDL scales both axes alike, so the root element is given the size instead. Of two equal attributes the later holds.
+  // The view is narrowed to the rows, so the file's own is taken out.
   const auto root = svg.find("<svg");
-  const auto rootEnd = svg.find('>', root);
+  auto rootEnd = svg.find('>', root);
   if (rootEnd == std::string::npos) throw FormatException(fmt::format("'{}' is not SVG.", picture.file.string()));
-  svg.insert(rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
-  svg.insert(root + 4, fmt::format(R"( viewBox="0 0 {} {}")", picture.size.x, picture.size.y));
+  std::array<float, 4> view{0, 0, picture.size.x, picture.size.y};
+  constexpr std::string_view kView = "viewBox=\"";
+  if (const auto at = svg.find(kView, root); at < rootEnd) {
+    const auto end = svg.find('"', at + kView.size());
+    std::string text = svg.substr(at + kView.size(), end - at - kView.size());
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream numbers(text);
+    for (float& number : view) numbers >> number;
+    if (numbers.fail()) throw FormatException(fmt::format("'{}' has a bad viewBox.", picture.file.string()));
+    svg.erase(at, end + 1 - at);
+    rootEnd = svg.find('>', root);
+  }
+  const float unitsPerRow = view[3] / static_cast<float>(size.y);
+  svg.insert(rootEnd, fmt::format(R"( viewBox="{} {} {} {}" width="{}" height="{}" preserveAspectRatio="none")",
+                                  view[0], view[1] + static_cast<float>(top) * unitsPerRow, view[2],
+                                  static_cast<float>(rows) * unitsPerRow, size.x, rows));
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
@@ -113,6 +129,8 @@ std::array<int, 4> StretchedCuts(const std::array<int, 4>& cuts, int length) {
 
 }  // namespace
 
+void BleedEdges(const SDL_Surface& surface) { BleedInto(surface); }
+
 Surface NewSurface(Vec2Int size) {
   return Take(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), "make a picture");
 }
@@ -127,9 +145,16 @@ bool IsOpaque(const SDL_Surface& surface) {
 }
 
 Surface Rasterise(const Picture& picture, Vec2Int size) {
-  auto surface = picture.file.empty() ? ToArgb(*ViewOf(picture.pixels)) : RasteriseSvg(picture, size);
+  auto surface = picture.file.empty() ? ToArgb(*ViewOf(picture.pixels)) : RasteriseSvg(picture, size, 0, size.y);
   BleedEdges(*surface);
   return SizeOf(*surface) == size ? std::move(surface) : StretchSliced(*surface, {}, size);
+}
+
+void RasteriseRows(const Picture& picture, SDL_Surface& into, int top, int rows) {
+  const auto band = RasteriseSvg(picture, SizeOf(into), top, rows);
+  SDL_Rect place{0, top, band->w, band->h};
+  SDL_SetSurfaceBlendMode(band.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(band.get(), nullptr, &into, &place);
 }
 
 Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size) {

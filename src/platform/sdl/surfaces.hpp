@@ -16,6 +16,11 @@ bool IsOpaque(const SDL_Surface& surface);
 
 // The picture stretched over exactly `size` pixels.
 Surface Rasterise(const Picture& picture, Vec2Int size);
+// Of an SVG picture stretched over the surface, only the rows from `top` on, so that a large one can be rasterised a
+// part at a time. `BleedEdges` is left to the caller, once all rows are in.
+void RasteriseRows(const Picture& picture, SDL_Surface& into, int top, int rows);
+// Gives clear pixels the colour of a visible neighbour, or filtering would mix their black into the edge.
+void BleedEdges(const SDL_Surface& surface);
 // `source` at another size, its border (in pixels) kept as it is as far as there is room.
 Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size);
 
