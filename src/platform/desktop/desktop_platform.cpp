@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/core/console.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "platform/desktop/folders.hpp"
@@ -26,7 +28,12 @@ Timer::duration FramePeriod() {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder)
-    : _lock(dataFolder), _files(dataFolder), _window(ShippedAssetsFolder()) {}
+    : _lock(dataFolder), _files(dataFolder), _window(ShippedAssetsFolder()) {
+  // Pictures come and go in blocks of up to a few megabytes. By default the allocator raises the size from which it
+  // maps a block of its own each time one is given back, so that later ones stay in the heap once freed; a fixed size
+  // gives each back to the system when it goes.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 // While something moves or waits for the next frame, frames follow at the frame rate, and work that was split over
 // frames gets them as fast as they come while the picture stays. Then the loop sleeps until input comes or the next
