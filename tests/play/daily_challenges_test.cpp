@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include "engine/locale/text.hpp"
+#include "engine/ui/event_system.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
+#include "foundation/storage/user_data.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
@@ -308,6 +310,40 @@ TEST_F(DailyChallenges, DatesTakeTheSequenceInTheOrderPlayedAndThenNeverTheSameL
   Record().RemoveCurrentProgress();
   EXPECT_FALSE(Record().TryGetLinkedLevelId({2026, 3, 2}));
   EXPECT_EQ(Record().LevelIndex(), 22);
+}
+
+// The calendar, left while it settles, turns input on again as the level starts: its own wait must hold the magnifier
+// back until the introduction points at it, or the clues would wait for a pick that the introduction forbids.
+TEST_F(DailyChallenges, TheMagnifierThatADayOpensIsIntroducedEvenToAPlayerWhoComesBackAtOnce) {
+  folders.PatchAsset("config/boosters.json", R"({"magnifier_open_level": 3})");
+  folders.WriteSaved(
+      "daily_challenges_data.sav",
+      R"({"introduction_screen_shown": true, "introduction_banner_screen_shown": true, "level_index": 2})");
+  SavePlayerAtLevel(2, R"({"is_magnifier_booster_tutorial_shown": false})");
+  Start();
+  WaitForScreen("MainMenu");
+  Press("DailyChallenge");
+  WaitForCalendar();
+  Press("Play");
+  WaitForState("GameplayState");
+  Back();
+  Press("Play");
+  WaitForState("GameplayState");
+
+  const auto magnifier = [&]() -> Node& { return Look().Find("magnifier")->node->Child(0); };
+  WaitUntil(
+      [&] {
+        if (Input().IsTappable(magnifier())) GetEngine().Tap(magnifier());
+        return CanPress("OnMagnifierDialogClosed");
+      },
+      "the magnifier's introduction");
+  Press("OnMagnifierDialogClosed");
+  Wait(1s);
+  EXPECT_THAT(Look().TappableNames(), ElementsAre("TryUseBooster"));
+  GetEngine().Tap(magnifier());
+  WaitUntil([&] { return Look().With("CluePresenter").front().tappable; }, "a clue to be tappable");
+  Tap(Look().With("CluePresenter").front());
+  EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
 }
 
 }  // namespace

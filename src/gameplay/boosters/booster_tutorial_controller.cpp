@@ -1,5 +1,7 @@
 #include "gameplay/boosters/booster_tutorial_controller.hpp"
 
+#include <utility>
+
 #include "engine/scene/graphic.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
@@ -21,6 +23,20 @@ namespace {
 constexpr Seconds kFadeOutDuration = 0.25s;
 constexpr int kHandOnButton = 1;
 constexpr int kHandOnClue = 2;
+
+// Keeps a node active while it lives.
+class Shown {
+ public:
+  explicit Shown(Ref<Node> node) : _node(std::move(node)) { _node->SetActive(true); }
+  Shown(const Shown&) = delete;
+  Shown& operator=(const Shown&) = delete;
+  ~Shown() {
+    if (_node) _node->SetActive(false);
+  }
+
+ private:
+  Ref<Node> _node;
+};
 
 }  // namespace
 
@@ -67,6 +83,8 @@ CanvasGroup& BoosterTutorialController::DialogOf(BoosterName booster) const {
 
 Task<> BoosterTutorialController::ShowDialog(BoosterName booster) {
   const auto suspended = _inputHandler->InputSuspended();
+  // A magnifier taken up before its introduction would leave the introduction nothing to point at.
+  const Shown guard(_touchGuard);
   co_await Delay(DelayBeforeTutorial, DestroyToken());
   DialogOf(booster).GetNode().SetActive(true);
   _currentTutorialStep = 0;
@@ -78,6 +96,7 @@ Task<> BoosterTutorialController::CloseDialog(BoosterName booster) {
   {
     // The board is uncovered, and not yet blocked.
     const auto suspended = _inputHandler->InputSuspended();
+    const Shown guard(_touchGuard);
     co_await TweenAlpha(DialogOf(booster), 0, kFadeOutDuration);
   }
   _signalBus->Fire(BoosterTutorialHandRequested{booster, ++_currentTutorialStep});

@@ -41,6 +41,8 @@ class BoosterTutorialController final : public Component {
   Task<> CloseDialog(BoosterName booster);
   Task<> OnHandCompleted(BoosterTutorialHandCompleted signal);
 
+  // Takes the taps while input is meant to be off, for any other suspension that ends meanwhile turns input on.
+  Ref<Node> _touchGuard;
   Ref<CanvasGroup> _magnifierBoosterDialog;
   Ref<CanvasGroup> _fireworksBoosterDialog;
   Injected<SignalBus> _signalBus;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/graphic.hpp"
 #include "foundation/ui/kit/dialog_card.hpp"
 #include "foundation/ui/kit/kit.hpp"
 #include "gameplay/boosters/booster_icon_provider.hpp"
@@ -10,6 +11,10 @@
 namespace mornetta {
 
 void BuildBoosterTutorial(BoosterTutorialController& controller) {
+  // Beneath the dialogs, so that it never takes their taps.
+  Node& guard = controller.GetNode().Stretch().AddChild("Touch Guard").Stretch().SetActive(false);
+  guard.Add<HitBox>();
+  controller._touchGuard = guard;
   const auto addDialog = [&](BoosterName booster, std::string operation,
                              void (BoosterTutorialController::*close)()) -> CanvasGroup& {
     const std::string name = EnumName(booster);
