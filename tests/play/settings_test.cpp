@@ -243,6 +243,23 @@ TEST_F(SettingsTest, AReplayOfTheTutorialCostsAndGainsNothing) {
   EXPECT_EQ(Resolve<DeviceData>().EnergyCount(), energy);
 }
 
+// A replay gives no booster's introduction, so nothing in it may wait for one: a player at the magnifier's opening
+// level who has not yet been shown it picks a clue with it like any other.
+TEST_F(SettingsTest, AReplayOfTheTutorialLetsTheMagnifierPickAClueBeforeItsIntroduction) {
+  StartAtLevel(4, R"({"is_magnifier_booster_tutorial_shown": false})");
+  Open({});
+  Press("ShowTutorial");
+  PlayTutorialSteps();
+  WaitForPuzzle();
+  Tap(*Look().Find("magnifier"));
+  Wait(1s);
+  EXPECT_TRUE(CanPress("Close"));
+  Tap(*Look().Find("Clue Text"));
+  Wait(2s);
+  EXPECT_FALSE(CanPress("Close"));
+  EXPECT_TRUE(CanPress("TryUseBooster"));
+}
+
 TEST_F(SettingsTest, CancellingEitherQuestionDeletesNothing) {
   StartAtLevel(5);
   OpenDeleteDialog();

@@ -12,6 +12,7 @@
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
+#include "gameplay/levels/level_loader.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "gameplay/ports/features.hpp"
 
@@ -58,6 +59,10 @@ bool BoosterService::CheckBoosterAvailability(BoosterName name) const {
   if (_boosterConfig.EnableMultipleBoostersSystem() == (name == BoosterName::show_syllables)) return false;
   const int openLevel = _boosterConfig.GetBoosterOpenLevel(name);
   return openLevel >= 0 && IsSwitchedOn(name) && GetMaxCurrentLevelNumber() >= openLevel;
+}
+
+bool BoosterService::IsIntroductionDueIn(const LevelLoader& level, BoosterName name) const {
+  return !level.IsReplay() && IsIntroductionDue(name);
 }
 
 bool BoosterService::IsIntroductionDue(BoosterName name) const {

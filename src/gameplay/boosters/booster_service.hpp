@@ -15,6 +15,7 @@ class CurrencyService;
 class IAds;
 class IConnectionNotice;
 class IShopController;
+class LevelLoader;
 class PersistentDataFacade;
 class SignalBus;
 class UserData;
@@ -34,6 +35,9 @@ class BoosterService {
   // The booster is open to the player and its introduction has not been shown. Only the magnifier and the fireworks
   // have one.
   bool IsIntroductionDue(BoosterName name) const;
+  // Whether the level in play waits for that introduction before the booster may be used freely: a replay of the
+  // tutorial gives none, so nothing in it waits for one.
+  bool IsIntroductionDueIn(const LevelLoader& level, BoosterName name) const;
   // Whether the player stands exactly at the booster's opening level. Past it, the introduction is marked as shown.
   bool IsBoosterTutorialAvailable(BoosterName name);
   // Uses one that the player owns, or else gets more; getting more never uses one.

@@ -37,11 +37,13 @@ void ClueRow::Show() {
 }
 
 void CluePresenter::SetDependencies(SignalBus& signalBus, const BoosterConfig& boosterConfig,
-                                    BoosterService& boosterService, UiControlsService& uiControlsService) {
+                                    BoosterService& boosterService, UiControlsService& uiControlsService,
+                                    const LevelLoader& levelLoader) {
   _signalBus = signalBus;
   _boosterConfig = boosterConfig;
   _boosterService = boosterService;
   _uiControlsService = uiControlsService;
+  _levelLoader = levelLoader;
 }
 
 void CluePresenter::Awake() {
@@ -104,7 +106,7 @@ bool CluePresenter::CheckTutorialHandNeeded(const BoosterTutorialHandRequested& 
 }
 
 bool CluePresenter::IsMagnifierTutorialDue() const {
-  return _boosterService->IsIntroductionDue(BoosterName::magnifier);
+  return _boosterService->IsIntroductionDueIn(*_levelLoader, BoosterName::magnifier);
 }
 
 bool CluePresenter::AcceptsClick() const {

@@ -12,6 +12,7 @@ class BoosterConfig;
 class BoosterService;
 class CanvasGroup;
 class Image;
+class LevelLoader;
 class SignalBus;
 class Text;
 class UiControlsService;
@@ -38,7 +39,7 @@ class ClueRow : public Component {
 class CluePresenter : public ClueRow, public IPointerClickHandler {
  public:
   void SetDependencies(SignalBus& signalBus, const BoosterConfig& boosterConfig, BoosterService& boosterService,
-                       UiControlsService& uiControlsService);
+                       UiControlsService& uiControlsService, const LevelLoader& levelLoader);
 
   void SetWord(const Word& word);
   void SetHintOrder(int hintOrder);
@@ -73,6 +74,7 @@ class CluePresenter : public ClueRow, public IPointerClickHandler {
   Injected<const BoosterConfig> _boosterConfig;
   Injected<BoosterService> _boosterService;
   Injected<UiControlsService> _uiControlsService;
+  Injected<const LevelLoader> _levelLoader;
   std::string _consoleHint;
   bool _isSelectable = false;
   Tween _becomingSelectable;

@@ -12,6 +12,7 @@ class BoostersPresenter;
 class Button;
 class CanvasGroup;
 class InputHandler;
+class LevelLoader;
 class SignalBus;
 class UiControlsService;
 
@@ -38,7 +39,7 @@ class CluesChoiceArea final : public Component {
   static constexpr Seconds FadeDuration = 0.25s;
 
   void SetDependencies(SignalBus& signalBus, UiControlsService& uiControlsService, const BoosterService& boosterService,
-                       InputHandler& inputHandler);
+                       InputHandler& inputHandler, const LevelLoader& levelLoader);
 
   void EnableControls();
   void DisableControls();
@@ -59,6 +60,7 @@ class CluesChoiceArea final : public Component {
   Injected<UiControlsService> _uiControlsService;
   Injected<const BoosterService> _boosterService;
   Injected<InputHandler> _inputHandler;
+  Injected<const LevelLoader> _levelLoader;
 };
 
 // On a node that covers the screen.
