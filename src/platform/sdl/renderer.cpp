@@ -193,7 +193,7 @@ void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
 Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
   if (!raster.texture && !raster.shared && raster.pixels) {
     raster.shared = _atlas.Add(*raster.pixels);
-    if (!raster.shared) raster.texture = Upload(*raster.pixels);
+    if (!raster.shared) raster.texture = Upload(*raster.pixels, raster.opaque);
     if (!_inSoftware || raster.size.x * raster.size.y > kLargestTintedArea) raster.pixels.reset();
   }
   if (auto* const tinted = TintedTextureOf(raster, color)) {
@@ -236,9 +236,11 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   return tint->texture.get();
 }
 
-SdlPtr<SDL_Texture> Renderer::Upload(const SDL_Surface& pixels) {
-  SdlPtr<SDL_Texture> texture(
-      SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+// In software, a picture with no alpha of its own that fades takes SDL's quick blend of a whole surface by one alpha,
+// rather than its blend of each pixel by its own alpha and the fade's.
+SdlPtr<SDL_Texture> Renderer::Upload(const SDL_Surface& pixels, bool opaque) {
+  const auto format = opaque && _inSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_sdl, format, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -37,7 +37,7 @@ class Renderer {
   void Copy(Raster& raster, const Placement& placement, Color color);
   Source SourceOf(Raster& raster, SDL_Color color);
   SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
-  SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels);
+  SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels, bool opaque = false);
   void Clip(const std::optional<Rect>& clip);
 
   SDL_Renderer* _sdl;
