@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -220,6 +221,22 @@ TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   for (int frame = 0; frame < 2; ++frame) Draw({{DrawPicture{lost, {0, 0, 9, 9}}}, {DrawPicture{{}, {0, 0, 9, 9}}}});
   EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("lost.svg")));
   EXPECT_EQ(At(4, 4), "rgb");
+}
+
+TEST_F(RendererTest, ABrokenViewBoxIsNamedAndTheRestIsDrawn) {
+  std::vector<std::string> log;
+  const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  const std::array<std::pair<std::string, std::string>, 2> cases{
+      {{"words.svg", R"(viewBox="0 0 twenty 20")"}, {"open.svg", R"(viewBox="0 0 20 20>)"}}};
+  for (const auto& [name, view] : cases) {
+    SCOPED_TRACE(view);
+    log.clear();
+    DiskFiles(_folder.Path()).Write(_folder / name, "<svg " + view + "><rect width=20 height=20/></svg>");
+    const auto broken = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {20, 20}});
+    Draw({{DrawPicture{broken, {0, 0, 9, 9}}}, {DrawPicture{{}, {0, 0, 9, 9}}}});
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(name)));
+    EXPECT_EQ(At(4, 4), "rgb");
+  }
 }
 
 }  // namespace

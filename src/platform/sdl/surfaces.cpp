@@ -40,24 +40,6 @@ Surface ViewOf(const Bitmap& bitmap) {
               "read a bitmap");
 }
 
-void BleedInto(const SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    Uint32* const row = Row(surface, y).data();
-    const Uint32* const above = Row(surface, std::max(y - 1, 0)).data();
-    const Uint32* const below = Row(surface, std::min(y + 1, surface.h - 1)).data();
-    for (int x = 0; x < surface.w; ++x) {
-      if (row[x] & kAlpha) continue;
-      Uint32 strongest = 0;
-      for (int near = x > 0 ? x - 1 : 0; near <= x + 1 && near < surface.w; ++near) {
-        if (above[near] > strongest) strongest = above[near];
-        if (row[near] > strongest) strongest = row[near];
-        if (below[near] > strongest) strongest = below[near];
-      }
-      if (strongest & kAlpha) row[x] = strongest & ~kAlpha;
-    }
-  }
-}
-
 // A picture is rasterised at several sizes, so its text is read once, and again only when the file changes.
 const std::string& SvgText(const std::filesystem::path& path) {
   struct Read {
@@ -91,6 +73,7 @@ Surface RasteriseSvg(const Picture& picture, Vec2Int size, int top, int rows) {
   constexpr std::string_view kView = "viewBox=\"";
   if (const auto at = svg.find(kView, root); at < rootEnd) {
     const auto end = svg.find('"', at + kView.size());
+    if (end >= rootEnd) throw FormatException(fmt::format("'{}' has a bad viewBox.", picture.file.string()));
     std::string text = svg.substr(at + kView.size(), end - at - kView.size());
     std::ranges::replace(text, ',', ' ');
     std::istringstream numbers(text);
@@ -129,7 +112,23 @@ std::array<int, 4> StretchedCuts(const std::array<int, 4>& cuts, int length) {
 
 }  // namespace
 
-void BleedEdges(const SDL_Surface& surface) { BleedInto(surface); }
+void BleedEdges(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    Uint32* const row = Row(surface, y).data();
+    const Uint32* const above = Row(surface, std::max(y - 1, 0)).data();
+    const Uint32* const below = Row(surface, std::min(y + 1, surface.h - 1)).data();
+    for (int x = 0; x < surface.w; ++x) {
+      if (row[x] & kAlpha) continue;
+      Uint32 strongest = 0;
+      for (int near = x > 0 ? x - 1 : 0; near <= x + 1 && near < surface.w; ++near) {
+        if (above[near] > strongest) strongest = above[near];
+        if (row[near] > strongest) strongest = row[near];
+        if (below[near] > strongest) strongest = below[near];
+      }
+      if (strongest & kAlpha) row[x] = strongest & ~kAlpha;
+    }
+  }
+}
 
 Surface NewSurface(Vec2Int size) {
   return Take(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), "make a picture");
