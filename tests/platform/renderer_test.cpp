@@ -95,6 +95,43 @@ TEST_F(RendererTest, TintsAndClipsEachItemAlone) {
   }
 }
 
+// A screen that fades shows what lies beneath it through it, rather than its own lower items.
+TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
+  const auto fill = [](Rect rect, std::uint32_t rgb) {
+    return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb)};
+  };
+  const auto faded = [](DrawItem item) {
+    item.color.a = 0.5F;
+    return item;
+  };
+  const auto colourAt = [&](int x, int y) {
+    const auto* pixel = &_shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+    // In quarters.
+    return std::array<int, 3>{(pixel[0] + 32) / 64, (pixel[1] + 32) / 64, (pixel[2] + 32) / 64};
+  };
+  struct Case {
+    Rect under;  // of the red item at the bottom of the fade
+    int framesToSettle;
+  };
+  // One that covers the screen is drawn as one at once; one that does not, once what lies beneath it keeps still.
+  for (const auto& [under, frames] : {Case{{0, 0, 200, 200}, 1}, Case{{20, 20, 160, 160}, 2}}) {
+    DrawList list{{kSide, kSide}, 1, Color::Black()};
+    list.items = {fill({0, 0, 200, 200}, 0x0000FF), faded(fill(under, 0xFF0000)),
+                  faded(fill({50, 50, 100, 100}, 0x00FF00)), faded(fill({0, 0, 4, 4}, 0xFFFFFF)),
+                  faded(fill({196, 196, 4, 4}, 0xFFFFFF))};
+    list.fades = {{1, 5, 0.5F}};
+    for (int frame = 0; frame < frames; ++frame) _canvas.Draw(list, Sharpness::Exact);
+    _shot = _canvas.Read();
+    // Half blue and half green, with no red beneath the green; half blue and half red where there is no green.
+    EXPECT_EQ(colourAt(100, 100), (std::array{0, 2, 2})) << under.x;
+    EXPECT_EQ(colourAt(30, 30), (std::array{2, 0, 2})) << under.x;
+    // Drawn again only in part, it looks the same.
+    _canvas.Draw(list, Sharpness::Exact, {Rect{90, 90, 20, 20}});
+    _shot = _canvas.Read();
+    EXPECT_EQ(colourAt(100, 100), (std::array{0, 2, 2})) << under.x;
+  }
+}
+
 TEST_F(RendererTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
                                          <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",

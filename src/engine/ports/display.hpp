@@ -57,12 +57,23 @@ struct DrawItem {
   bool operator==(const DrawItem&) const = default;
 };
 
+// Items that fade as one, as a screen does when it opens: their colours already hold the fade. A renderer may draw them
+// unfaded off the screen once and show that faded, which differs only where they overlap.
+struct DrawFade {
+  size_t begin = 0;
+  size_t end = 0;  // of the items
+  float alpha = 1;
+
+  bool operator==(const DrawFade&) const = default;
+};
+
 // One frame's picture, back to front.
 struct DrawList {
   Vec2Int size{0, 0};
   float pixelsPerUnit = 1;  // of a node that is not scaled
   Color background;
   std::vector<DrawItem> items;
+  std::vector<DrawFade> fades;  // in order, none within another
 
   bool operator==(const DrawList&) const = default;
 };

@@ -11,6 +11,9 @@ namespace mornetta {
 // What a node inherits from those above it.
 struct DrawState {
   float alpha = 1;
+  // The outermost group above that fades, and how far everything in it is faded.
+  const void* fade = nullptr;
+  float fadeAlpha = 1;
   bool blocksRaycasts = true;
   std::optional<Rect> clip;  // in the world
 

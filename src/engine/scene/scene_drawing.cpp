@@ -10,12 +10,21 @@ DrawList Scene::Draw(const Camera& camera, Vec2Int size) const {
   const Affine toScreen = camera.WorldToScreen(size);
   DrawList list{.size = size, .pixelsPerUnit = toScreen.xAxis.x, .background = _background};
   list.items.reserve(InDrawingOrder().size());
+  const void* fading = nullptr;  // the group of the last fade
   for (const auto& [graphic, state] : InDrawingOrder()) {
     const Color color = graphic->GetColor() * Color{1, 1, 1, state.alpha};
     if (color.a <= 0) continue;
     const auto clip = state.clip ? std::optional(toScreen.Bounds(*state.clip)) : std::nullopt;
     Painter painter(list, toScreen * graphic->GetNode().LocalToWorld(), color, clip);
+    const size_t first = list.items.size();
     RunGuarded([&] { graphic->Paint(painter); });
+    if (!state.fade || list.items.size() == first) continue;
+    if (state.fade == fading && list.fades.back().end == first) {
+      list.fades.back().end = list.items.size();
+    } else {
+      list.fades.push_back({first, list.items.size(), state.fadeAlpha});
+      fading = state.fade;
+    }
   }
   return list;
 }

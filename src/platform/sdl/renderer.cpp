@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -87,23 +88,163 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   _cache.BeginFrame(list, sharpness);
   _stretchedAreas.clear();
   _screen = Rect::FromCorners({0, 0}, list.size);
-  const auto background = ToSdl(list.background);
+  PrepareLayers(list);
   for (const Rect& region : regions) {
-    _region = _visible = region.Intersection(_screen);
+    _region = region.Intersection(_screen);
     if (_region.IsEmpty()) continue;
-    const auto pixels = SnapEdges(_region, _screen.height);
-    SDL_RenderSetClipRect(_sdl, &pixels);
-    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_sdl, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(_sdl, &pixels);
-    for (const auto& item : list.items) {
-      if (ToSdl(item.color).a == 0) continue;
-      Clip(item.clip);
-      if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+    FillBackground(list.background);
+    size_t drawn = 0;
+    for (const auto& layer : _layers) {
+      if (!layer.used || !layer.pixels || (!layer.covers && !layer.beneath)) continue;
+      if (layer.covers) {
+        DrawItems(list, drawn, layer.fade.begin);
+      } else {
+        ClipToRegion();
+        SDL_RenderCopy(_sdl, layer.beneath.get(), nullptr, nullptr);
+      }
+      ClipToRegion();
+      SDL_SetTextureBlendMode(layer.pixels.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(layer.pixels.get(), ToSdl({1, 1, 1, layer.fade.alpha}).a);
+      SDL_RenderCopy(_sdl, layer.pixels.get(), nullptr, nullptr);
+      drawn = layer.fade.end;
     }
+    DrawItems(list, drawn, list.items.size());
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
   return _cache.EndFrame();
+}
+
+// In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
+// the screen once, a fade then costs one quick blend of a picture with no alpha of its own in each frame: what lies
+// beneath it x (1 - alpha) + that with its items drawn unfaded over it x alpha. This differs from fading each item only
+// where the items overlap, where it is what a fading screen should look like. A fade whose first item covers the screen
+// is drawn alone; one that does not is drawn over what lies beneath it, which must then keep still, and only the
+// topmost is.
+void Renderer::PrepareLayers(const DrawList& list) {
+  constexpr size_t kLeastItems = 4;
+  std::vector<const DrawFade*> fades;
+  if (_inSoftware) {
+    for (const auto& fade : list.fades) {
+      if (fade.alpha > 0 && fade.alpha < 1 && fade.end - fade.begin >= kLeastItems) fades.push_back(&fade);
+    }
+  }
+  _layers.resize(fades.size());
+  for (size_t index = 0; index < fades.size(); ++index) {
+    auto& layer = _layers[index];
+    const auto& [begin, end, alpha] = *fades[index];
+    layer.fade = *fades[index];
+    _unfade = alpha;
+    layer.covers = Covers(list.items[begin]);
+    layer.used = layer.covers || index + 1 == fades.size();
+    if (!layer.covers) continue;
+    if (!layer.sharp || layer.overBeneath || !Shows(layer.shows, list, begin, end)) {
+      layer.sharp = Paint(layer.pixels, layer.shows, list, begin, end, nullptr);
+      layer.overBeneath = false;
+    }
+    layer.beneath.reset();
+    layer.beneathShows.clear();
+  }
+  _unfade = 1;
+  if (_layers.empty() || _layers.back().covers) return;
+
+  auto& layer = _layers.back();
+  const auto& [begin, end, alpha] = layer.fade;
+  if (!Shows(layer.beneathShows, list, 0, begin)) {
+    // It may be still in the next frame.
+    layer.used = false;
+    layer.beneathShows.clear();
+    std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
+                           std::back_inserter(layer.beneathShows), [&](const auto& item) { return Unfaded(item); });
+    layer.beneathSharp = false;
+    return;
+  }
+  bool changed = false;
+  if (!layer.beneathSharp || !layer.beneath) {
+    layer.beneathSharp = Paint(layer.beneath, layer.beneathShows, list, 0, begin, nullptr);
+    changed = true;
+  }
+  _unfade = alpha;
+  if (changed || !layer.sharp || !layer.overBeneath || !Shows(layer.shows, list, begin, end)) {
+    layer.sharp = Paint(layer.pixels, layer.shows, list, begin, end, layer.beneath.get()) && layer.beneathSharp;
+    layer.overBeneath = true;
+  }
+  _unfade = 1;
+  SDL_SetTextureBlendMode(layer.beneath.get(), SDL_BLENDMODE_NONE);
+}
+
+// Whether the item, drawn unfaded, hides the whole screen.
+bool Renderer::Covers(const DrawItem& item) {
+  const auto* picture = std::get_if<DrawPicture>(&item.shape);
+  if (!picture || !IsUpright(item.transform) || UnfadedColor(item.color).a < 1) return false;
+  const auto hides = [&](const Rect& rect) { return rect.Intersection(_screen) == _screen; };
+  if (!hides(item.transform.Bounds(picture->rect)) || (item.clip && !hides(*item.clip))) return false;
+  return !picture->sprite || _cache.Find(*picture, ScaleOf(item.transform)).opaque;
+}
+
+DrawItem Renderer::Unfaded(const DrawItem& item) const {
+  DrawItem unfaded = item;
+  // As drawn: a fade that changes by less than a step changes nothing.
+  unfaded.color.a = static_cast<float>(ToSdl(UnfadedColor(item.color)).a) / 255;
+  return unfaded;
+}
+
+bool Renderer::Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const {
+  const auto first = list.items.begin() + static_cast<std::ptrdiff_t>(begin);
+  const auto last = list.items.begin() + static_cast<std::ptrdiff_t>(end);
+  return std::ranges::equal(shows.begin(), shows.end(), first, last, {}, {},
+                            [&](const DrawItem& item) { return Unfaded(item); });
+}
+
+bool Renderer::Paint(SdlPtr<SDL_Texture>& pixels, std::vector<DrawItem>& shows, const DrawList& list, size_t begin,
+                     size_t end, SDL_Texture* base) {
+  Vec2Int size{0, 0};
+  if (pixels) SDL_QueryTexture(pixels.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size != list.size) {
+    pixels.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, list.size.x, list.size.y));
+  }
+  // Without one, the fade is drawn item by item.
+  if (!pixels) return false;
+  const auto first = list.items.begin() + static_cast<std::ptrdiff_t>(begin);
+  shows.clear();
+  std::ranges::transform(first, list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(shows),
+                         [&](const auto& item) { return Unfaded(item); });
+  const size_t stretched = _stretchedAreas.size();
+  SDL_SetRenderTarget(_sdl, pixels.get());
+  _region = _screen;
+  if (base) {
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_sdl, base, nullptr, nullptr);
+  } else {
+    FillBackground(list.background);
+  }
+  DrawItems(list, begin, end);
+  SDL_SetRenderTarget(_sdl, nullptr);
+  return _stretchedAreas.size() == stretched;
+}
+
+void Renderer::ClipToRegion() {
+  const auto pixels = SnapEdges(_region, _screen.height);
+  SDL_RenderSetClipRect(_sdl, &pixels);
+  _visible = _region;
+}
+
+void Renderer::FillBackground(Color background) {
+  const auto color = ToSdl(background);
+  const auto pixels = SnapEdges(_region, _screen.height);
+  ClipToRegion();
+  SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, 255);
+  SDL_RenderFillRect(_sdl, &pixels);
+}
+
+void Renderer::DrawItems(const DrawList& list, size_t begin, size_t end) {
+  ClipToRegion();
+  for (size_t index = begin; index < end; ++index) {
+    const auto& item = list.items[index];
+    if (ToSdl(UnfadedColor(item.color)).a == 0) continue;
+    Clip(item.clip);
+    if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
+  }
 }
 
 void Renderer::Clip(const std::optional<Rect>& clip) {
@@ -120,7 +261,7 @@ void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
   if (picture.sprite) {
     auto& raster = _cache.Find(picture, ScaleOf(item.transform));
     if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(picture.rect).Intersection(_visible));
-    Copy(raster, placement, item.color);
+    Copy(raster, placement, UnfadedColor(item.color));
   } else {
     Fill(picture.rect, item);
   }
@@ -143,11 +284,11 @@ void Renderer::Draw(const DrawText& text, const DrawItem& item) {
   }
   const Vec2 size = Vec2(raster.size) * unitsPerPixel;
   const float top = text.origin.y + static_cast<float>(raster.baseline) * unitsPerPixel;
-  Copy(raster, Placement({text.origin.x, top - size.y, size.x, size.y}, item.transform), item.color);
+  Copy(raster, Placement({text.origin.x, top - size.y, size.x, size.y}, item.transform), UnfadedColor(item.color));
 }
 
 void Renderer::Fill(const Rect& rect, const DrawItem& item) {
-  const auto color = ToSdl(item.color);
+  const auto color = ToSdl(UnfadedColor(item.color));
   SDL_SetRenderDrawBlendMode(_sdl, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (IsUpright(item.transform)) {
     auto pixels = SnapEdges(item.transform.Bounds(rect).Intersection(_screen), _screen.height);

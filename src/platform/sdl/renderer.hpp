@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/ports/display.hpp"
 #include "platform/sdl/raster_cache.hpp"
 
@@ -30,7 +32,34 @@ class Renderer {
  private:
   struct Placement;
   struct Source;
+  // A fade drawn unfaded off the screen, kept while what it shows stays the same (see `PrepareLayers`).
+  struct Layer {
+    DrawFade fade;
+    bool used = false;    // in this frame
+    bool covers = false;  // its first item hides all that lies beneath it
+    SdlPtr<SDL_Texture> pixels;
+    std::vector<DrawItem> shows;  // unfaded
+    bool sharp = false;           // no raster in it stands in for a sharper one
+    bool overBeneath = false;     // drawn over `beneath`, or alone
+    // What lies beneath a fade that does not cover it.
+    SdlPtr<SDL_Texture> beneath;
+    std::vector<DrawItem> beneathShows;
+    bool beneathSharp = false;
+  };
 
+  void PrepareLayers(const DrawList& list);
+  bool Covers(const DrawItem& item);
+  bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
+  // Draws the items unfaded over the base, or over the background. False if a raster in it stands in for another.
+  bool Paint(SdlPtr<SDL_Texture>& pixels, std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end,
+             SDL_Texture* base);
+  DrawItem Unfaded(const DrawItem& item) const;
+  void DrawItems(const DrawList& list, size_t begin, size_t end);
+  void FillBackground(Color background);
+  void ClipToRegion();
+  Color UnfadedColor(Color color) const {
+    return _unfade == 1 ? color : color.WithAlpha(std::min(1.0F, color.a / _unfade));
+  }
   void Draw(const DrawPicture& picture, const DrawItem& item);
   void Draw(const DrawText& text, const DrawItem& item);
   void Fill(const Rect& rect, const DrawItem& item);
@@ -48,6 +77,8 @@ class Renderer {
   Rect _region;  // of the screen that is being drawn
   Rect _visible;
   std::vector<Rect> _stretchedAreas;
+  std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
+  float _unfade = 1;           // what the items being drawn are faded by, which is taken out
 };
 
 }  // namespace mornetta
