@@ -62,6 +62,7 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
   _spareBytes = std::max(kLeastSpareBytes, kSpareScreens * 4 * list.size.x * list.size.y);
   _stretchedBefore = std::exchange(_stretched, {});
   _spent = {};
+  _began = std::chrono::steady_clock::now();
 }
 
 bool RasterCache::EndFrame() {
@@ -157,7 +158,7 @@ void RasterCache::Continue(const Subject& subject, Raster& raster) {
       const int rows = std::min(band, raster.missingRows);
       RasteriseRows(*subject.sprite, *raster.pixels, top, rows);
       raster.missingRows -= rows;
-    } while (raster.missingRows > 0 && _spent + (std::chrono::steady_clock::now() - start) < _budget);
+    } while (raster.missingRows > 0 && std::chrono::steady_clock::now() - _began < _budget);
     failed = false;
     if (raster.missingRows > 0) return;
     BleedEdges(*raster.pixels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,8 +50,8 @@ class RasterCache {
  public:
   explicit RasterCache(Fonts& fonts) : _fonts(fonts) {}
 
-  // Once a frame has spent this long rasterising, what has no raster yet is left out, and what has one at another
-  // size is stretched, until a later frame. Zero: no limit.
+  // Once this long has passed since a frame began, be it drawing or rasterising, and it has rasterised something, what
+  // has no raster yet is left out, and what has one at another size is stretched, until a later frame. Zero: no limit.
   void SetBudget(Seconds budget) { _budget = budget; }
 
   void BeginFrame(const DrawList& list, Sharpness sharpness);
@@ -87,7 +88,10 @@ class RasterCache {
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled);
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
-  bool IsOutOfTime() const { return _budget > Seconds::zero() && _spent > _budget; }
+  // Each frame rasterises something, so that the picture is finished in the end.
+  bool IsOutOfTime() const {
+    return _budget > Seconds::zero() && _spent > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget;
+  }
   Raster& Exactly(const Subject& subject, Vec2Int size);
   Raster Make(const Subject& subject, Vec2Int size);
   Surface MakeSliced(const Subject& subject, Vec2Int size);
@@ -105,7 +109,8 @@ class RasterCache {
   int _rasterisations = 0;
   bool _gaveStandIn = false;
   Seconds _budget{};
-  Seconds _spent{};  // in this frame
+  Seconds _spent{};                              // rasterising, in this frame
+  std::chrono::steady_clock::time_point _began;  // this frame
   Raster _missing{.madeFor = {1, 1}};
 };
 

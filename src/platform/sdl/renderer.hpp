@@ -13,7 +13,7 @@ namespace mornetta {
 // at rest they are sharp and cost a plain copy.
 class Renderer {
  public:
-  // What a window spends rasterising in a frame, so that a new screen does not hold up its first frames.
+  // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames.
   static constexpr Seconds kWindowRasterBudget = 8ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
