@@ -139,6 +139,28 @@ TEST_F(SceneTest, OnlyAVisibleChangeIsRedrawn) {
   EXPECT_EQ(engine.Stats().redraws, redraws + 1);
 }
 
+// A renderer may draw each fade off the screen as one: the groups of one screen that fade alike are one fade.
+TEST_F(SceneTest, TheListNamesTheItemsThatFadeTogether) {
+  const auto group = [&](const std::string& name, float alpha, int boxes) -> Node& {
+    auto& node = canvas.AddChild(name).Stretch();
+    node.Add<CanvasGroup>().SetAlpha(alpha);
+    for (int box = 0; box < boxes; ++box) node.AddChild("Box").Stretch().Add<Box>();
+    return node;
+  };
+  group("Opening", 0.5F, 2);
+  auto& bar = group("Bar", 0.5F, 1);
+  // Within a fade, a group of its own fades further but belongs to it.
+  group("Badge", 0.5F, 1).SetParent(bar);
+  group("Closing", 0.25F, 2);
+  canvas.AddChild("Still").Stretch().Add<Box>();
+  group("Unseen", 0, 1);
+  engine.RunFrames();
+  const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), {100, 100});
+  EXPECT_EQ(list.items.size(), 7U);
+  EXPECT_THAT(list.fades, ElementsAre(DrawFade{0, 4, 0.5F}, DrawFade{4, 6, 0.25F}));
+  EXPECT_FLOAT_EQ(list.items[3].color.a, 0.25F);
+}
+
 TEST_F(SceneTest, ThePointerReachesWhatIsDrawnOnTop) {
   auto& first = AddTile("first", {0, 0});
   auto& second = AddTile("second", {0, 0});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/console.hpp"
 #include "engine/scene/camera.hpp"
@@ -19,8 +20,12 @@ DrawList Scene::Draw(const Camera& camera, Vec2Int size) const {
     const size_t first = list.items.size();
     RunGuarded([&] { graphic->Paint(painter); });
     if (!state.fade || list.items.size() == first) continue;
-    if (state.fade == fading && list.fades.back().end == first) {
+    // Groups that follow one another and fade alike, as the parts of one screen do, fade as one.
+    constexpr float kStep = 0.5F / 255;
+    if (!list.fades.empty() && list.fades.back().end == first &&
+        (state.fade == fading || std::abs(list.fades.back().alpha - state.fadeAlpha) < kStep)) {
       list.fades.back().end = list.items.size();
+      fading = state.fade;
     } else {
       list.fades.push_back({first, list.items.size(), state.fadeAlpha});
       fading = state.fade;

@@ -328,7 +328,7 @@ void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
   } else {
     // SDL turns a picture in software by making a turned copy of it first, in every frame, which with smoothing costs
     // several times a plain copy. A large one is turned unsmoothed: such are soft backdrops, as rays behind a reward.
-    const bool smooth = !_inSoftware || raster.size.x * raster.size.y <= kLargestTintedArea;
+    const bool smooth = !_inSoftware || placement.size.x * placement.size.y <= kLargestTintedArea;
     if (!smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_sdl, texture, source, &target, placement.clockwise, nullptr,
                       static_cast<SDL_RendererFlip>(placement.flip));
