@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -132,6 +133,29 @@ TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
   }
 }
 
+// A large picture drawn in one colour takes it into its texture; in another, it is still drawn in that one.
+TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
+  constexpr int kLarge = 400;
+  const auto white = Svg("large.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
+  SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
+  const Color dim = Color::Rgb(0xFF0000, 0.25F);
+  const Color fainter = Color::Rgb(0xFF0000, 0.125F);
+  const Color bright = Color::Rgb(0xFF8040, 1.0F);
+  // Each colour in turn, and then again, as each may find the raster in another state.
+  int frame = 0;
+  for (const Color tint : {dim, dim, dim, fainter, dim, bright, bright, bright, dim}) {
+    canvas.Draw({{kLarge, kLarge}, 1, Color::Black(), {{DrawPicture{white, {0, 0, kLarge, kLarge}}, {}, tint}}},
+                Sharpness::Exact);
+    const auto* pixel = &canvas.Read().rgba.at(((kLarge / 2) * kLarge + kLarge / 2) * 4);
+    const auto seen = std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+    const auto shade = [&](float part) { return static_cast<int>(std::lround(part * tint.a * 255)); };
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_NEAR(seen[channel], shade(std::array{tint.r, tint.g, tint.b}[channel]), 2) << "frame " << frame;
+    }
+    ++frame;
+  }
+}
+
 TEST_F(RendererTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
                                          <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
@@ -249,6 +273,25 @@ TEST_F(RendererTest, TheCacheIsBounded) {
     Draw(std::move(lines));
   }
   EXPECT_LE(_canvas.Atlas().Pages(), 6);
+}
+
+// Only what has left the screen is forgotten, though a frame that draws a part of it leaves the rest undrawn.
+TEST_F(RendererTest, WhatIsOnTheScreenIsKeptWhileAPartIsRedrawn) {
+  std::vector<DrawItem> items;
+  // More than the cache keeps of what is off the screen.
+  for (int picture = 0; picture < 40; ++picture) {
+    const auto name = "p" + std::to_string(picture) + ".svg";
+    items.push_back({DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#00f"/>)"), {0, 0, 100, 200}}});
+  }
+  DrawList list{{kSide, kSide}, 1, Color::Black(), items};
+  _canvas.Draw(list, Sharpness::Exact);
+  const int made = _canvas.Cache().Rasterisations();
+  for (int frame = 0; frame < 3; ++frame) {
+    list.items.push_back({DrawText{std::to_string(frame), {150, 100}, 16}});
+    _canvas.Draw(list, Sharpness::Exact, {Rect{120, 0, 80, 200}});
+  }
+  _canvas.Draw(list, Sharpness::Exact);
+  EXPECT_EQ(_canvas.Cache().Rasterisations(), made + 3);
 }
 
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {

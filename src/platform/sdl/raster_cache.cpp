@@ -65,13 +65,14 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
   _began = std::chrono::steady_clock::now();
 }
 
-bool RasterCache::EndFrame() {
+bool RasterCache::EndFrame(bool whole) {
+  if (whole) _wholeFrame = _frame;
   // Only what is rasterised takes more memory, so a frame of an animation, which rasterises nothing, need not look.
   if (_spent > Seconds::zero()) Trim();
   return _stretched.empty();
 }
 
-Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale) {
+Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color) {
   const Vec2 units = glm::abs(picture.rect.Size());
   Subject subject{.sprite = picture.sprite};
   if (picture.sliceScale > 0 && picture.sprite->slice != Insets()) {
@@ -79,7 +80,7 @@ Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale) {
     // Rounded, because the same layout yields slightly different sizes as it moves.
     subject.extent = glm::max(glm::round(units / picture.sliceScale * 4.0F) / 4.0F, 0.25F);
   }
-  return Choose(subject, Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea));
+  return Choose(subject, Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea), color);
 }
 
 Raster& RasterCache::Find(const DrawText& text, float scale) {
@@ -89,14 +90,28 @@ Raster& RasterCache::Find(const DrawText& text, float scale) {
   return Choose({.kind = Subject::Kind::Text, .line = text.line, .weight = text.weight}, em(scale), em(_pixelsPerUnit));
 }
 
-Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled) {
+bool RasterCache::CanShow(const Raster& raster, std::uint32_t color) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    if (((color >> shift) & 0xFF) > ((raster.baked >> shift) & 0xFF)) return false;
+  }
+  return true;
+}
+
+Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, std::uint32_t color) {
   // Rounding errors must not tip a size that lies between two pixels one way and then the other.
   wanted = glm::round(wanted * 64.0F) / 64.0F;
   const Vec2Int size = Whole(wanted);
   _gaveStandIn = false;
   Raster* exact = nullptr;
   Raster* nearest = nullptr;
-  for (auto& raster : _rasters[subject]) {
+  auto& rasters = _rasters[subject];
+  // One that cannot show the colour is made again, once, not to take a colour in again.
+  std::erase_if(rasters, [&](const Raster& raster) {
+    if (CanShow(raster, color)) return false;
+    _unbakeable.insert(Mix(SubjectHash()(subject), Vec2(raster.madeFor)));
+    return true;
+  });
+  for (auto& raster : rasters) {
     if (raster.madeFor == size) {
       exact = &raster;
       continue;
@@ -182,7 +197,7 @@ Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
 // A broken file is logged, and kept as an empty raster so that it is not logged again in every frame.
 Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
   const auto start = std::chrono::steady_clock::now();
-  Raster raster{.madeFor = size};
+  Raster raster{.madeFor = size, .bakeable = !_unbakeable.contains(Mix(SubjectHash()(subject), Vec2(size)))};
   RunGuarded([&] {
     if (subject.kind == Subject::Kind::Sliced) {
       raster.pixels = MakeSliced(subject, size);
@@ -252,7 +267,7 @@ void RasterCache::Trim() {
   std::int64_t bytes = 0;
   for (const auto& [subject, rasters] : _rasters) {
     for (const auto& raster : rasters) {
-      if (raster.lastUsed < _frame) bytes += idle.emplace_back(worth(raster), BytesOf(raster)).second;
+      if (raster.lastUsed < _wholeFrame) bytes += idle.emplace_back(worth(raster), BytesOf(raster)).second;
     }
   }
   if (bytes <= _spareBytes) return;
@@ -266,7 +281,7 @@ void RasterCache::Trim() {
   }
   for (auto& [subject, rasters] : _rasters) {
     std::erase_if(rasters,
-                  [&](const Raster& raster) { return raster.lastUsed < _frame && worth(raster) <= forgetUpTo; });
+                  [&](const Raster& raster) { return raster.lastUsed < _wholeFrame && worth(raster) <= forgetUpTo; });
   }
   std::erase_if(_rasters, [](const auto& entry) { return entry.second.empty(); });
 }

@@ -38,6 +38,13 @@ struct Raster {
   AtlasSlot shared;             // a small raster's place on a texture of many
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
+  // In software, a large raster that is drawn in one colour has it in its own texture, where copying is quickest.
+  // Until then it keeps its pixels, and notes the colour it was drawn in last.
+  std::uint32_t baked = ~std::uint32_t{0};
+  std::uint32_t drawnIn = 0;
+  std::int64_t drawnInFrame = 0;
+  std::int64_t uploadedInFrame = 0;
+  bool bakeable = true;  // not once it has been asked for brighter than it has taken in
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
@@ -56,13 +63,17 @@ class RasterCache {
 
   void BeginFrame(const DrawList& list, Sharpness sharpness);
   // False when something was stretched that another frame would show sharp.
-  bool EndFrame();
+  // `whole`: the frame drew every item of the picture, so that what it did not draw is off the screen.
+  bool EndFrame(bool whole = true);
 
   // `scale` is in pixels to the unit, along each axis.
-  Raster& Find(const DrawPicture& picture, Vec2 scale);
+  // `color`: what it is to be drawn in, which a raster that has taken another colour into its pixels may not show.
+  Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
 
   std::int64_t Frame() const { return _frame; }
+  // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in.
+  static bool CanShow(const Raster& raster, std::uint32_t color);
   // Whether the raster that `Find` gave last stands in for one of another size.
   bool GaveStandIn() const { return _gaveStandIn; }
   // How many SVG pictures and lines of text have been rasterised so far.
@@ -85,7 +96,7 @@ class RasterCache {
     size_t operator()(const Subject& subject) const;
   };
 
-  Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled);
+  Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, std::uint32_t color = ~std::uint32_t{0});
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
   // Each frame rasterises something, so that the picture is finished in the end.
@@ -102,10 +113,13 @@ class RasterCache {
   // What was stretched in this frame and in the one before: asked for twice at one size, a thing has come to rest.
   std::unordered_set<size_t> _stretched;
   std::unordered_set<size_t> _stretchedBefore;
+  std::unordered_set<size_t> _unbakeable;  // subjects at a size that were drawn in more than one colour
   Sharpness _sharpness = Sharpness::Exact;
   float _pixelsPerUnit = 1;
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
+  // Of the last frame that drew the whole picture: what has been drawn since may still be on the screen.
+  std::int64_t _wholeFrame = 0;
   int _rasterisations = 0;
   bool _gaveStandIn = false;
   Seconds _budget{};

@@ -111,7 +111,10 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     DrawItems(list, drawn, list.items.size());
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
-  return _cache.EndFrame();
+  const bool whole =
+      std::ranges::any_of(regions, [&](const Rect& region) { return region.Intersection(_screen) == _screen; }) &&
+      std::ranges::none_of(_layers, &Layer::used);
+  return _cache.EndFrame(whole);
 }
 
 // In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
@@ -178,7 +181,9 @@ bool Renderer::Covers(const DrawItem& item) {
   if (!picture || !IsUpright(item.transform) || UnfadedColor(item.color).a < 1) return false;
   const auto hides = [&](const Rect& rect) { return rect.Intersection(_screen) == _screen; };
   if (!hides(item.transform.Bounds(picture->rect)) || (item.clip && !hides(*item.clip))) return false;
-  return !picture->sprite || _cache.Find(*picture, ScaleOf(item.transform)).opaque;
+  return !picture->sprite ||
+         _cache.Find(*picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(UnfadedColor(item.color))))
+             .opaque;
 }
 
 DrawItem Renderer::Unfaded(const DrawItem& item) const {
@@ -259,7 +264,8 @@ void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
   const Placement placement(picture.rect, item.transform);
   if (!IsDrawable(placement.size) || item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
   if (picture.sprite) {
-    auto& raster = _cache.Find(picture, ScaleOf(item.transform));
+    auto& raster =
+        _cache.Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(UnfadedColor(item.color))));
     if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(picture.rect).Intersection(_visible));
     Copy(raster, placement, UnfadedColor(item.color));
   } else {
@@ -337,12 +343,16 @@ void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {
 }
 
 Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
+  const bool large = raster.size.x * raster.size.y > kLargestTintedArea;
   if (!raster.texture && !raster.shared && raster.pixels) {
     raster.shared = _atlas.Add(*raster.pixels);
     if (!raster.shared) raster.texture = Upload(*raster.pixels, raster.opaque);
-    if (!_inSoftware || raster.size.x * raster.size.y > kLargestTintedArea) raster.pixels.reset();
+    raster.uploadedInFrame = _cache.Frame();
+    if (!_inSoftware) raster.pixels.reset();
   }
-  if (auto* const tinted = TintedTextureOf(raster, color)) {
+  if (large && raster.pixels) Bake(raster, color);
+  if (raster.baked != kWhite) color = Relative(raster, color);
+  if (auto* const tinted = large ? nullptr : TintedTextureOf(raster, color)) {
     SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
     return {tinted};
   }
@@ -356,6 +366,49 @@ Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
   }
   return source;
+}
+
+// A large raster is not worth a copy for each tint, but one that is drawn in the same colour in two frames takes it
+// into its texture, and lets go of its pixels. One that is drawn in white, or in two colours in a frame, lets go of
+// them at once, and one that has not settled on a colour within two seconds then.
+void Renderer::Bake(Raster& raster, SDL_Color color) {
+  constexpr std::int64_t kLongestUndecided = 120;  // frames
+  constexpr auto kMixed = std::uint32_t{0};        // transparent, which is never drawn
+  const auto rgba = std::bit_cast<std::uint32_t>(color);
+  const auto frame = _cache.Frame();
+  if (rgba == kWhite || !raster.bakeable || frame - raster.uploadedInFrame > kLongestUndecided) {
+    raster.pixels.reset();
+    return;
+  }
+  if (raster.drawnInFrame == frame) {
+    if (raster.drawnIn != rgba) raster.drawnIn = kMixed;
+    return;
+  }
+  if (raster.drawnIn == rgba) {
+    auto* const source = raster.pixels.get();
+    const auto tinted = NewSurface(raster.size);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(source, color.r, color.g, color.b);
+    SDL_SetSurfaceAlphaMod(source, color.a);
+    SDL_BlitSurface(source, nullptr, tinted.get(), nullptr);
+    if (auto texture = Upload(*tinted, raster.opaque && color.a == 255)) {
+      raster.texture = std::move(texture);
+      raster.baked = rgba;
+    }
+    raster.pixels.reset();
+    return;
+  }
+  raster.drawnIn = rgba;
+  raster.drawnInFrame = frame;
+}
+
+// The colour to draw a baked raster in, to show it in `color`, which is no brighter (see `RasterCache::CanShow`).
+SDL_Color Renderer::Relative(const Raster& raster, SDL_Color color) {
+  const auto baked = std::bit_cast<SDL_Color>(raster.baked);
+  const auto part = [](Uint8 wanted, Uint8 holds) {
+    return static_cast<Uint8>(holds == 0 ? 255 : std::min(255, (wanted * 255 + holds / 2) / holds));
+  };
+  return {part(color.r, baked.r), part(color.g, baked.g), part(color.b, baked.b), part(color.a, baked.a)};
 }
 
 // In software, tinting while copying is several times slower than copying, so a tint seen twice gets its own texture.

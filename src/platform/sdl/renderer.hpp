@@ -66,6 +66,8 @@ class Renderer {
   void Copy(Raster& raster, const Placement& placement, Color color);
   Source SourceOf(Raster& raster, SDL_Color color);
   SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
+  void Bake(Raster& raster, SDL_Color color);
+  static SDL_Color Relative(const Raster& raster, SDL_Color color);
   SdlPtr<SDL_Texture> Upload(const SDL_Surface& pixels, bool opaque = false);
   void Clip(const std::optional<Rect>& clip);
 
