@@ -118,9 +118,10 @@ TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
   for (const auto& [under, frames] : {Case{{0, 0, 200, 200}, 1}, Case{{20, 20, 160, 160}, 2}}) {
     DrawList list{{kSide, kSide}, 1, Color::Black()};
     list.items = {fill({0, 0, 200, 200}, 0x0000FF), faded(fill(under, 0xFF0000)),
-                  faded(fill({50, 50, 100, 100}, 0x00FF00)), faded(fill({0, 0, 4, 4}, 0xFFFFFF)),
-                  faded(fill({196, 196, 4, 4}, 0xFFFFFF))};
-    list.fades = {{1, 5, 0.5F}};
+                  faded(fill({50, 50, 100, 100}, 0x00FF00))};
+    // As many as make a screen.
+    for (int corner = 0; corner < 10; ++corner) list.items.push_back(faded(fill({4.0F * corner, 0, 4, 4}, 0xFFFFFF)));
+    list.fades = {{1, list.items.size(), 0.5F}};
     for (int frame = 0; frame < frames; ++frame) _canvas.Draw(list, Sharpness::Exact);
     _shot = _canvas.Read();
     // Half blue and half green, with no red beneath the green; half blue and half red where there is no green.

@@ -104,16 +104,11 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   _gaveStandIn = false;
   Raster* exact = nullptr;
   Raster* nearest = nullptr;
-  auto& rasters = _rasters[subject];
-  // One that cannot show the colour is made again, once, not to take a colour in again.
-  std::erase_if(rasters, [&](const Raster& raster) {
-    if (CanShow(raster, color)) return false;
-    _unbakeable.insert(Mix(SubjectHash()(subject), Vec2(raster.madeFor)));
-    return true;
-  });
-  for (auto& raster : rasters) {
+  _color = color;
+  for (auto& raster : _rasters[subject]) {
+    if (!CanShow(raster, color)) continue;
     if (raster.madeFor == size) {
-      exact = &raster;
+      if (!exact || raster.baked == color) exact = &raster;
       continue;
     }
     const Vec2 reach = Vec2(raster.madeFor) * kGreatestStretch;
@@ -186,10 +181,20 @@ void RasterCache::Continue(const Subject& subject, Raster& raster) {
   _spent += spent;
 }
 
+// Of the rasters at the size, one that holds the colour asked for, or else one that can show it. A raster drawn in
+// another colour than the one it holds gets a second of its own; past that, one that holds none.
 Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
+  constexpr std::ptrdiff_t kMostColours = 2;
   auto& rasters = _rasters[subject];
-  auto found = std::ranges::find(rasters, size, &Raster::madeFor);
-  if (found == rasters.end()) found = rasters.insert(found, Make(subject, size));
+  Raster* found = nullptr;
+  for (auto& raster : rasters) {
+    if (raster.madeFor == size && CanShow(raster, _color) && (!found || raster.baked == _color)) found = &raster;
+  }
+  if (!found) {
+    auto made = Make(subject, size);
+    made.bakeable = std::ranges::count(rasters, size, &Raster::madeFor) < kMostColours;
+    found = &rasters.emplace_back(std::move(made));
+  }
   found->lastUsed = _frame;
   return *found;
 }
@@ -197,7 +202,7 @@ Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
 // A broken file is logged, and kept as an empty raster so that it is not logged again in every frame.
 Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
   const auto start = std::chrono::steady_clock::now();
-  Raster raster{.madeFor = size, .bakeable = !_unbakeable.contains(Mix(SubjectHash()(subject), Vec2(size)))};
+  Raster raster{.madeFor = size};
   RunGuarded([&] {
     if (subject.kind == Subject::Kind::Sliced) {
       raster.pixels = MakeSliced(subject, size);

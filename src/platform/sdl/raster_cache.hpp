@@ -38,13 +38,11 @@ struct Raster {
   AtlasSlot shared;             // a small raster's place on a texture of many
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
-  // In software, a large raster that is drawn in one colour has it in its own texture, where copying is quickest.
-  // Until then it keeps its pixels, and notes the colour it was drawn in last.
+  // In software, the colour that a large raster has in its own texture, where copying is quickest (see
+  // `Renderer::Bake`).
   std::uint32_t baked = ~std::uint32_t{0};
-  std::uint32_t drawnIn = 0;
-  std::int64_t drawnInFrame = 0;
   std::int64_t uploadedInFrame = 0;
-  bool bakeable = true;  // not once it has been asked for brighter than it has taken in
+  bool bakeable = true;
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
@@ -113,11 +111,11 @@ class RasterCache {
   // What was stretched in this frame and in the one before: asked for twice at one size, a thing has come to rest.
   std::unordered_set<size_t> _stretched;
   std::unordered_set<size_t> _stretchedBefore;
-  std::unordered_set<size_t> _unbakeable;  // subjects at a size that were drawn in more than one colour
   Sharpness _sharpness = Sharpness::Exact;
   float _pixelsPerUnit = 1;
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
+  std::uint32_t _color = ~std::uint32_t{0};  // of what is being looked up
   // Of the last frame that drew the whole picture: what has been drawn since may still be on the screen.
   std::int64_t _wholeFrame = 0;
   int _rasterisations = 0;

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include "engine/scene/damage.hpp"
 
 namespace mornetta {
 namespace {
@@ -95,17 +100,18 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     FillBackground(list.background);
     size_t drawn = 0;
     for (const auto& layer : _layers) {
-      if (!layer.used || !layer.pixels || (!layer.covers && !layer.beneath)) continue;
+      auto* const unfaded = layer.unfaded.pixels.get();
+      if (!layer.used || !unfaded) continue;
       if (layer.covers) {
         DrawItems(list, drawn, layer.fade.begin);
       } else {
         ClipToRegion();
-        SDL_RenderCopy(_sdl, layer.beneath.get(), nullptr, nullptr);
+        SDL_RenderCopy(_sdl, layer.beneath.pixels.get(), nullptr, nullptr);
       }
       ClipToRegion();
-      SDL_SetTextureBlendMode(layer.pixels.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureAlphaMod(layer.pixels.get(), ToSdl({1, 1, 1, layer.fade.alpha}).a);
-      SDL_RenderCopy(_sdl, layer.pixels.get(), nullptr, nullptr);
+      SDL_SetTextureBlendMode(unfaded, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(unfaded, ToSdl({1, 1, 1, layer.fade.alpha}).a);
+      SDL_RenderCopy(_sdl, unfaded, nullptr, nullptr);
       drawn = layer.fade.end;
     }
     DrawItems(list, drawn, list.items.size());
@@ -124,7 +130,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
 // is drawn alone; one that does not is drawn over what lies beneath it, which must then keep still, and only the
 // topmost is.
 void Renderer::PrepareLayers(const DrawList& list) {
-  constexpr size_t kLeastItems = 4;
+  constexpr size_t kLeastItems = 12;
   std::vector<const DrawFade*> fades;
   if (_inSoftware) {
     for (const auto& fade : list.fades) {
@@ -137,42 +143,35 @@ void Renderer::PrepareLayers(const DrawList& list) {
     const auto& [begin, end, alpha] = *fades[index];
     layer.fade = *fades[index];
     _unfade = alpha;
+    const bool covered = layer.covers;
     layer.covers = Covers(list.items[begin]);
-    layer.used = layer.covers || index + 1 == fades.size();
-    if (!layer.covers) continue;
-    if (!layer.sharp || layer.overBeneath || !Shows(layer.shows, list, begin, end)) {
-      layer.sharp = Paint(layer.pixels, layer.shows, list, begin, end, nullptr);
-      layer.overBeneath = false;
+    layer.used = layer.covers;
+    if (layer.covers) {
+      Paint(layer.unfaded, list, begin, end, nullptr, !covered);
+      layer.beneath = {};
+    } else if (covered) {
+      layer.unfaded = {};
     }
-    layer.beneath.reset();
-    layer.beneathShows.clear();
   }
   _unfade = 1;
   if (_layers.empty() || _layers.back().covers) return;
 
   auto& layer = _layers.back();
   const auto& [begin, end, alpha] = layer.fade;
-  if (!Shows(layer.beneathShows, list, 0, begin)) {
+  if (!Shows(layer.beneath.shows, list, 0, begin)) {
     // It may be still in the next frame.
-    layer.used = false;
-    layer.beneathShows.clear();
+    layer.beneath.shows.clear();
     std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
-                           std::back_inserter(layer.beneathShows), [&](const auto& item) { return Unfaded(item); });
-    layer.beneathSharp = false;
+                           std::back_inserter(layer.beneath.shows), [&](const auto& item) { return Unfaded(item); });
+    layer.beneath.pixels.reset();
     return;
   }
-  bool changed = false;
-  if (!layer.beneathSharp || !layer.beneath) {
-    layer.beneathSharp = Paint(layer.beneath, layer.beneathShows, list, 0, begin, nullptr);
-    changed = true;
-  }
+  const bool changed = Paint(layer.beneath, list, 0, begin, nullptr, false);
   _unfade = alpha;
-  if (changed || !layer.sharp || !layer.overBeneath || !Shows(layer.shows, list, begin, end)) {
-    layer.sharp = Paint(layer.pixels, layer.shows, list, begin, end, layer.beneath.get()) && layer.beneathSharp;
-    layer.overBeneath = true;
-  }
+  Paint(layer.unfaded, list, begin, end, &layer.beneath, changed);
   _unfade = 1;
-  SDL_SetTextureBlendMode(layer.beneath.get(), SDL_BLENDMODE_NONE);
+  layer.used = layer.unfaded.pixels && layer.beneath.pixels;
+  SDL_SetTextureBlendMode(layer.beneath.pixels.get(), SDL_BLENDMODE_NONE);
 }
 
 // Whether the item, drawn unfaded, hides the whole screen.
@@ -200,31 +199,45 @@ bool Renderer::Shows(const std::vector<DrawItem>& shows, const DrawList& list, s
                             [&](const DrawItem& item) { return Unfaded(item); });
 }
 
-bool Renderer::Paint(SdlPtr<SDL_Texture>& pixels, std::vector<DrawItem>& shows, const DrawList& list, size_t begin,
-                     size_t end, SDL_Texture* base) {
+bool Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base,
+                     bool anew) {
   Vec2Int size{0, 0};
-  if (pixels) SDL_QueryTexture(pixels.get(), nullptr, nullptr, &size.x, &size.y);
+  if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+  anew = anew || size != list.size || !Shows(picture.shows, list, begin, end);
+  if (!anew && picture.blurred.empty()) return false;
   if (size != list.size) {
-    pixels.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, list.size.x, list.size.y));
+    picture.pixels.reset(
+        SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, list.size.x, list.size.y));
   }
-  // Without one, the fade is drawn item by item.
-  if (!pixels) return false;
-  const auto first = list.items.begin() + static_cast<std::ptrdiff_t>(begin);
-  shows.clear();
-  std::ranges::transform(first, list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(shows),
-                         [&](const auto& item) { return Unfaded(item); });
+  // Without one, the items are drawn one by one.
+  if (!picture.pixels) return false;
+  if (anew) {
+    picture.shows.clear();
+    std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
+                           list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(picture.shows),
+                           [&](const auto& item) { return Unfaded(item); });
+  }
+  const auto regions = anew ? std::vector{_screen} : std::exchange(picture.blurred, {});
   const size_t stretched = _stretchedAreas.size();
-  SDL_SetRenderTarget(_sdl, pixels.get());
-  _region = _screen;
-  if (base) {
-    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_sdl, base, nullptr, nullptr);
-  } else {
-    FillBackground(list.background);
+  SDL_SetRenderTarget(_sdl, picture.pixels.get());
+  for (const Rect& region : regions) {
+    _region = region.Intersection(_screen);
+    if (_region.IsEmpty()) continue;
+    if (base) {
+      ClipToRegion();
+      SDL_SetTextureBlendMode(base->pixels.get(), SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(_sdl, base->pixels.get(), nullptr, nullptr);
+    } else {
+      FillBackground(list.background);
+    }
+    DrawItems(list, begin, end);
   }
-  DrawItems(list, begin, end);
   SDL_SetRenderTarget(_sdl, nullptr);
-  return _stretchedAreas.size() == stretched;
+  std::vector<Rect> blurred(_stretchedAreas.begin() + static_cast<std::ptrdiff_t>(stretched), _stretchedAreas.end());
+  // What lies beneath shows through wherever it is blurred.
+  if (base) blurred.insert(blurred.end(), base->blurred.begin(), base->blurred.end());
+  picture.blurred = blurred.empty() ? blurred : Cover(blurred, list.size);
+  return true;
 }
 
 void Renderer::ClipToRegion() {
@@ -244,12 +257,16 @@ void Renderer::FillBackground(Color background) {
 
 void Renderer::DrawItems(const DrawList& list, size_t begin, size_t end) {
   ClipToRegion();
+  auto fade = list.fades.begin();
   for (size_t index = begin; index < end; ++index) {
     const auto& item = list.items[index];
     if (ToSdl(UnfadedColor(item.color)).a == 0) continue;
+    while (fade != list.fades.end() && fade->end <= index) ++fade;
+    _fading = _unfade == 1 && fade != list.fades.end() && fade->begin <= index && fade->alpha < 1;
     Clip(item.clip);
     if (!_visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item); }, item.shape);
   }
+  _fading = false;
 }
 
 void Renderer::Clip(const std::optional<Rect>& clip) {
@@ -368,23 +385,17 @@ Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
   return source;
 }
 
-// A large raster is not worth a copy for each tint, but one that is drawn in the same colour in two frames takes it
-// into its texture, and lets go of its pixels. One that is drawn in white, or in two colours in a frame, lets go of
-// them at once, and one that has not settled on a colour within two seconds then.
+// A large raster is not worth a copy for each tint, but one that is drawn in a colour takes it into its texture and
+// lets go of its pixels; should it be asked for brighter, it is made again (see `RasterCache::CanShow`). While it
+// fades, its colour is still to come, and it keeps them for as long as a fade may take.
 void Renderer::Bake(Raster& raster, SDL_Color color) {
-  constexpr std::int64_t kLongestUndecided = 120;  // frames
-  constexpr auto kMixed = std::uint32_t{0};        // transparent, which is never drawn
+  constexpr std::int64_t kLongestFade = 30;  // frames
   const auto rgba = std::bit_cast<std::uint32_t>(color);
-  const auto frame = _cache.Frame();
-  if (rgba == kWhite || !raster.bakeable || frame - raster.uploadedInFrame > kLongestUndecided) {
-    raster.pixels.reset();
+  if (_fading && rgba != kWhite && raster.bakeable) {
+    if (_cache.Frame() - raster.uploadedInFrame > kLongestFade) raster.pixels.reset();
     return;
   }
-  if (raster.drawnInFrame == frame) {
-    if (raster.drawnIn != rgba) raster.drawnIn = kMixed;
-    return;
-  }
-  if (raster.drawnIn == rgba) {
+  if (rgba != kWhite && raster.bakeable) {
     auto* const source = raster.pixels.get();
     const auto tinted = NewSurface(raster.size);
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
@@ -395,11 +406,8 @@ void Renderer::Bake(Raster& raster, SDL_Color color) {
       raster.texture = std::move(texture);
       raster.baked = rgba;
     }
-    raster.pixels.reset();
-    return;
   }
-  raster.drawnIn = rgba;
-  raster.drawnInFrame = frame;
+  raster.pixels.reset();
 }
 
 // The colour to draw a baked raster in, to show it in `color`, which is no brighter (see `RasterCache::CanShow`).

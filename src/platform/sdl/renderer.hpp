@@ -32,27 +32,27 @@ class Renderer {
  private:
   struct Placement;
   struct Source;
-  // A fade drawn unfaded off the screen, kept while what it shows stays the same (see `PrepareLayers`).
+  // Items drawn off the screen, kept while they stay the same.
+  struct OffScreen {
+    SdlPtr<SDL_Texture> pixels;
+    std::vector<DrawItem> shows;  // unfaded
+    std::vector<Rect> blurred;    // where a raster stands in for a sharper one, or is still to come
+  };
+  // A fade drawn unfaded off the screen (see `PrepareLayers`).
   struct Layer {
     DrawFade fade;
     bool used = false;    // in this frame
     bool covers = false;  // its first item hides all that lies beneath it
-    SdlPtr<SDL_Texture> pixels;
-    std::vector<DrawItem> shows;  // unfaded
-    bool sharp = false;           // no raster in it stands in for a sharper one
-    bool overBeneath = false;     // drawn over `beneath`, or alone
-    // What lies beneath a fade that does not cover it.
-    SdlPtr<SDL_Texture> beneath;
-    std::vector<DrawItem> beneathShows;
-    bool beneathSharp = false;
+    OffScreen unfaded;    // alone where it covers, else over `beneath`
+    OffScreen beneath;
   };
 
   void PrepareLayers(const DrawList& list);
   bool Covers(const DrawItem& item);
   bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
-  // Draws the items unfaded over the base, or over the background. False if a raster in it stands in for another.
-  bool Paint(SdlPtr<SDL_Texture>& pixels, std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end,
-             SDL_Texture* base);
+  // Brings the picture up to date with the items, drawn unfaded over the base or over the background: where it is
+  // blurred, or all of it when they have changed or `anew`. True if it drew.
+  bool Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base, bool anew);
   DrawItem Unfaded(const DrawItem& item) const;
   void DrawItems(const DrawList& list, size_t begin, size_t end);
   void FillBackground(Color background);
@@ -81,6 +81,7 @@ class Renderer {
   std::vector<Rect> _stretchedAreas;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
   float _unfade = 1;           // what the items being drawn are faded by, which is taken out
+  bool _fading = false;        // the item being drawn is in a fade, drawn as it fades
 };
 
 }  // namespace mornetta
