@@ -143,7 +143,9 @@ TEST_F(SceneTest, OnlyAVisibleChangeIsRedrawn) {
 TEST_F(SceneTest, TheListNamesTheItemsThatFadeTogether) {
   const auto group = [&](const std::string& name, float alpha, int boxes) -> Node& {
     auto& node = canvas.AddChild(name).Stretch();
-    node.Add<CanvasGroup>().SetAlpha(alpha);
+    auto& fade = node.Add<CanvasGroup>();
+    fade.SetAlpha(alpha);
+    fade.SetFadesAsOne(true);
     for (int box = 0; box < boxes; ++box) node.AddChild("Box").Stretch().Add<Box>();
     return node;
   };
@@ -153,10 +155,14 @@ TEST_F(SceneTest, TheListNamesTheItemsThatFadeTogether) {
   group("Badge", 0.5F, 1).SetParent(bar);
   group("Closing", 0.25F, 2);
   canvas.AddChild("Still").Stretch().Add<Box>();
+  // A group that only dims is no fade.
+  auto& dim = canvas.AddChild("Dim").Stretch();
+  dim.Add<CanvasGroup>().SetAlpha(0.5F);
+  dim.AddChild("Box").Stretch().Add<Box>();
   group("Unseen", 0, 1);
   engine.RunFrames();
   const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), {100, 100});
-  EXPECT_EQ(list.items.size(), 7U);
+  EXPECT_EQ(list.items.size(), 8U);
   EXPECT_THAT(list.fades, ElementsAre(DrawFade{0, 4, 0.5F}, DrawFade{4, 6, 0.25F}));
   EXPECT_FLOAT_EQ(list.items[3].color.a, 0.25F);
 }

@@ -48,7 +48,7 @@ float CanvasGroup::AlphaOf(const Node& node) {
 
 void CanvasGroup::Affect(DrawState& state) const {
   state.alpha *= _alpha;
-  if (!state.fade && state.alpha < 1) {
+  if (_fadesAsOne && !state.fade && state.alpha < 1) {
     state.fade = this;
     state.fadeAlpha = state.alpha;
   }

@@ -11,7 +11,7 @@ namespace mornetta {
 // What a node inherits from those above it.
 struct DrawState {
   float alpha = 1;
-  // The outermost group above that fades, and how far everything in it is faded.
+  // The outermost group above that fades as one, and how far everything in it is faded.
   const void* fade = nullptr;
   float fadeAlpha = 1;
   bool blocksRaycasts = true;
@@ -79,6 +79,11 @@ class CanvasGroup final : public Component {
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { Change(_blocksRaycasts, blocks); }
 
+  // On: it is a screen, whose items fade together, so that a renderer may draw them unfaded once and fade that
+  // picture (`DrawList::fades`). Off at first, as for a group that dims its items for good.
+  bool FadesAsOne() const { return _fadesAsOne; }
+  void SetFadesAsOne(bool asOne) { Change(_fadesAsOne, asOne); }
+
   // What the groups on and above a node come to.
   static bool AllowInteraction(const Node& node);
   static float AlphaOf(const Node& node);
@@ -87,6 +92,7 @@ class CanvasGroup final : public Component {
   void Affect(DrawState& state) const override;
 
   float _alpha = 1;
+  bool _fadesAsOne = false;
   bool _interactable = true;
   bool _blocksRaycasts = true;
 };

@@ -18,7 +18,7 @@ UiScreen::UiScreen() {
 void UiScreen::SetDependencies(IUiService& uiService) {
   _uiService = uiService;
   auto& node = GetNode();
-  node.Stretch().SetSortingOrder(node.SortingOrder().value_or(0)).GetOrAdd<CanvasGroup>();
+  node.Stretch().SetSortingOrder(node.SortingOrder().value_or(0)).GetOrAdd<CanvasGroup>().SetFadesAsOne(true);
 }
 
 Task<> UiScreen::ShowAsync(CancellationToken cancellationToken) {
