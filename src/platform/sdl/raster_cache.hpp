@@ -84,6 +84,8 @@ class RasterCache {
     size_t operator()(const Subject& subject) const;
   };
 
+  static Subject SubjectOf(const DrawPicture& picture);
+  static Subject SubjectOf(const DrawText& text);
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled);
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
@@ -91,6 +93,7 @@ class RasterCache {
   Raster& Exactly(const Subject& subject, Vec2Int size);
   Raster Make(const Subject& subject, Vec2Int size);
   Surface MakeSliced(const Subject& subject, Vec2Int size);
+  void KeepShown();
   void Trim();
 
   Fonts& _fonts;
@@ -107,6 +110,7 @@ class RasterCache {
   Seconds _budget{};
   Seconds _spent{};  // in this frame
   Raster _missing{.madeFor = {1, 1}};
+  const DrawList* _list = nullptr;  // of the frame being drawn
 };
 
 }  // namespace mornetta
