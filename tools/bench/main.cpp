@@ -138,7 +138,13 @@ void Open(benchmark::State& state, size_t stop) {
 
 // Each time in a fresh game, as a tile's first flight finds nothing rasterised for it yet.
 void Flight(benchmark::State& state) {
-  for ([[maybe_unused]] auto _ : state) state.SetIterationTime(TimeAFlight().count());
+  int rasterisations = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const auto cost = TimeAFlight();
+    state.SetIterationTime(cost.time.count());
+    rasterisations += cost.rasterisations;
+  }
+  state.counters["rasterisations"] = benchmark::Counter(rasterisations, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Flight)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 

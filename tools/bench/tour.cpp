@@ -103,8 +103,8 @@ class Tourist {
     }
   }
 
-  // A free tile of the board, tapped, flies to the dock: the processor time of the frames and draws that follow.
-  Seconds Fly(Seconds duration) {
+  // A free tile of the board, tapped, flies to the dock: the cost of the frames and draws that follow.
+  FlightCost Fly(Seconds duration) {
     WaitUntil("the board", [&] { return std::ranges::count(_driver.GetGame().ScreenNames(), "GameplayUi") > 0; });
     Wait(kSettling);
     const auto& board = Engine().GetContainer().Resolve<Board>();
@@ -116,9 +116,11 @@ class Tourist {
       });
     });
     const auto start = std::clock();
+    const int rasterised = _canvas.Cache().Rasterisations();
     Tap(tile->GetNode());
     Wait(duration);
-    return Seconds(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    return {.time = Seconds(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC),
+            .rasterisations = _canvas.Cache().Rasterisations() - rasterised};
   }
 
   // The cost of everything since the last stop.
@@ -236,7 +238,7 @@ std::vector<std::string> TourStopNames() {
   return names;
 }
 
-Seconds TimeAFlight() {
+FlightCost TimeAFlight() {
   Tourist tourist;
   // As the tour begins, past the offers to the menu, and then into the largest level.
   for (const auto& stop : Stops()) {
