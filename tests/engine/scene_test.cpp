@@ -62,6 +62,11 @@ class Box : public Graphic {
   void Paint(Painter& painter) const override { painter.Draw(DrawPicture{.rect = GetNode().LocalRect()}); }
 };
 
+class Stacker : public Noting {
+  void UpdateLayout() override { Note("layout " + GetNode().Name()); }
+  void Update() override { Note("update " + GetNode().Name()); }
+};
+
 class SceneTest : public testing::Test {
  protected:
   SceneTest() { engine.GetContainer().BindReference(notes); }
@@ -165,6 +170,30 @@ TEST_F(SceneTest, TheListNamesTheItemsThatFadeTogether) {
   EXPECT_EQ(list.items.size(), 8U);
   EXPECT_THAT(list.fades, ElementsAre(DrawFade{0, 4, 0.5F}, DrawFade{4, 6, 0.25F}));
   EXPECT_FLOAT_EQ(list.items[3].color.a, 0.25F);
+}
+
+// A part of the tree with nothing that lays out is passed over, until something that does is added anywhere in it.
+TEST_F(SceneTest, ALayoutOrAnUpdateRunsWhereverItIsAddedOrWakes) {
+  auto& branch = canvas.AddChild("Branch");
+  auto& leaf = branch.AddChild("Leaf");
+  leaf.Add<Box>();
+  auto& sleeper = branch.AddChild("Sleeper").SetActive(false);
+  sleeper.Add<Stacker>();
+  engine.RunFrames(2);
+  leaf.SetLocalPosition({1, 0});
+  engine.RunFrames();
+  EXPECT_THAT(Take(), IsEmpty());
+
+  leaf.Add<Stacker>();
+  engine.RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("update Leaf", "layout Leaf"));
+  const auto late = Node::Create("Late");
+  late->AddChild("Inner").Add<Stacker>();
+  late->SetParent(leaf);
+  sleeper.SetActive(true);
+  engine.RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("update Leaf", "update Inner", "update Sleeper", "layout Leaf", "layout Inner",
+                                  "layout Sleeper"));
 }
 
 TEST_F(SceneTest, ThePointerReachesWhatIsDrawnOnTop) {

@@ -295,6 +295,21 @@ TEST_F(RendererTest, WhatIsOnTheScreenIsKeptWhileAPartIsRedrawn) {
   EXPECT_EQ(_canvas.Cache().Rasterisations(), made + 3);
 }
 
+TEST_F(RendererTest, WhatStaysOnTheScreenKeepsItsRasterWhileOtherPartsAreRedrawn) {
+  const auto flag = Flag();
+  const DrawItem still{DrawText{"ba", {10, 10}, 16}};
+  const auto frame = [&](float width) {
+    return DrawList{{kSide, kSide}, 1, Color::Black(), {still, {DrawPicture{flag, {100, 100, width, width}}}}};
+  };
+  _canvas.Draw(frame(900), Sharpness::Exact);
+  // Each frame rasterises a large picture anew, and redraws only the part that it covers.
+  for (float width = 901; width < 910; ++width) _canvas.Draw(frame(width), Sharpness::Exact, {{100, 100, 100, 100}});
+  const int rasterised = _canvas.Cache().Rasterisations();
+  _canvas.Draw(frame(909), Sharpness::Exact);
+  EXPECT_EQ(_canvas.Cache().Rasterisations(), rasterised) << "the text was forgotten";
+  EXPECT_LT(_canvas.Cache().Bytes(), 20 << 20) << "the pictures that went were";
+}
+
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   std::vector<std::string> log;
   const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });

@@ -136,6 +136,18 @@ void Open(benchmark::State& state, size_t stop) {
   state.counters["idle_redraws"] = static_cast<double>(cost.idleRedraws);
 }
 
+// Each time in a fresh game, as a tile's first flight finds nothing rasterised for it yet.
+void Flight(benchmark::State& state) {
+  int rasterisations = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const auto cost = TimeAFlight();
+    state.SetIterationTime(cost.time.count());
+    rasterisations += cost.rasterisations;
+  }
+  state.counters["rasterisations"] = benchmark::Counter(rasterisations, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Flight)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
 void RegisterTour() {
   for (size_t stop = 0; const auto& name : TourStopNames()) {
     benchmark::RegisterBenchmark(("Open/" + name).c_str(), Open, stop++)

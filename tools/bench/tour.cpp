@@ -103,6 +103,26 @@ class Tourist {
     }
   }
 
+  // A free tile of the board, tapped, flies to the dock: the cost of the frames and draws that follow.
+  FlightCost Fly(Seconds duration) {
+    WaitUntil("the board", [&] { return std::ranges::count(_driver.GetGame().ScreenNames(), "GameplayUi") > 0; });
+    Wait(kSettling);
+    const auto& board = Engine().GetContainer().Resolve<Board>();
+    const CellView* tile = nullptr;
+    WaitUntil("a free tile", [&] {
+      return std::ranges::any_of(board.Model().GetNonBlockedCells(), [&](const auto& cell) {
+        tile = board.TryGetCellViewByCell(cell);
+        return Input().IsTappable(tile->GetNode());
+      });
+    });
+    const auto start = std::clock();
+    const int rasterised = _canvas.Cache().Rasterisations();
+    Tap(tile->GetNode());
+    Wait(duration);
+    return {.time = Seconds(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC),
+            .rasterisations = _canvas.Cache().Rasterisations() - rasterised};
+  }
+
   // The cost of everything since the last stop.
   StopCost StopAt(std::string_view screen) {
     WaitUntil(screen, [&] { return std::ranges::count(_driver.GetGame().ScreenNames(), screen) > 0; });
@@ -216,6 +236,17 @@ std::vector<std::string> TourStopNames() {
   std::vector<std::string> names;
   for (const auto& stop : Stops()) names.push_back(stop.name);
   return names;
+}
+
+FlightCost TimeAFlight() {
+  Tourist tourist;
+  // As the tour begins, past the offers to the menu, and then into the largest level.
+  for (const auto& stop : Stops()) {
+    stop.go(tourist);
+    if (stop.screen == "MainMenu") break;
+  }
+  tourist.Press("StartNewGame");
+  return tourist.Fly(2s);
 }
 
 std::vector<StopCost> MakeTour() {

@@ -20,5 +20,12 @@ std::vector<std::string> TourStopNames();
 
 // Starts the game and taps through its screens and its largest level. Throws when a stop is not reached.
 std::vector<StopCost> MakeTour();
+struct FlightCost {
+  Seconds time{};  // of the processor, in all threads
+  int rasterisations = 0;
+};
+
+// Starts the game, opens its largest level and taps a tile: the cost of its flight to the dock, drawn as in a window.
+FlightCost TimeAFlight();
 
 }  // namespace mornetta

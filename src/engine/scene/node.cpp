@@ -68,6 +68,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
   Detach();
   _parent = &parent;
   parent._children.push_back(self);
+  if (parent._scene) ++parent._scene->_shape;
   ForgetGeometry();
   if (keepWorldPosition) SetSize(size).SetWorldPosition(position);
 
@@ -145,14 +146,27 @@ Node& Node::SetSortingOrder(std::optional<int> order) {
   return *this;
 }
 
-// By index throughout: a layout may add components and children.
+// By index throughout: a layout may add components and children. Most of the tree has nothing that lays out, which
+// stays so until a component or a child is added somewhere.
 void Node::UpdateLayout() {
   if (!IsActiveInHierarchy()) return;
+  const std::uint64_t shape = _scene->_shape;
+  if (_layoutShape == shape && !_laysOutBelow) return;
+  bool laysOut = false;
   for (std::size_t index = 0; index < _components.size(); ++index) {
     auto& component = *_components[index];
+    if (!component._laysOut) continue;
     if (component.IsActiveAndEnabled()) RunGuarded([&] { component.UpdateLayout(); });
+    // One that is not running has not shown yet whether it lays out.
+    laysOut = laysOut || component._laysOut;
   }
-  for (std::size_t index = 0; index < _children.size(); ++index) _children[index]->UpdateLayout();
+  for (std::size_t index = 0; index < _children.size(); ++index) {
+    auto& child = *_children[index];
+    child.UpdateLayout();
+    laysOut = laysOut || !child.IsActiveInHierarchy() || child._layoutShape != shape || child._laysOutBelow;
+  }
+  _laysOutBelow = laysOut;
+  _layoutShape = shape;
 }
 
 ISelfSizing* Node::SelfSizing() const {
@@ -169,6 +183,7 @@ void Node::ThrowMissingComponent(TypeId type) const {
 
 void Node::Adopt(std::unique_ptr<Component> component, TypeId type) {
   auto& added = *_components.emplace_back(std::move(component));
+  if (_scene) ++_scene->_shape;
   added._node = this;
   added._type = type;
   if (IsDestroyed()) return added.MarkDestroyed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -48,13 +49,15 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // These three run for every component in every frame. Where a class has none, the scene learns so the first time
+  // and calls it no more: an override does not call them.
+  virtual void Update() { _updates = false; }
+  virtual void LateUpdate() { _lateUpdates = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
   // Places this node or its children. Runs, parents first, at the end of every frame in which something changed.
-  virtual void UpdateLayout() {}
+  virtual void UpdateLayout() { _laysOut = false; }
   // Changes how this node and all below it are drawn and hit.
   virtual void Affect(DrawState& /*state*/) const {}
   virtual const Graphic* AsGraphic() const { return nullptr; }
@@ -104,6 +107,10 @@ class Component : public Object {
   bool _listed = false;
   bool _started = false;
   bool _finished = false;
+  // Until the class is found to have none.
+  bool _updates = true;
+  bool _lateUpdates = true;
+  bool _laysOut = true;
 };
 
 // An object of the scene: a place in the tree, a transform, a rectangle and components.
@@ -301,6 +308,9 @@ class Node final : public Object {
   bool _active = true;
   bool _activeInScene = false;
   bool _finished = false;
+  // Whether anything below, or the node itself, may lay out, as of the scene's `_shape` when it was last laid out.
+  bool _laysOutBelow = true;
+  std::uint64_t _layoutShape = 0;
   std::optional<int> _sortingOrder;
 
   Vec2 _anchorMin{0.5F};

@@ -54,12 +54,12 @@ Task<Ref<Node>> Scene::LoadAsync(std::string key, LoadSceneMode mode, bool activ
 
 void Scene::Update() {
   StartNewComponents();
-  ForEachRunning(&Component::Update);
+  ForEachRunning(&Component::Update, &Component::_updates);
 }
 
 void Scene::LateUpdate() {
   StartNewComponents();
-  ForEachRunning(&Component::LateUpdate);
+  ForEachRunning(&Component::LateUpdate, &Component::_lateUpdates);
 }
 
 void Scene::EndFrame() {
@@ -101,11 +101,13 @@ void Scene::StartNewComponents() {
   }
 }
 
-void Scene::ForEachRunning(void (Component::*hook)()) {
+void Scene::ForEachRunning(void (Component::*hook)(), bool Component::* has) {
   // By index: a hook may wake more components, which then wait for their `Start`.
   for (std::size_t index = 0; index < _running.size(); ++index) {
     auto* component = _running[index];
-    if (component && component->_started && component->IsActiveAndEnabled()) RunGuarded([&] { (component->*hook)(); });
+    if (component && component->*has && component->_started && component->IsActiveAndEnabled()) {
+      RunGuarded([&] { (component->*hook)(); });
+    }
   }
 }
 

@@ -60,7 +60,7 @@ class Scene {
 
   void OnRunningChanged(Component& component);
   void StartNewComponents();
-  void ForEachRunning(void (Component::*hook)());
+  void ForEachRunning(void (Component::*hook)(), bool Component::* has);
   void FinishDestroyed();
   const std::vector<Visible>& InDrawingOrder() const;
   void CollectGroup(const Node& root, const DrawState& inherited) const;
@@ -78,6 +78,7 @@ class Scene {
   std::vector<std::shared_ptr<Component>> _removed;
 
   std::uint64_t _revision = 1;
+  std::uint64_t _shape = 1;  // grows with every child or component added
   std::uint64_t _laidOut = 0;
   mutable std::uint64_t _collected = 0;
   mutable std::vector<Visible> _visible;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <variant>
 
 #include <glm/common.hpp>
 
@@ -63,31 +64,61 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
   _stretchedBefore = std::exchange(_stretched, {});
   _spent = {};
   _began = std::chrono::steady_clock::now();
+  _list = &list;
 }
 
-bool RasterCache::EndFrame(bool whole) {
-  if (whole) _wholeFrame = _frame;
+bool RasterCache::EndFrame() {
   // Only what is rasterised takes more memory, so a frame of an animation, which rasterises nothing, need not look.
-  if (_spent > Seconds::zero()) Trim();
+  if (_spent > Seconds::zero()) {
+    KeepShown();
+    Trim();
+  }
+  _list = nullptr;
   return _stretched.empty();
 }
 
-Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color) {
-  const Vec2 units = glm::abs(picture.rect.Size());
+// A frame that redraws a part of the screen draws only what lies there, but the rest is still shown, and drawn again
+// when something passes over it, or when a fade is drawn anew: for each thing in the picture, what it was drawn with
+// last counts as drawn now.
+void RasterCache::KeepShown() {
+  if (!_list) return;
+  for (const auto& item : _list->items) {
+    const auto* picture = std::get_if<DrawPicture>(&item.shape);
+    if (picture && !picture->sprite) continue;
+    const auto found = _rasters.find(picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape)));
+    if (found == _rasters.end() || found->second.empty()) continue;
+    const auto newest = std::ranges::max_element(found->second, {}, &Raster::lastUsed)->lastUsed;
+    for (auto& raster : found->second) {
+      if (raster.lastUsed == newest) raster.lastUsed = _frame;
+    }
+  }
+}
+
+RasterCache::Subject RasterCache::SubjectOf(const DrawPicture& picture) {
   Subject subject{.sprite = picture.sprite};
   if (picture.sliceScale > 0 && picture.sprite->slice != Insets()) {
     subject.kind = Subject::Kind::Sliced;
     // Rounded, because the same layout yields slightly different sizes as it moves.
-    subject.extent = glm::max(glm::round(units / picture.sliceScale * 4.0F) / 4.0F, 0.25F);
+    subject.extent = glm::max(glm::round(glm::abs(picture.rect.Size()) / picture.sliceScale * 4.0F) / 4.0F, 0.25F);
   }
-  return Choose(subject, Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea), color);
+  return subject;
+}
+
+RasterCache::Subject RasterCache::SubjectOf(const DrawText& text) {
+  return {.kind = Subject::Kind::Text, .line = text.line, .weight = text.weight};
+}
+
+Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color) {
+  const Vec2 units = glm::abs(picture.rect.Size());
+  return Choose(SubjectOf(picture), Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea),
+                color);
 }
 
 Raster& RasterCache::Find(const DrawText& text, float scale) {
   const auto em = [&](float pixelsPerUnit) {
     return Vec2(std::min(text.size * pixelsPerUnit * Fonts::kStepsPerPixel, kLargestEm));
   };
-  return Choose({.kind = Subject::Kind::Text, .line = text.line, .weight = text.weight}, em(scale), em(_pixelsPerUnit));
+  return Choose(SubjectOf(text), em(scale), em(_pixelsPerUnit));
 }
 
 bool RasterCache::CanShow(const Raster& raster, std::uint32_t color) {
@@ -272,7 +303,7 @@ void RasterCache::Trim() {
   std::int64_t bytes = 0;
   for (const auto& [subject, rasters] : _rasters) {
     for (const auto& raster : rasters) {
-      if (raster.lastUsed < _wholeFrame) bytes += idle.emplace_back(worth(raster), BytesOf(raster)).second;
+      if (raster.lastUsed < _frame) bytes += idle.emplace_back(worth(raster), BytesOf(raster)).second;
     }
   }
   if (bytes <= _spareBytes) return;
@@ -286,7 +317,7 @@ void RasterCache::Trim() {
   }
   for (auto& [subject, rasters] : _rasters) {
     std::erase_if(rasters,
-                  [&](const Raster& raster) { return raster.lastUsed < _wholeFrame && worth(raster) <= forgetUpTo; });
+                  [&](const Raster& raster) { return raster.lastUsed < _frame && worth(raster) <= forgetUpTo; });
   }
   std::erase_if(_rasters, [](const auto& entry) { return entry.second.empty(); });
 }

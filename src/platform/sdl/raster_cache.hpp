@@ -61,8 +61,7 @@ class RasterCache {
 
   void BeginFrame(const DrawList& list, Sharpness sharpness);
   // False when something was stretched that another frame would show sharp.
-  // `whole`: the frame drew every item of the picture, so that what it did not draw is off the screen.
-  bool EndFrame(bool whole = true);
+  bool EndFrame();
 
   // `scale` is in pixels to the unit, along each axis.
   // `color`: what it is to be drawn in, which a raster that has taken another colour into its pixels may not show.
@@ -94,6 +93,8 @@ class RasterCache {
     size_t operator()(const Subject& subject) const;
   };
 
+  static Subject SubjectOf(const DrawPicture& picture);
+  static Subject SubjectOf(const DrawText& text);
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, std::uint32_t color = ~std::uint32_t{0});
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
@@ -104,6 +105,7 @@ class RasterCache {
   Raster& Exactly(const Subject& subject, Vec2Int size);
   Raster Make(const Subject& subject, Vec2Int size);
   Surface MakeSliced(const Subject& subject, Vec2Int size);
+  void KeepShown();
   void Trim();
 
   Fonts& _fonts;
@@ -116,14 +118,13 @@ class RasterCache {
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
   std::uint32_t _color = ~std::uint32_t{0};  // of what is being looked up
-  // Of the last frame that drew the whole picture: what has been drawn since may still be on the screen.
-  std::int64_t _wholeFrame = 0;
   int _rasterisations = 0;
   bool _gaveStandIn = false;
   Seconds _budget{};
   Seconds _spent{};                              // rasterising, in this frame
   std::chrono::steady_clock::time_point _began;  // this frame
   Raster _missing{.madeFor = {1, 1}};
+  const DrawList* _list = nullptr;  // of the frame being drawn
 };
 
 }  // namespace mornetta

@@ -117,10 +117,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     DrawItems(list, drawn, list.items.size());
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
-  const bool whole =
-      std::ranges::any_of(regions, [&](const Rect& region) { return region.Intersection(_screen) == _screen; }) &&
-      std::ranges::none_of(_layers, &Layer::used);
-  return _cache.EndFrame(whole);
+  return _cache.EndFrame();
 }
 
 // In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
