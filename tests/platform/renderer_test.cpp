@@ -262,6 +262,22 @@ TEST_F(RendererTest, ALargePictureTakesSeveralFramesUnderABudgetAndEndsAsIfDrawn
   EXPECT_LT(off, kLarge);
 }
 
+// While it grows, the raster at the size it will rest at is made in bands, so that it is whole once it gets there.
+TEST_F(RendererTest, ALargePictureThatGrowsIsWholeWhenItArrives) {
+  constexpr int kLarge = 400;
+  const auto dot = Svg("grows.svg", R"(<rect width="20" height="20" fill="#00f"/><circle cx="10" cy="10" r="6"/>)");
+  SoftwareCanvas canvas({kLarge, kLarge}, _fonts, 1ns);
+  const auto at = [&](float scale) {
+    const DrawList list{{kLarge, kLarge},
+                        1,
+                        Color::Black(),
+                        {{DrawPicture{dot, {-200, -200, 400, 400}}, Affine::Of({200, 200}, 0, {scale, scale})}}};
+    return canvas.Draw(list, Sharpness::Quick);
+  };
+  for (int frame = 0; frame < 20; ++frame) at(0.5F + 0.02F * static_cast<float>(frame));
+  EXPECT_TRUE(at(1));
+}
+
 TEST_F(RendererTest, TheCacheIsBounded) {
   const auto flag = Flag();
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});

@@ -174,6 +174,8 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
     standIn = Limited(standIn, kLargestDraftArea);
   }
   auto& raster = Exactly(subject, nearestSize ? *nearestSize : Whole(standIn));
+  // A large picture that grows into view goes on being rasterised at the size it will rest at.
+  if (raster.missingRows > 0 && !IsOutOfTime()) Continue(subject, raster);
   if (raster.missingRows > 0) return StandIn(subject, wanted, nearestSize, request);
   if (raster.madeFor != size) _stretched.insert(request);
   _gaveStandIn = raster.madeFor != size;
