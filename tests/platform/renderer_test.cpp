@@ -147,7 +147,8 @@ TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
   for (const Color tint : {dim, dim, dim, fainter, dim, bright, bright, bright, dim}) {
     canvas.Draw({{kLarge, kLarge}, 1, Color::Black(), {{DrawPicture{white, {0, 0, kLarge, kLarge}}, {}, tint}}},
                 Sharpness::Exact);
-    const auto* pixel = &canvas.Read().rgba.at(((kLarge / 2) * kLarge + kLarge / 2) * 4);
+    const auto shot = canvas.Read();
+    const auto* pixel = &shot.rgba.at(((kLarge / 2) * kLarge + kLarge / 2) * 4);
     const auto seen = std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
     const auto shade = [&](float part) { return static_cast<int>(std::lround(part * tint.a * 255)); };
     for (int channel = 0; channel < 3; ++channel) {
