@@ -50,6 +50,16 @@ Vec2 ScaleOf(const Affine& transform) { return {glm::length(transform.xAxis), gl
 // Neither next to nothing, nor absurdly large, nor not a number.
 bool IsDrawable(Vec2 pixels) { return pixels.x >= 0.25F && pixels.y >= 0.25F && pixels.x + pixels.y < 1e5F; }
 
+// The pixels with the colour taken into them.
+Surface Tinted(SDL_Surface& source, SDL_Color color) {
+  auto tinted = NewSurface({source.w, source.h});
+  SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceColorMod(&source, color.r, color.g, color.b);
+  SDL_SetSurfaceAlphaMod(&source, color.a);
+  SDL_BlitSurface(&source, nullptr, tinted.get(), nullptr);
+  return tinted;
+}
+
 }  // namespace
 
 // Where a raster goes, in screen pixels with y up.
@@ -383,7 +393,7 @@ Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
 }
 
 // A large raster is not worth a copy for each tint, but one that is drawn in a colour takes it into its texture and
-// lets go of its pixels; should it be asked for brighter, it is made again (see `RasterCache::CanShow`). While it
+// lets go of its pixels; asked for brighter, the cache makes a second one (see `RasterCache::Exactly`). While it
 // fades, its colour is still to come, and it keeps them for as long as a fade may take.
 void Renderer::Bake(Raster& raster, SDL_Color color) {
   constexpr std::int64_t kLongestFade = 30;  // frames
@@ -393,12 +403,7 @@ void Renderer::Bake(Raster& raster, SDL_Color color) {
     return;
   }
   if (rgba != kWhite && raster.bakeable) {
-    auto* const source = raster.pixels.get();
-    const auto tinted = NewSurface(raster.size);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceColorMod(source, color.r, color.g, color.b);
-    SDL_SetSurfaceAlphaMod(source, color.a);
-    SDL_BlitSurface(source, nullptr, tinted.get(), nullptr);
+    const auto tinted = Tinted(*raster.pixels, color);
     if (auto texture = Upload(*tinted, raster.opaque && color.a == 255)) {
       raster.texture = std::move(texture);
       raster.baked = rgba;
@@ -429,12 +434,7 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   }
   tint->lastUsed = frame;
   if (!tint->texture) {
-    auto* const source = raster.pixels.get();
-    const auto tinted = NewSurface(raster.size);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceColorMod(source, color.r, color.g, color.b);
-    SDL_SetSurfaceAlphaMod(source, color.a);
-    SDL_BlitSurface(source, nullptr, tinted.get(), nullptr);
+    const auto tinted = Tinted(*raster.pixels, color);
     tint->texture = Upload(*tinted);
   }
   return tint->texture.get();
