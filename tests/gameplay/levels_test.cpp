@@ -25,6 +25,7 @@
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/level_sequence.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "support/failing_files.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_levels.hpp"
 
@@ -107,14 +108,21 @@ class Levels : public testing::Test {
   LevelProgressStorage& Storage() { return Get<LevelProgressStorage>(); }
 
   // The flat level after its first word, "ti-ger".
-  std::shared_ptr<LevelProgress> OneWordFound() {
+  std::shared_ptr<LevelProgress> OneWordFound() { return WordsFound(1); }
+  // The flat level after "ti-ger" and, from two on, "lem-on".
+  std::shared_ptr<LevelProgress> WordsFound(int count) {
     const auto level = Provider().GetLevelById("flat");
+    std::vector<std::string> found{"ti", "ger", "lem", "on"};
+    found.resize(static_cast<std::size_t>(2 * count));
     std::vector<CellRawData> cells;
-    for (const auto& tile : level.Syllables().front()) cells.push_back({tile, tile == "ti" || tile == "ger"});
+    for (const auto& tile : level.Syllables().front())
+      cells.push_back({tile, std::ranges::find(found, tile.ToString()) != found.end()});
+    std::vector<WordRawData> words{{"lem-on", "?"}, {"pen-cil", "?"}, {"cu-cum-ber", "?"}};
+    words.erase(words.begin(), words.begin() + count - 1);
     auto progress = Storage().PullNew("flat");
     progress->SetLevelSize(3);
     progress->SetCells(cells);
-    progress->SetWords({{"lem-on", "?"}, {"pen-cil", "?"}, {"cu-cum-ber", "?"}});
+    progress->SetWords(words);
     return progress;
   }
 
@@ -227,6 +235,36 @@ TEST_F(Levels, ALevelInPlayIsStashedOnPauseAndContinuedAtTheNextStart) {
   EXPECT_EQ(Storage().HasProgress("flat"), 0.25F);
   EXPECT_EQ(Storage().Pull("flat")->Cells(), OneWordFound()->Cells());
   EXPECT_FALSE(Storage().Pull("flat", "banana")->Cells());
+}
+
+// The stash is the only copy of the moves since the level was last saved, until the saved map that takes them in is
+// on the disk: whichever one operation of the disk fails, they are there at the next start.
+TEST_F(Levels, AStashStaysUntilTheSaveThatTakesItInHasReachedTheDisk) {
+  const std::pair<std::string, std::function<void(std::shared_ptr<LevelProgress>)>> changes[] = {
+      {"the start that takes it in",
+       [&](auto) { LevelProgressStorage(Get<LevelProgressFactory>(), Get<LevelDatabase>(), Get<BasePathService>()); }},
+      {"a push", [&](auto moved) { Storage().Push(moved); }},
+  };
+  for (const auto& [what, change] : changes) {
+    for (int operation = 1;; ++operation) {
+      SCOPED_TRACE(fmt::format("{}, failing at operation {}", what, operation));
+      Start();
+      Storage().Push(OneWordFound());
+      const auto moved = WordsFound(2);
+      Storage().Stash(*moved);
+      bool failed = false;
+      {
+        const FailingFiles dying(operation);
+        change(moved);
+        failed = dying.HasFailed();
+      }
+      engine->TakeErrors();
+      Start();
+      EXPECT_EQ(Storage().HasProgress("flat"), 0.5F);
+      EXPECT_FALSE(std::filesystem::exists(folders.Data() / "level_progress_stash.sav"));
+      if (!failed) break;
+    }
+  }
 }
 
 TEST_F(Levels, ADroppedLevelDoesNotComeBackFromTheStash) {

@@ -177,6 +177,31 @@ std::vector<Change> Changes() {
          Require(monkey.MakeGoodMove(), "The word cannot be submitted.");
          RunUntil(phone, [&] { return !phone.Resolve<Dock>().IsTurnInProgress(); });
        }},
+      {"a level's restart",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         const int left = monkey.WordsLeft();
+         for (int tries = 0; monkey.WordsLeft() == left; ++tries) {
+           Require(tries < 200, "No word can be found.");
+           if (!monkey.MakeGoodMove()) phone.Wait(0.2s);
+           phone.Wait(0.1s);
+         }
+         // Taken into the saved records at the next start, and continued.
+         phone.Quit();
+         phone.Launch();
+         WaitForStart(phone);
+         EnterLevel(phone, monkey);
+       },
+       [](Phone& phone, Monkey& monkey) {
+         const auto played = phone.Resolve<LevelLoader>().LoadedLevelInfo()->LevelProgress();
+         monkey.Pursue(
+             [&] {
+               const auto level = phone.Resolve<LevelLoader>().LoadedLevelInfo();
+               return level && level->LevelProgress() != played && Input().IsEnabled();
+             },
+             {"ShowPauseDialog", "Restart", "Confirm"}, 60);
+         RunUntil(phone, [] { return true; });
+       }},
   };
 }
 

@@ -183,10 +183,24 @@ Death PlayToDeath(Phone& phone, Monkey& monkey, Random& random) {
   const auto granting = phone.Resolve<IIAPService>().OnPurchaseGrantedEvent.Subscribe(
       [&granted](const PurchaseEvent&) { granted = true; });
   const bool diesBuying = random.Range(0, 2) == 0;
+  // A restart, a win or the last life drops the level's record while its board is still shown: from then on its words
+  // are not owed, until its record is stashed again.
+  std::optional<std::string> kept;
+  std::optional<std::string> dropped;
+  const auto owed = [&](std::optional<LevelInPlay> level) {
+    const bool isKept = level && phone.Resolve<LevelProgressStorage>().Keeps(level->key);
+    if (isKept) {
+      dropped.reset();
+    } else if (level && kept == level->key) {
+      dropped = kept;
+    }
+    kept = isKept ? std::optional(level->key) : std::nullopt;
+    return level && dropped == level->key ? std::nullopt : level;
+  };
   phone.afterFrame = [&] {
     if (phone.disk.Remains() || Application().QuitRequested) throw Killed();
     death.level = LevelOn(phone);
-    death.before = HeldOn(phone, death.level);
+    death.before = HeldOn(phone, owed(death.level));
     granted = false;
     if (!phone.disk.IsDying() && phone.Resolve<Sheets>().ShownName() == "purchase") {
       phone.disk.DieAfter(random.Range(0, 45));
@@ -204,7 +218,8 @@ Death PlayToDeath(Phone& phone, Monkey& monkey, Random& random) {
 
   // The game goes on for a moment, to show what it would have granted.
   if (phone.Resolve<SandboxStore>().UnfinishedCount() > 0) phone.RunFrame();
-  death.after = HeldOn(phone, death.level);
+  // The frame of the death may have dropped the level.
+  death.after = HeldOn(phone, owed(death.level));
   const auto ledger = phone.disk.DataFolder() / SandboxMemory::kFile;
   death.wasCharged = granted && phone.disk.Remains()->contains(ledger) &&
                      OrderCount(phone.disk.Remains()->at(ledger)) == OrderCount(phone.disk.Read(ledger));

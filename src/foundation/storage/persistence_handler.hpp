@@ -151,6 +151,8 @@ class FilePersistenceHandler final : public PersistenceHandler {
 
   // Deletes the record's files, but for what was kept as unreadable.
   void Clear() override;
+  // The last load met a copy that the disk would not give, and that is not yet kept anywhere else.
+  bool HasUnreadCopy() const { return _mustSetAside.has_value(); }
 
   // Puts the bytes in the place of the record's ".sav", or deletes its files for none. Wherever this stops, the old
   // record or the new can be read. A failure is an `IoException`.

@@ -25,17 +25,28 @@ LevelProgressStorage::LevelProgressStorage(const LevelProgressFactory& levelProg
       _storagePersistenceHandler(pathService.GetLevelProgressDataPath(), UseCompression()),
       _stashPersistenceHandler(pathService.GetLevelProgressStashDataPath(), UseCompression()) {
   if (auto saved = _storagePersistenceHandler.TryLoad<decltype(_progressByKey)>()) _progressByKey = std::move(*saved);
-  if (auto stashed = _stashPersistenceHandler.TryLoad<LevelProgress>()) {
+  auto stashed = _stashPersistenceHandler.TryLoad<LevelProgress>();
+  if (stashed && IsWorthKeeping(*stashed)) {
+    _stashedKey = stashed->StorageKey();
     Push(std::make_shared<LevelProgress>(std::move(*stashed)));
+  } else if (!_stashPersistenceHandler.HasUnreadCopy()) {
+    // A stash that the disk would not give is read again at the next start.
+    ClearStash();
   }
-  ClearStash();
 }
 
+bool LevelProgressStorage::IsWorthKeeping(const LevelProgress& progress) {
+  return progress.IsValid() && !(progress.Words() && progress.Words()->empty());
+}
+
+// The stash may hold moves that the saved map does not, so it goes only once the map that takes them in is on the disk.
+// Otherwise it stays, to be taken in at the next start or dropped with its record.
 void LevelProgressStorage::Push(const std::shared_ptr<LevelProgress>& progress) {
-  if (!progress || !progress->IsValid() || (progress->Words() && progress->Words()->empty())) return;
+  if (!progress || !IsWorthKeeping(*progress)) return;
   _progressByKey[progress->StorageKey()] = progress;
+  const int failedSaves = FilePersistenceHandler::FailedSaveCount();
   Save();
-  ClearStash();
+  if (FilePersistenceHandler::FailedSaveCount() == failedSaves) ClearStash();
 }
 
 std::shared_ptr<LevelProgress> LevelProgressStorage::Pull(const std::string& key, const std::string& levelId) const {

@@ -35,6 +35,8 @@ class LevelProgressStorage {
   std::shared_ptr<LevelProgress> PullNew(const std::string& levelId) const;
   // The share of the level's words that are found, from 0 to 1; none when there is nothing to continue.
   std::optional<float> HasProgress(const std::string& key) const;
+  // A record under the key is saved or stashed, and has not been dropped since.
+  bool Keeps(const std::string& key) const { return _progressByKey.contains(key) || _stashedKey == key; }
 
   // These drop a stash of the same records too.
   void Dump(const std::vector<std::string>& keys);
@@ -46,6 +48,8 @@ class LevelProgressStorage {
   void Save();
 
  private:
+  // Not invalid, and with a word left to find.
+  static bool IsWorthKeeping(const LevelProgress& progress);
   void ClearStash();
 
   const LevelProgressFactory& _levelProgressFactory;
