@@ -134,6 +134,31 @@ Surface NewSurface(Vec2Int size) {
   return Take(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), "make a picture");
 }
 
+Surface ReadTexture(SDL_Texture& texture, const SDL_Rect* rect) {
+  Uint32 format = 0;
+  SDL_Rect whole{0, 0, 0, 0};
+  SDL_QueryTexture(&texture, &format, nullptr, &whole.w, &whole.h);
+  if (!rect) rect = &whole;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(&texture, rect, &pixels, &pitch) != 0) return nullptr;
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, rect->w, rect->h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    SDL_UnlockTexture(&texture);
+    return nullptr;
+  }
+  // A texture with no alpha of its own reads as opaque.
+  const int converted = SDL_ConvertPixels(rect->w, rect->h, format, pixels, pitch, SDL_PIXELFORMAT_ARGB8888,
+                                          surface->pixels, surface->pitch);
+  SDL_UnlockTexture(&texture);
+  return converted == 0 ? std::move(surface) : nullptr;
+}
+
+bool CanRead(SDL_Texture& texture) {
+  int access = 0;
+  return SDL_QueryTexture(&texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
 Vec2Int SizeOf(const SDL_Surface& surface) { return {surface.w, surface.h}; }
 
 bool IsOpaque(const SDL_Surface& surface) {

@@ -5,12 +5,20 @@
 #include "engine/ports/display.hpp"
 #include "platform/sdl/handles.hpp"
 
+struct SDL_Rect;
+
 namespace mornetta {
 
 // Pixels in memory: 32-bit ARGB, alpha not premultiplied.
 using Surface = SdlPtr<SDL_Surface>;
 
 Surface NewSurface(Vec2Int size);
+// A copy of the pixels of a streaming texture (of `rect`, or all of it), as ARGB; nothing when it cannot be read. In
+// software, where a texture is a surface in memory, this is a copy of rows, so a raster need not keep its own pixels
+// beside its texture's.
+Surface ReadTexture(SDL_Texture& texture, const SDL_Rect* rect = nullptr);
+// Whether `ReadTexture` can read it.
+bool CanRead(SDL_Texture& texture);
 Vec2Int SizeOf(const SDL_Surface& surface);
 bool IsOpaque(const SDL_Surface& surface);
 
