@@ -50,18 +50,6 @@ Vec2 ScaleOf(const Affine& transform) { return {glm::length(transform.xAxis), gl
 // Neither next to nothing, nor absurdly large, nor not a number.
 bool IsDrawable(Vec2 pixels) { return pixels.x >= 0.25F && pixels.y >= 0.25F && pixels.x + pixels.y < 1e5F; }
 
-// A copy of the raster's pixels, for a tint that gets a texture of its own or a large raster that takes its colour. In
-// software, once uploaded, they are read back from the texture where it can be.
-Surface PixelsOf(const Raster& raster) {
-  if (raster.pixels) return Surface(SDL_DuplicateSurface(raster.pixels.get()));
-  if (raster.shared) {
-    const auto& slot = raster.shared;
-    const SDL_Rect place{slot.At().x, slot.At().y, slot.Size().x, slot.Size().y};
-    return ReadTexture(*raster.shared.Texture(), &place);
-  }
-  return raster.texture ? ReadTexture(*raster.texture) : nullptr;
-}
-
 // The pixels with the colour taken into them.
 Surface Tinted(SDL_Surface& source, SDL_Color color) {
   auto tinted = NewSurface({source.w, source.h});
@@ -69,6 +57,21 @@ Surface Tinted(SDL_Surface& source, SDL_Color color) {
   SDL_SetSurfaceColorMod(&source, color.r, color.g, color.b);
   SDL_SetSurfaceAlphaMod(&source, color.a);
   SDL_BlitSurface(&source, nullptr, tinted.get(), nullptr);
+  return tinted;
+}
+
+// For a tint that gets a texture of its own, or a large raster that takes its colour: its own pixels, or in software,
+// once uploaded, its texture's where they can be read, tinted.
+Surface TintedPixelsOf(const Raster& raster, SDL_Color color) {
+  if (raster.pixels) return Tinted(*raster.pixels, color);
+  Surface tinted;
+  const auto tint = [&](SDL_Surface& pixels) { tinted = Tinted(pixels, color); };
+  if (const auto& slot = raster.shared) {
+    const SDL_Rect place{slot.At().x, slot.At().y, slot.Size().x, slot.Size().y};
+    ReadTexture(*slot.Texture(), &place, tint);
+  } else if (raster.texture) {
+    ReadTexture(*raster.texture, nullptr, tint);
+  }
   return tinted;
 }
 
@@ -413,13 +416,19 @@ void Renderer::Bake(Raster& raster, SDL_Color color) {
   const bool takes = rgba != kWhite && raster.bakeable;
   if (takes && _fading && _cache.Frame() - raster.uploadedInFrame <= kLongestFade) return;
   raster.settled = true;
-  const auto pixels = takes && !_fading ? PixelsOf(raster) : nullptr;
+  const auto tinted = takes && !_fading ? TintedPixelsOf(raster, color) : nullptr;
   raster.pixels.reset();
-  if (!pixels) return;
-  if (auto texture = Upload(*Tinted(*pixels, color), raster.opaque && color.a == 255)) {
+  if (!tinted || !raster.texture) return;
+  // Into the texture it has where that can hold it, so that a large picture is not held three times over meanwhile.
+  const bool opaque = raster.opaque && color.a == 255;
+  if (opaque == raster.opaque) {
+    SDL_UpdateTexture(raster.texture.get(), nullptr, tinted->pixels, tinted->pitch);
+  } else if (auto texture = Upload(*tinted, opaque)) {
     raster.texture = std::move(texture);
-    raster.baked = rgba;
+  } else {
+    return;
   }
+  raster.baked = rgba;
 }
 
 // The colour to draw a baked raster in, to show it in `color`, which is no brighter (see `RasterCache::CanShow`).
@@ -444,7 +453,7 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   }
   tint->lastUsed = frame;
   if (!tint->texture) {
-    if (const auto pixels = PixelsOf(raster)) tint->texture = Upload(*Tinted(*pixels, color));
+    if (const auto tinted = TintedPixelsOf(raster, color)) tint->texture = Upload(*tinted);
   }
   return tint->texture.get();
 }
@@ -453,8 +462,8 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
 // rather than its blend of each pixel by its own alpha and the fade's.
 SdlPtr<SDL_Texture> Renderer::Upload(const SDL_Surface& pixels, bool opaque) {
   const auto format = opaque && _inSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  // Streaming in software, so that the pixels can be read back (see `PixelsOf`), but for those with no alpha, which SDL
-  // then encodes in runs of pixels, so that they fade more quickly.
+  // Streaming in software, so that the pixels can be read back (see `TintedPixelsOf`), but for those with no alpha,
+  // which SDL then encodes in runs of pixels, so that they fade more quickly.
   const int access = _inSoftware && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_sdl, format, access, pixels.w, pixels.h));
   if (texture) {
