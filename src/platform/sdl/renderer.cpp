@@ -462,8 +462,8 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
 // rather than its blend of each pixel by its own alpha and the fade's.
 SdlPtr<SDL_Texture> Renderer::Upload(const SDL_Surface& pixels, bool opaque) {
   const auto format = opaque && _inSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  // Streaming in software, so that the pixels can be read back (see `TintedPixelsOf`), but for those with no alpha,
-  // which SDL then encodes in runs of pixels, so that they fade more quickly.
+  // Streaming in software, so that the pixels can be read back (see `TintedPixelsOf`), but for those with no alpha:
+  // SDL draws a static one from runs of pixels.
   const int access = _inSoftware && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_sdl, format, access, pixels.w, pixels.h));
   if (texture) {
