@@ -96,6 +96,26 @@ TEST_F(RendererTest, TintsAndClipsEachItemAlone) {
   }
 }
 
+// A raster's pixels are let go once uploaded, and read back from its texture for a tint that gets one of its own.
+TEST_F(RendererTest, ATintedPictureKeepsItsColoursOnceItsPixelsAreReadBack) {
+  // A flag with a clear strip at the bottom, which has alpha of its own.
+  const auto flag = Svg("clear.svg", R"(<rect y="10" width="20" height="8" fill="#00f"/>
+                                        <rect width="10" height="10" fill="#f00"/>
+                                        <rect x="10" width="10" height="10" fill="#0f0"/>)");
+  const DrawPicture white{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 30, 30}};
+  // Small, beside another on a shared texture; and large, with a texture of its own that takes the tint.
+  for (const float side : {80.0F, 400.0F}) {
+    for (int frame = 0; frame < 3; ++frame) {
+      Draw({{DrawPicture{flag, {100 - side / 2, 100 - side / 2, side, side}}, {}, Color::Rgb(0xFFFF00)}, {white}});
+      // Near the picture's edges, or as near as the canvas goes.
+      const int in = static_cast<int>(std::min(side / 2, 100.0F)) - 2;
+      EXPECT_THAT((std::array{At(100 - in, 100 + in), At(99 + in, 100 + in), At(100, 100 - in / 2), At(10, 10)}),
+                  testing::ElementsAre("r", "g", "", "rgb"))
+          << side << " frame " << frame;
+    }
+  }
+}
+
 // A screen that fades shows what lies beneath it through it, rather than its own lower items.
 TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
   const auto fill = [](Rect rect, std::uint32_t rgb) {

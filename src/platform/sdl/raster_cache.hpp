@@ -34,7 +34,7 @@ struct Raster {
   Vec2Int size{0, 0};     // zero when there is nothing to draw
   int baseline = 0;
   bool opaque = false;
-  Surface pixels;
+  Surface pixels;               // until they are uploaded to a texture that can be read back
   AtlasSlot shared;             // a small raster's place on a texture of many
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
@@ -43,6 +43,7 @@ struct Raster {
   std::uint32_t baked = ~std::uint32_t{0};
   std::int64_t uploadedInFrame = 0;
   bool bakeable = true;
+  bool settled = false;  // whether a large raster's colour is decided
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.

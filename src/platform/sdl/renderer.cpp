@@ -60,6 +60,21 @@ Surface Tinted(SDL_Surface& source, SDL_Color color) {
   return tinted;
 }
 
+// For a tint that gets a texture of its own, or a large raster that takes its colour: its own pixels, or in software,
+// once uploaded, its texture's where they can be read, tinted.
+Surface TintedPixelsOf(const Raster& raster, SDL_Color color) {
+  if (raster.pixels) return Tinted(*raster.pixels, color);
+  Surface tinted;
+  const auto tint = [&](SDL_Surface& pixels) { tinted = Tinted(pixels, color); };
+  if (const auto& slot = raster.shared) {
+    const SDL_Rect place{slot.At().x, slot.At().y, slot.Size().x, slot.Size().y};
+    ReadTexture(*slot.Texture(), &place, tint);
+  } else if (raster.texture) {
+    ReadTexture(*raster.texture, nullptr, tint);
+  }
+  return tinted;
+}
+
 }  // namespace
 
 // Where a raster goes, in screen pixels with y up.
@@ -372,9 +387,9 @@ Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
     raster.shared = _atlas.Add(*raster.pixels);
     if (!raster.shared) raster.texture = Upload(*raster.pixels, raster.opaque);
     raster.uploadedInFrame = _cache.Frame();
-    if (!_inSoftware) raster.pixels.reset();
+    if (raster.shared || (raster.texture && CanRead(*raster.texture))) raster.pixels.reset();
   }
-  if (large && raster.pixels) Bake(raster, color);
+  if (large && _inSoftware && !raster.settled) Bake(raster, color);
   if (raster.baked != kWhite) color = Relative(raster, color);
   if (auto* const tinted = large ? nullptr : TintedTextureOf(raster, color)) {
     SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
@@ -392,24 +407,28 @@ Renderer::Source Renderer::SourceOf(Raster& raster, SDL_Color color) {
   return source;
 }
 
-// A large raster is not worth a copy for each tint, but one that is drawn in a colour takes it into its texture and
-// lets go of its pixels; asked for brighter, the cache makes a second one (see `RasterCache::Exactly`). While it
-// fades, its colour is still to come, and it keeps them for as long as a fade may take.
+// A large raster is not worth a copy for each tint, but one that is drawn in a colour takes it into its texture; asked
+// for brighter, the cache makes a second one (see `RasterCache::Exactly`). While it fades, its colour is still to
+// come, for as long as a fade may take.
 void Renderer::Bake(Raster& raster, SDL_Color color) {
   constexpr std::int64_t kLongestFade = 30;  // frames
   const auto rgba = std::bit_cast<std::uint32_t>(color);
-  if (_fading && rgba != kWhite && raster.bakeable) {
-    if (_cache.Frame() - raster.uploadedInFrame > kLongestFade) raster.pixels.reset();
+  const bool takes = rgba != kWhite && raster.bakeable;
+  if (takes && _fading && _cache.Frame() - raster.uploadedInFrame <= kLongestFade) return;
+  raster.settled = true;
+  const auto tinted = takes && !_fading ? TintedPixelsOf(raster, color) : nullptr;
+  raster.pixels.reset();
+  if (!tinted || !raster.texture) return;
+  // Into the texture it has where that can hold it, so that a large picture is not held three times over meanwhile.
+  const bool opaque = raster.opaque && color.a == 255;
+  if (opaque == raster.opaque) {
+    SDL_UpdateTexture(raster.texture.get(), nullptr, tinted->pixels, tinted->pitch);
+  } else if (auto texture = Upload(*tinted, opaque)) {
+    raster.texture = std::move(texture);
+  } else {
     return;
   }
-  if (rgba != kWhite && raster.bakeable) {
-    const auto tinted = Tinted(*raster.pixels, color);
-    if (auto texture = Upload(*tinted, raster.opaque && color.a == 255)) {
-      raster.texture = std::move(texture);
-      raster.baked = rgba;
-    }
-  }
-  raster.pixels.reset();
+  raster.baked = rgba;
 }
 
 // The colour to draw a baked raster in, to show it in `color`, which is no brighter (see `RasterCache::CanShow`).
@@ -424,7 +443,7 @@ SDL_Color Renderer::Relative(const Raster& raster, SDL_Color color) {
 // In software, tinting while copying is several times slower than copying, so a tint seen twice gets its own texture.
 SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   const auto rgba = std::bit_cast<std::uint32_t>(color);
-  if (!raster.pixels || rgba == kWhite) return nullptr;
+  if (!_inSoftware || rgba == kWhite) return nullptr;
   const auto frame = _cache.Frame();
   std::erase_if(raster.tints, [&](const Raster::Tint& tint) { return tint.lastUsed < frame - 1; });
   const auto tint = std::ranges::find(raster.tints, rgba, &Raster::Tint::rgba);
@@ -434,8 +453,7 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   }
   tint->lastUsed = frame;
   if (!tint->texture) {
-    const auto tinted = Tinted(*raster.pixels, color);
-    tint->texture = Upload(*tinted);
+    if (const auto tinted = TintedPixelsOf(raster, color)) tint->texture = Upload(*tinted);
   }
   return tint->texture.get();
 }
@@ -444,7 +462,10 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
 // rather than its blend of each pixel by its own alpha and the fade's.
 SdlPtr<SDL_Texture> Renderer::Upload(const SDL_Surface& pixels, bool opaque) {
   const auto format = opaque && _inSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_sdl, format, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+  // Streaming in software, so that the pixels can be read back (see `TintedPixelsOf`), but for those with no alpha:
+  // SDL draws a static one from runs of pixels.
+  const int access = _inSoftware && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_sdl, format, access, pixels.w, pixels.h));
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -134,6 +134,26 @@ Surface NewSurface(Vec2Int size) {
   return Take(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), "make a picture");
 }
 
+bool ReadTexture(SDL_Texture& texture, const SDL_Rect* rect, const std::function<void(SDL_Surface&)>& use) {
+  Uint32 format = 0;
+  SDL_Rect whole{0, 0, 0, 0};
+  SDL_QueryTexture(&texture, &format, nullptr, &whole.w, &whole.h);
+  if (!rect) rect = &whole;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(&texture, rect, &pixels, &pitch) != 0) return false;
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_UnlockTexture)> locked(&texture, SDL_UnlockTexture);
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, rect->w, rect->h, 32, pitch, format));
+  if (!view) return false;
+  use(*view);
+  return true;
+}
+
+bool CanRead(SDL_Texture& texture) {
+  int access = 0;
+  return SDL_QueryTexture(&texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
 Vec2Int SizeOf(const SDL_Surface& surface) { return {surface.w, surface.h}; }
 
 bool IsOpaque(const SDL_Surface& surface) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/ports/display.hpp"
 #include "platform/sdl/handles.hpp"
+
+struct SDL_Rect;
 
 namespace mornetta {
 
@@ -11,6 +14,11 @@ namespace mornetta {
 using Surface = SdlPtr<SDL_Surface>;
 
 Surface NewSurface(Vec2Int size);
+// Lends the pixels of a streaming texture (of `rect`, or all of it) to `use` while it is locked; false when they cannot
+// be read. In software a texture is a surface in memory, so a raster need not keep its own pixels beside its texture's.
+bool ReadTexture(SDL_Texture& texture, const SDL_Rect* rect, const std::function<void(SDL_Surface&)>& use);
+// Whether `ReadTexture` can read it.
+bool CanRead(SDL_Texture& texture);
 Vec2Int SizeOf(const SDL_Surface& surface);
 bool IsOpaque(const SDL_Surface& surface);
 

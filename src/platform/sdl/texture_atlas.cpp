@@ -88,6 +88,13 @@ AtlasSlot::~AtlasSlot() {
 
 SDL_Texture* AtlasSlot::Texture() const { return _atlas ? _atlas->_pages[_page]->texture.get() : nullptr; }
 
+TextureAtlas::TextureAtlas(SDL_Renderer& renderer) : _sdl(&renderer), _access(SDL_TEXTUREACCESS_STATIC) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_sdl, &info);
+  // Elsewhere a streaming texture keeps a copy of its pixels in memory of its own.
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) _access = SDL_TEXTUREACCESS_STREAMING;
+}
+
 AtlasSlot TextureAtlas::Add(const SDL_Surface& pixels) {
   if (pixels.w > kLargestSide || pixels.h > kLargestSide || pixels.w <= 0 || pixels.h <= 0) return {};
   const Vec2Int framed{pixels.w + 2 * kBorder, pixels.h + 2 * kBorder};
@@ -114,8 +121,7 @@ AtlasSlot TextureAtlas::Add(const SDL_Surface& pixels) {
 
 std::optional<size_t> TextureAtlas::OpenPage() {
   auto page = std::make_unique<Page>();
-  page->texture.reset(
-      SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide));
+  page->texture.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, _access, kPageSide, kPageSide));
   if (!page->texture) return std::nullopt;
   SDL_SetTextureScaleMode(page->texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_BLEND);

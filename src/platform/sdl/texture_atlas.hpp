@@ -67,7 +67,7 @@ class TextureAtlas {
   // Larger rasters keep a texture of their own.
   static constexpr int kLargestSide = 256;
 
-  explicit TextureAtlas(SDL_Renderer& renderer) : _sdl(&renderer) {}
+  explicit TextureAtlas(SDL_Renderer& renderer);
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
@@ -88,6 +88,7 @@ class TextureAtlas {
   void Release(int page, Vec2Int at);
 
   SDL_Renderer* _sdl;
+  int _access = 0;                            // streaming in software, where the pages can then be read back
   std::vector<std::unique_ptr<Page>> _pages;  // an empty page is given up, but for the first
 };
 
