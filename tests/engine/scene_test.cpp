@@ -16,6 +16,7 @@
 namespace mornetta {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Notes = std::vector<std::string>;
@@ -194,6 +195,15 @@ TEST_F(SceneTest, ALayoutOrAnUpdateRunsWhereverItIsAddedOrWakes) {
   engine.RunFrames();
   EXPECT_THAT(Take(), ElementsAre("update Leaf", "update Inner", "update Sleeper", "layout Leaf", "layout Inner",
                                   "layout Sleeper"));
+
+  // Alone in its part of the tree, a sleeper does not keep the layout coming there, and wakes to it.
+  auto& napper = canvas.AddChild("Alone").AddChild("Napper").SetActive(false);
+  napper.Add<Stacker>();
+  engine.RunFrames(2);
+  Take();
+  napper.SetActive(true);
+  engine.RunFrames();
+  EXPECT_THAT(Take(), Contains("layout Napper"));
 }
 
 TEST_F(SceneTest, ThePointerReachesWhatIsDrawnOnTop) {

@@ -197,6 +197,19 @@ TEST_F(Widgets, DeeplyNestedLayoutsSettleInOneFrame) {
   EXPECT_TRUE(IsAtRest());
 }
 
+// A text that keeps to its node's size is left out of the layout, and comes back once it is told to fit itself.
+TEST_F(Widgets, ATextToldToFitItselfLaterFitsInTheNextFrame) {
+  Node& node = NewNode({400, 200});
+  auto& text = node.Add<Text>("tight");
+  engine.RunFrames(2);
+  EXPECT_EQ(node.Size(), Vec2(400, 200));
+
+  text.SetFit(Fit::Both);
+  engine.RunFrames();
+  EXPECT_LT(node.Size().x, 400);
+  EXPECT_LT(node.Size().y, 200);
+}
+
 TEST_F(Widgets, ButtonActsOnlyWhileItAndItsGroupsAllow) {
   auto& group = canvas.Add<CanvasGroup>();
   auto& button = NewNode({200, 200}).Add<Button>();

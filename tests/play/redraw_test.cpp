@@ -68,5 +68,46 @@ TEST_F(Redraw, AFrameRedrawsWhatChangedAndLooksAsIfDrawnWhole) {
   EXPECT_EQ(engine.display.presents, presents);
 }
 
+// Drawn as a window draws while things move, the flying tile is stretched from rasters at hand. Once it rests, the
+// picture is drawn again, exactly, only where it still shows something stretched: about where the tile landed, not
+// along its way. Then it looks as if drawn whole.
+TEST_F(Redraw, AQuickFlightIsSharpenedWhereItLandsAndThenLooksAsIfDrawnWhole) {
+  StartAtLevel(3);
+  EnterLevel();
+  WaitForPuzzle();
+  auto& engine = GetEngine();
+  const Vec2Int size = engine.display.size;
+  const auto list = [&] { return CurrentScene().Draw(CurrentScene().MainCamera(), size); };
+  SoftwareCanvas partly(size, engine.display.GetFonts());
+  SoftwareCanvas wholly(size, engine.display.GetFonts());
+  partly.Draw(list(), Sharpness::Exact);
+
+  const auto tiles = Look().With("CellView");
+  const auto tile = std::ranges::find_if(tiles, &NodeView::tappable);
+  ASSERT_NE(tile, tiles.end());
+  const Rect rect = engine.ScreenRect(*tile->node);
+  bool stretched = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame < 2) {
+      engine.Post(PointerInput{frame == 0 ? PointerInput::Phase::Down : PointerInput::Phase::Up, rect.Center()});
+    }
+    const int presents = engine.display.presents;
+    engine.RunFrames();
+    if (engine.display.presents == presents) continue;
+    partly.Draw(list(), Sharpness::Quick, engine.display.lastDamage);
+    stretched = stretched || !partly.StretchedAreas().empty();
+  }
+  ASSERT_TRUE(stretched);
+  const auto blurred = partly.BlurredAreas();
+  EXPECT_GT(Area(blurred), 0);
+  EXPECT_LT(Area(blurred), 2 * rect.width * rect.height);
+
+  const auto shown = list();
+  EXPECT_TRUE(partly.Draw(shown, Sharpness::Exact, blurred));
+  EXPECT_THAT(partly.BlurredAreas(), testing::IsEmpty());
+  wholly.Draw(shown, Sharpness::Exact);
+  EXPECT_EQ(FirstDifference(partly.Read(), wholly.Read()), -1);
+}
+
 }  // namespace
 }  // namespace mornetta

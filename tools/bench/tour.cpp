@@ -13,7 +13,6 @@
 #include "drive/driver.hpp"
 #include "engine/container/container.hpp"
 #include "engine/locale/text.hpp"
-#include "engine/scene/damage.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/board/board.hpp"
@@ -180,16 +179,12 @@ class Tourist {
     // As the window does: what changed, and where something stretched was shown, once it has come to rest.
     Time(_cost.slowestDraw, [&] {
       const bool changed = Engine().Draw();
-      if (!changed && _blurred.empty()) return;
+      if (!changed && _canvas.BlurredAreas().empty()) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
       if (changed) {
         _canvas.Draw(list, Sharpness::Quick, Engine().display.lastDamage);
-        const auto& stretched = _canvas.StretchedAreas();
-        _blurred.insert(_blurred.end(), stretched.begin(), stretched.end());
-        if (!_blurred.empty()) _blurred = Cover(_blurred, _canvas.Size());
       } else {
-        _canvas.Draw(list, Sharpness::Exact, std::exchange(_blurred, {}));
-        if (!_canvas.StretchedAreas().empty()) _blurred = Cover(_canvas.StretchedAreas(), _canvas.Size());
+        _canvas.Draw(list, Sharpness::Exact, _canvas.BlurredAreas());
       }
     });
   }
@@ -197,7 +192,6 @@ class Tourist {
   TemporaryFolder _folder;
   Driver _driver{WithSavedPlayer(_folder.Path())};
   SoftwareCanvas _canvas{Engine().display.size, Engine().display.GetFonts(), Renderer::kWindowRasterBudget};
-  std::vector<Rect> _blurred;  // where the picture shows something stretched
   StopCost _cost;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/console.hpp"
 #include "engine/scene/node.hpp"
@@ -39,6 +40,12 @@ std::shared_ptr<Object> Component::Pin() {
 
 void Component::Invalidate() const {
   if (_node) _node->Invalidate();
+}
+
+void Component::LaysOutAgain() {
+  if (std::exchange(_laysOut, true)) return;
+  if (_node && _node->_scene) ++_node->_scene->_shape;
+  Invalidate();
 }
 
 void Component::AddInjector(TypeId owner, Injector injector) {

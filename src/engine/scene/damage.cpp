@@ -30,10 +30,36 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.x <= b.Max().x && b.x <= a.Max().x && a.y <= b.Max().y && b.y <= a.Max().y;
 }
 
+// The parts of the area outside of the hole, which do not overlap.
+void AddOutside(const Rect& area, const Rect& hole, std::vector<Rect>& parts) {
+  const Rect common = area.Intersection(hole);
+  if (common.IsEmpty()) {
+    parts.push_back(area);
+    return;
+  }
+  const Vec2 min = area.Min();
+  const Vec2 max = area.Max();
+  if (common.y > min.y) parts.push_back(Rect::FromCorners(min, {max.x, common.y}));
+  if (common.Max().y < max.y) parts.push_back(Rect::FromCorners({min.x, common.Max().y}, max));
+  if (common.x > min.x) parts.push_back(Rect::FromCorners({min.x, common.y}, {common.x, common.Max().y}));
+  if (common.Max().x < max.x) parts.push_back(Rect::FromCorners({common.Max().x, common.y}, {max.x, common.Max().y}));
+}
+
+std::vector<Rect> Outside(std::vector<Rect> areas, const std::vector<Rect>& holes) {
+  std::vector<Rect> parts;
+  for (const Rect& hole : holes) {
+    parts.clear();
+    for (const Rect& area : areas) AddOutside(area, hole, parts);
+    std::swap(areas, parts);
+  }
+  return areas;
+}
+
 class DamageBuilder {
  public:
-  DamageBuilder(Vec2Int size, const MeasureLine* measure)
-      : _screen(Rect::FromCorners({0, 0}, Vec2(size))), _measure(measure) {}
+  // `margin`: how far past its edges an area reaches.
+  DamageBuilder(Vec2Int size, const MeasureLine* measure, float margin = kMargin)
+      : _screen(Rect::FromCorners({0, 0}, Vec2(size))), _measure(measure), _margin(margin) {}
 
   void Add(const DrawItem& item) {
     Rect bounds = item.transform.Bounds(ShapeBounds(item));
@@ -43,8 +69,8 @@ class DamageBuilder {
 
   void Add(const Rect& bounds) {
     if (bounds.IsEmpty() || !std::isfinite(Area(bounds))) return;
-    const Vec2 min = glm::floor(bounds.Min() - kMargin);
-    const Vec2 max = glm::ceil(bounds.Max() + kMargin);
+    const Vec2 min = glm::floor(bounds.Min() - _margin);
+    const Vec2 max = glm::ceil(bounds.Max() + _margin);
     const Rect pixels = Rect::FromCorners(min, max).Intersection(_screen);
     if (!pixels.IsEmpty()) _rects.push_back(pixels);
   }
@@ -105,6 +131,7 @@ class DamageBuilder {
 
   Rect _screen;
   const MeasureLine* _measure;
+  float _margin;
   std::vector<Rect> _rects;
 };
 
@@ -159,6 +186,24 @@ std::vector<Rect> Cover(const std::vector<Rect>& areas, Vec2Int screenSize) {
   DamageBuilder cover(screenSize, nullptr);
   for (const auto& area : areas) cover.Add(area);
   return std::move(cover).Take();
+}
+
+std::vector<Rect> StillBlurred(const std::vector<Rect>& blurred, const std::vector<Rect>& drawn,
+                               const std::vector<Rect>& stretched, Vec2Int screenSize) {
+  // Filtering reaches past what was stretched, but not past what was drawn.
+  std::vector<Rect> fresh;
+  for (const auto& area : stretched.empty() ? stretched : Cover(stretched, screenSize)) {
+    for (const auto& region : drawn) {
+      if (const Rect part = area.Intersection(region); !part.IsEmpty()) fresh.push_back(part);
+    }
+  }
+  auto areas = Outside(Outside(blurred, drawn), fresh);
+  areas.insert(areas.end(), fresh.begin(), fresh.end());
+  if (areas.size() <= kMostRects) return areas;
+  // Merged, the parts that were cut apart join again, so only when they are too many to draw one by one.
+  DamageBuilder merged(screenSize, nullptr, 0);
+  for (const auto& area : areas) merged.Add(area);
+  return std::move(merged).Take();
 }
 
 }  // namespace mornetta

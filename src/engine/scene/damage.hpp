@@ -17,5 +17,10 @@ using MeasureLine = std::function<float(std::string_view line, FontWeight weight
 std::vector<Rect> Damage(const DrawList& before, const DrawList& after, const MeasureLine& measure);
 // A few whole-pixel rectangles that cover the areas (pixels, y up) and what filtering reaches past their edges.
 std::vector<Rect> Cover(const std::vector<Rect>& areas, Vec2Int screenSize);
+// Where a picture is blurred (whole pixels, y up) once it has been drawn anew within `drawn`, and there stretched
+// within `stretched`: what was blurred outside of what was drawn, and a cover of what was stretched. What is drawn over
+// again is sharp as it was drawn, so the areas follow what moves rather than grow along its way.
+std::vector<Rect> StillBlurred(const std::vector<Rect>& blurred, const std::vector<Rect>& drawn,
+                               const std::vector<Rect>& stretched, Vec2Int screenSize);
 
 }  // namespace mornetta

@@ -24,7 +24,9 @@ Node& Node::SetName(std::string name) {
 }
 
 Node& Node::SetActive(bool active) {
-  if (std::exchange(_active, active) != active) Refresh();
+  if (std::exchange(_active, active) == active) return *this;
+  if (active && _scene) ++_scene->_shape;
+  Refresh();
   return *this;
 }
 
@@ -147,7 +149,7 @@ Node& Node::SetSortingOrder(std::optional<int> order) {
 }
 
 // By index throughout: a layout may add components and children. Most of the tree has nothing that lays out, which
-// stays so until a component or a child is added somewhere.
+// stays so until a component or a child is added somewhere, or wakes.
 void Node::UpdateLayout() {
   if (!IsActiveInHierarchy()) return;
   const std::uint64_t shape = _scene->_shape;
@@ -163,7 +165,8 @@ void Node::UpdateLayout() {
   for (std::size_t index = 0; index < _children.size(); ++index) {
     auto& child = *_children[index];
     child.UpdateLayout();
-    laysOut = laysOut || !child.IsActiveInHierarchy() || child._layoutShape != shape || child._laysOutBelow;
+    // One that sleeps is looked at again when it wakes, which changes the shape.
+    laysOut = laysOut || (child.IsActiveInHierarchy() && (child._layoutShape != shape || child._laysOutBelow));
   }
   _laysOutBelow = laysOut;
   _layoutShape = shape;

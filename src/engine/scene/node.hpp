@@ -58,6 +58,8 @@ class Component : public Object {
 
   // Places this node or its children. Runs, parents first, at the end of every frame in which something changed.
   virtual void UpdateLayout() { _laysOut = false; }
+  // For one whose `UpdateLayout` let the scene know that it had nothing to do: it has again.
+  void LaysOutAgain();
   // Changes how this node and all below it are drawn and hit.
   virtual void Affect(DrawState& /*state*/) const {}
   virtual const Graphic* AsGraphic() const { return nullptr; }

@@ -89,6 +89,7 @@ Text& Text::SetShadow(Color color, Vec2 offset) {
 }
 
 Text& Text::SetFit(Fit fit, Vec2 limit) {
+  if (fit != Fit::None) LaysOutAgain();
   Change(_fit, fit);
   Change(_fitLimit, limit);
   return *this;

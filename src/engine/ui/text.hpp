@@ -74,7 +74,11 @@ class Text final : public Graphic, public ISelfSizing {
 
   template <class T>
   Text& Restyle(T& field, T value);
-  void UpdateLayout() override { FitToContent(); }
+  // A text that keeps to its node's size has nothing to lay out, and is left out of the pass until it fits itself.
+  void UpdateLayout() override {
+    if (_fit == Fit::None) return Graphic::UpdateLayout();
+    FitToContent();
+  }
   Block Typeset(const std::string& text, float size, Vec2 room, bool splitWords) const;
   Block Shrunk(const std::string& text, Vec2 room) const;
   Block Shrunk(Vec2 room) const;

@@ -12,7 +12,6 @@
 
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
-#include "engine/scene/damage.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
@@ -141,26 +140,22 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   const auto regions = _onSurface ? damage : std::vector{Rect::FromCorners({0, 0}, list.size)};
   _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
   Show(regions, list.size.y);
-  // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there.
-  const auto& stretched = _renderer->StretchedAreas();
-  if (!_onSurface) _blurredAreas.clear();
-  _blurredAreas.insert(_blurredAreas.end(), stretched.begin(), stretched.end());
-  if (!_blurredAreas.empty()) _blurredAreas = Cover(_blurredAreas, list.size);
-  _blurred = _blurredAreas.empty() ? std::nullopt : std::optional(list);
+  // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there. Assigned, the
+  // list keeps the room of the last one.
+  if (_renderer->BlurredAreas().empty()) {
+    _blurred.reset();
+  } else {
+    _blurred = list;
+  }
 }
 
 void Window::Sharpen() {
   if (!_blurred) return;
-  const auto list = *std::exchange(_blurred, std::nullopt);
-  const auto regions =
-      _onSurface ? std::exchange(_blurredAreas, {}) : std::vector{Rect::FromCorners({0, 0}, list.size)};
-  _blurredAreas.clear();
-  _renderer->Draw(list, Sharpness::Exact, regions);
-  Show(regions, list.size.y);
+  const auto regions = _onSurface ? _renderer->BlurredAreas() : std::vector{Rect::FromCorners({0, 0}, _blurred->size)};
+  _renderer->Draw(*_blurred, Sharpness::Exact, regions);
+  Show(regions, _blurred->size.y);
   // What the frame had no time to rasterise waits for the next.
-  if (_renderer->StretchedAreas().empty()) return;
-  _blurredAreas = Cover(_renderer->StretchedAreas(), list.size);
-  _blurred = list;
+  if (_renderer->BlurredAreas().empty()) _blurred.reset();
 }
 
 void Window::Show(const std::vector<Rect>& regions, int height) {

@@ -52,9 +52,8 @@ class Window : public SdlDisplay {
   SdlPtr<SDL_Window> _window;
   SdlPtr<SDL_Renderer> _sdl;
   std::unique_ptr<Renderer> _renderer;
-  std::optional<DrawList> _blurred;
-  std::vector<Rect> _blurredAreas;  // of the picture on the screen
-  std::optional<Vec2> _finger;      // while the button is down
+  std::optional<DrawList> _blurred;  // the picture on the screen, while it shows something stretched
+  std::optional<Vec2> _finger;       // while the button is down
   bool _hasPresented = false;
   bool _onSurface = false;  // drawn in software into the window's own pixels
   bool _minimised = false;

@@ -117,11 +117,15 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions) {
   _cache.BeginFrame(list, sharpness);
   _stretchedAreas.clear();
-  _screen = Rect::FromCorners({0, 0}, list.size);
+  if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) _blurredAreas.clear();
   PrepareLayers(list);
+  std::vector<Rect> drawnAreas;
   for (const Rect& region : regions) {
     _region = region.Intersection(_screen);
     if (_region.IsEmpty()) continue;
+    const auto pixels = SnapEdges(_region, _screen.height);
+    drawnAreas.push_back({static_cast<float>(pixels.x), _screen.height - static_cast<float>(pixels.y + pixels.h),
+                          static_cast<float>(pixels.w), static_cast<float>(pixels.h)});
     FillBackground(list.background);
     size_t drawn = 0;
     for (const auto& layer : _layers) {
@@ -142,6 +146,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     DrawItems(list, drawn, list.items.size());
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
+  _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, _stretchedAreas, list.size);
   return _cache.EndFrame();
 }
 
@@ -321,7 +326,6 @@ void Renderer::Draw(const DrawText& text, const DrawItem& item) {
   if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(_visible).IsEmpty()) return;
 
   auto& raster = _cache.Find(text, scale.y);
-  if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(bounds).Intersection(_visible));
   float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
   // Within one step of the font's sizes, the raster is shown as it is.
   if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {
@@ -329,7 +333,12 @@ void Renderer::Draw(const DrawText& text, const DrawItem& item) {
   }
   const Vec2 size = Vec2(raster.size) * unitsPerPixel;
   const float top = text.origin.y + static_cast<float>(raster.baseline) * unitsPerPixel;
-  Copy(raster, Placement({text.origin.x, top - size.y, size.x, size.y}, item.transform), UnfadedColor(item.color));
+  const Rect rect{text.origin.x, top - size.y, size.x, size.y};
+  // Where the glyphs are, as what is left out shows nothing.
+  if (_cache.GaveStandIn()) {
+    _stretchedAreas.push_back(item.transform.Bounds(raster.size.x > 0 ? rect : bounds).Intersection(_visible));
+  }
+  Copy(raster, Placement(rect, item.transform), UnfadedColor(item.color));
 }
 
 void Renderer::Fill(const Rect& rect, const DrawItem& item) {

@@ -27,6 +27,9 @@ class Renderer {
   const RasterCache& Cache() const { return _cache; }
   // Where the last `Draw` stretched a raster that stands in for a sharper one (pixels, y up).
   const std::vector<Rect>& StretchedAreas() const { return _stretchedAreas; }
+  // Where the target shows something stretched or left out, by all the draws so far, which drawn there again at
+  // `Sharpness::Exact` would be sharp (pixels, y up).
+  const std::vector<Rect>& BlurredAreas() const { return _blurredAreas; }
   const TextureAtlas& Atlas() const { return _atlas; }
 
  private:
@@ -79,6 +82,7 @@ class Renderer {
   Rect _region;  // of the screen that is being drawn
   Rect _visible;
   std::vector<Rect> _stretchedAreas;
+  std::vector<Rect> _blurredAreas;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
   float _unfade = 1;           // what the items being drawn are faded by, which is taken out
   bool _fading = false;        // the item being drawn is in a fade, drawn as it fades

@@ -17,6 +17,7 @@ class SoftwareCanvas {
   Vec2Int Size() const { return SizeOf(*_pixels); }
   const RasterCache& Cache() const { return _renderer.Cache(); }
   const std::vector<Rect>& StretchedAreas() const { return _renderer.StretchedAreas(); }
+  const std::vector<Rect>& BlurredAreas() const { return _renderer.BlurredAreas(); }
   const TextureAtlas& Atlas() const { return _renderer.Atlas(); }
 
  private:
