@@ -1,5 +1,7 @@
 #include "platform/sdl/fonts.hpp"
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -30,7 +32,11 @@ struct Fonts::Face {
   Font drawing;
   FontMetrics metrics;
   int emSteps = 0;  // the size that `drawing` is set to
-  std::unordered_map<std::string, float> widths;
+  // Looked up by a view, so that a width already known costs no copy of its line.
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, float, Hash, std::equal_to<>> widths;
 };
 
 Fonts::Fonts(std::filesystem::path folder) : _folder(std::move(folder)) {
@@ -60,6 +66,7 @@ FontMetrics Fonts::Metrics(FontWeight weight) { return FaceOf(weight).metrics; }
 
 float Fonts::Measure(std::string_view line, FontWeight weight) {
   auto& face = FaceOf(weight);
+  if (const auto known = face.widths.find(line); known != face.widths.end()) return known->second;
   if (face.widths.size() >= kMostRememberedWidths) face.widths.clear();
   const auto [entry, isNew] = face.widths.try_emplace(std::string(line), 0.0F);
   if (isNew && !line.empty()) {

@@ -305,8 +305,10 @@ void Renderer::Clip(const std::optional<Rect>& clip) {
 }
 
 void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
+  // Most items lie outside what is redrawn, so that is asked first.
+  if (item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
   const Placement placement(picture.rect, item.transform);
-  if (!IsDrawable(placement.size) || item.transform.Bounds(picture.rect).Intersection(_visible).IsEmpty()) return;
+  if (!IsDrawable(placement.size)) return;
   if (picture.sprite) {
     auto& raster =
         _cache.Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(UnfadedColor(item.color))));
