@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,7 +13,43 @@
 namespace mornetta {
 namespace {
 
-class Redraw : public PlayTest {};
+// On the board of a level, with a window's picture drawn once, whole, and a tile that can be tapped.
+class Redraw : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    StartAtLevel(3);
+    EnterLevel();
+    WaitForPuzzle();
+    auto& display = GetEngine().display;
+    partly.emplace(display.size, display.GetFonts());
+    wholly.emplace(display.size, display.GetFonts());
+    partly->Draw(List(), Sharpness::Exact);
+    const auto tiles = Look().With("CellView");
+    const auto tile = std::ranges::find_if(tiles, &NodeView::tappable);
+    ASSERT_NE(tile, tiles.end());
+    tileRect = GetEngine().ScreenRect(*tile->node);
+  }
+
+  DrawList List() { return CurrentScene().Draw(CurrentScene().MainCamera(), GetEngine().display.size); }
+  // Taps the tile in the first two of 90 frames, and calls `redrawn` after each frame that presented a picture.
+  void TapTileAndRun(const std::function<void(int frame)>& redrawn) {
+    auto& engine = GetEngine();
+    for (int frame = 0; frame < 90; ++frame) {
+      if (frame < 2) {
+        engine.Post(PointerInput{frame == 0 ? PointerInput::Phase::Down : PointerInput::Phase::Up, tileRect.Center()});
+      }
+      const int presents = engine.display.presents;
+      engine.RunFrames();
+      if (engine.display.presents != presents) redrawn(frame);
+    }
+  }
+
+  // The window's picture, drawn as the window draws, and the same frame drawn whole.
+  std::optional<SoftwareCanvas> partly;
+  std::optional<SoftwareCanvas> wholly;
+  Rect tileRect;
+};
 
 float Area(const std::vector<Rect>& rects) {
   float area = 0;
@@ -31,34 +69,18 @@ std::ptrdiff_t FirstDifference(const Bitmap& a, const Bitmap& b) {
 // A tile flies to the dock: each frame redraws a small part of the window over the last picture, and the result is
 // what drawing the whole frame would give. Then the still board presents nothing.
 TEST_F(Redraw, AFrameRedrawsWhatChangedAndLooksAsIfDrawnWhole) {
-  StartAtLevel(3);
-  EnterLevel();
-  WaitForPuzzle();
   auto& engine = GetEngine();
   const Vec2Int size = engine.display.size;
-  const auto list = [&] { return CurrentScene().Draw(CurrentScene().MainCamera(), size); };
-  SoftwareCanvas partly(size, engine.display.GetFonts());
-  SoftwareCanvas wholly(size, engine.display.GetFonts());
-  partly.Draw(list(), Sharpness::Exact);
-
-  const auto tiles = Look().With("CellView");
-  const auto tile = std::ranges::find_if(tiles, &NodeView::tappable);
-  ASSERT_NE(tile, tiles.end());
-  const Vec2 at = engine.ScreenRect(*tile->node).Center();
   int redraws = 0;
   float largest = 0;
-  for (int frame = 0; frame < 90; ++frame) {
-    if (frame < 2) engine.Post(PointerInput{frame == 0 ? PointerInput::Phase::Down : PointerInput::Phase::Up, at});
-    const int presents = engine.display.presents;
-    engine.RunFrames();
-    if (engine.display.presents == presents) continue;
+  TapTileAndRun([&](int frame) {
     ++redraws;
     largest = std::max(largest, Area(engine.display.lastDamage));
-    const auto shown = list();
-    partly.Draw(shown, Sharpness::Exact, engine.display.lastDamage);
-    wholly.Draw(shown, Sharpness::Exact);
-    ASSERT_EQ(FirstDifference(partly.Read(), wholly.Read()), -1) << "frame " << frame;
-  }
+    const auto shown = List();
+    partly->Draw(shown, Sharpness::Exact, engine.display.lastDamage);
+    wholly->Draw(shown, Sharpness::Exact);
+    EXPECT_EQ(FirstDifference(partly->Read(), wholly->Read()), -1) << "frame " << frame;
+  });
   EXPECT_GT(redraws, 10);
   EXPECT_LT(largest, 0.5F * static_cast<float>(size.x * size.y));
 
@@ -72,41 +94,21 @@ TEST_F(Redraw, AFrameRedrawsWhatChangedAndLooksAsIfDrawnWhole) {
 // picture is drawn again, exactly, only where it still shows something stretched: about where the tile landed, not
 // along its way. Then it looks as if drawn whole.
 TEST_F(Redraw, AQuickFlightIsSharpenedWhereItLandsAndThenLooksAsIfDrawnWhole) {
-  StartAtLevel(3);
-  EnterLevel();
-  WaitForPuzzle();
-  auto& engine = GetEngine();
-  const Vec2Int size = engine.display.size;
-  const auto list = [&] { return CurrentScene().Draw(CurrentScene().MainCamera(), size); };
-  SoftwareCanvas partly(size, engine.display.GetFonts());
-  SoftwareCanvas wholly(size, engine.display.GetFonts());
-  partly.Draw(list(), Sharpness::Exact);
-
-  const auto tiles = Look().With("CellView");
-  const auto tile = std::ranges::find_if(tiles, &NodeView::tappable);
-  ASSERT_NE(tile, tiles.end());
-  const Rect rect = engine.ScreenRect(*tile->node);
   bool stretched = false;
-  for (int frame = 0; frame < 90; ++frame) {
-    if (frame < 2) {
-      engine.Post(PointerInput{frame == 0 ? PointerInput::Phase::Down : PointerInput::Phase::Up, rect.Center()});
-    }
-    const int presents = engine.display.presents;
-    engine.RunFrames();
-    if (engine.display.presents == presents) continue;
-    partly.Draw(list(), Sharpness::Quick, engine.display.lastDamage);
-    stretched = stretched || !partly.StretchedAreas().empty();
-  }
+  TapTileAndRun([&](int) {
+    partly->Draw(List(), Sharpness::Quick, GetEngine().display.lastDamage);
+    stretched = stretched || !partly->StretchedAreas().empty();
+  });
   ASSERT_TRUE(stretched);
-  const auto blurred = partly.BlurredAreas();
+  const auto blurred = partly->BlurredAreas();
   EXPECT_GT(Area(blurred), 0);
-  EXPECT_LT(Area(blurred), 2 * rect.width * rect.height);
+  EXPECT_LT(Area(blurred), 2 * tileRect.width * tileRect.height);
 
-  const auto shown = list();
-  EXPECT_TRUE(partly.Draw(shown, Sharpness::Exact, blurred));
-  EXPECT_THAT(partly.BlurredAreas(), testing::IsEmpty());
-  wholly.Draw(shown, Sharpness::Exact);
-  EXPECT_EQ(FirstDifference(partly.Read(), wholly.Read()), -1);
+  const auto shown = List();
+  EXPECT_TRUE(partly->Draw(shown, Sharpness::Exact, blurred));
+  EXPECT_THAT(partly->BlurredAreas(), testing::IsEmpty());
+  wholly->Draw(shown, Sharpness::Exact);
+  EXPECT_EQ(FirstDifference(partly->Read(), wholly->Read()), -1);
 }
 
 }  // namespace
