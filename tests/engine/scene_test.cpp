@@ -222,6 +222,38 @@ TEST_F(SceneTest, ThePointerReachesWhatIsDrawnOnTop) {
   EXPECT_THAT(notes, ElementsAre("click second", "click first", "click second"));
 }
 
+// What is drawn is collected once for many frames; clips and fades are read from their nodes as each frame is drawn.
+TEST_F(SceneTest, ClipsFollowTheirNodesAndFadesTheirGroupsAfterTheSceneIsCollected) {
+  auto& outer = canvas.AddChild("Outer").Place(Anchor::Center, {0, 0}, {400, 400});
+  outer.Add<Mask>();
+  auto& window = outer.AddChild("Window").Place(Anchor::Center, {0, 0}, {200, 200});
+  window.Add<Mask>();
+  auto& group = window.Add<CanvasGroup>();
+  auto& tile = AddTile("tile", {0, 0});
+  tile.SetParent(window);
+  tile.Add<Box>();
+  const Vec2Int size{500, 500};
+  const auto draw = [&] { return CurrentScene().Draw(CurrentScene().MainCamera(), size); };
+  const auto onScreen = [&](Rect world) { return CurrentScene().MainCamera().WorldToScreen(size).Bounds(world); };
+  engine.RunFrames();
+  EXPECT_EQ(draw().items.at(0).clip, onScreen({-100, -100, 200, 200}));
+
+  // Half out of the outer clip, and faded: the tile is cut to what both clips let through, and is hit only there.
+  window.SetLocalPosition({150, 0});
+  group.SetAlpha(0.5F);
+  engine.RunFrames();
+  const auto list = draw();
+  EXPECT_EQ(list.items.at(0).clip, onScreen({50, -100, 150, 200}));
+  EXPECT_FLOAT_EQ(list.items.at(0).color.a, 0.5F);
+  EXPECT_EQ(CurrentScene().Raycast({100, 0}), &tile);
+  EXPECT_EQ(CurrentScene().Raycast({220, 0}), nullptr);
+
+  window.SetLocalPosition({400, 0});
+  engine.RunFrames();
+  EXPECT_THAT(draw().items, IsEmpty());
+  EXPECT_EQ(CurrentScene().Raycast({400, 0}), nullptr);
+}
+
 TEST_F(SceneTest, ADragDropsAndEndsButNeverClicks) {
   auto& tile = AddTile("tile", {-300, 0});
   auto& dock = AddTile("dock", {300, 0});

@@ -19,7 +19,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Remove() {
   if (IsDestroyed()) return;
   MarkDestroyed();
-  Invalidate();
+  Rearrange();
   if (auto* scene = GetNode()._scene) {
     scene->_removed.push_back(std::static_pointer_cast<Component>(Pin()));
   } else {
@@ -40,6 +40,10 @@ std::shared_ptr<Object> Component::Pin() {
 
 void Component::Invalidate() const {
   if (_node) _node->Invalidate();
+}
+
+void Component::Rearrange() const {
+  if (_node) _node->Rearrange();
 }
 
 void Component::LaysOutAgain() {

@@ -15,9 +15,14 @@ struct DrawState {
   const void* fade = nullptr;
   float fadeAlpha = 1;
   bool blocksRaycasts = true;
-  std::optional<Rect> clip;  // in the world
+  // Which of the scene's clips cuts it, or `kUnclipped`. A clip is a node's rectangle, within its outer clip's, and is
+  // measured as the frame is drawn, so that moving a node leaves what is drawn, and in which order, as collected.
+  static constexpr int kUnclipped = -1;
+  int clip = kUnclipped;
+  bool clipsToNode = false;
 
-  void ClipTo(const Rect& worldRect) { clip = clip ? clip->Intersection(worldRect) : worldRect; }
+  // Cuts everything below the node that is being collected to its rectangle.
+  void ClipToNode() { clipsToNode = true; }
 };
 
 // Takes a graphic's shapes, in its node's own units.
@@ -71,18 +76,18 @@ class HitBox : public Graphic {
 class CanvasGroup final : public Component {
  public:
   float Alpha() const { return _alpha; }
-  void SetAlpha(float alpha) { Change(_alpha, std::clamp(alpha, 0.0F, 1.0F)); }
+  void SetAlpha(float alpha) { Rearrange(_alpha, std::clamp(alpha, 0.0F, 1.0F)); }
   // Off: the controls below still catch the pointer, but do not act.
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable) { Change(_interactable, interactable); }
   // Off: the pointer passes through everything below.
   bool BlocksRaycasts() const { return _blocksRaycasts; }
-  void SetBlocksRaycasts(bool blocks) { Change(_blocksRaycasts, blocks); }
+  void SetBlocksRaycasts(bool blocks) { Rearrange(_blocksRaycasts, blocks); }
 
   // On: it is a screen, whose items fade together, so that a renderer may draw them unfaded once and fade that
   // picture (`DrawList::fades`). Off at first, as for a group that dims its items for good.
   bool FadesAsOne() const { return _fadesAsOne; }
-  void SetFadesAsOne(bool asOne) { Change(_fadesAsOne, asOne); }
+  void SetFadesAsOne(bool asOne) { Rearrange(_fadesAsOne, asOne); }
 
   // What the groups on and above a node come to.
   static bool AllowInteraction(const Node& node);
@@ -99,7 +104,7 @@ class CanvasGroup final : public Component {
 
 // Cuts everything below its node to the node's rectangle.
 class Mask final : public Component {
-  void Affect(DrawState& state) const override { state.ClipTo(GetNode().WorldRect()); }
+  void Affect(DrawState& state) const override { state.ClipToNode(); }
 };
 
 }  // namespace mornetta

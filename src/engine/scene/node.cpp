@@ -32,7 +32,7 @@ Node& Node::SetActive(bool active) {
 
 void Node::Destroy() {
   if (IsDestroyed()) return;
-  Invalidate();
+  Rearrange();
   MarkAllDestroyed();
   const auto self = std::static_pointer_cast<Node>(shared_from_this());
   if (_scene) {
@@ -128,7 +128,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
-  Invalidate();
+  Rearrange();
 }
 
 std::vector<Component*> Node::Components() const {
@@ -144,7 +144,7 @@ void Node::Inject(Container& container) {
 }
 
 Node& Node::SetSortingOrder(std::optional<int> order) {
-  if (std::exchange(_sortingOrder, order) != order) Invalidate();
+  if (std::exchange(_sortingOrder, order) != order) Rearrange();
   return *this;
 }
 
@@ -216,9 +216,9 @@ void Node::Propagate() {
 // The whole subtree learns its new activity before any hook runs.
 void Node::Refresh() {
   if (IsDestroyed()) return;
-  Invalidate();
+  Rearrange();
   Propagate();
-  Invalidate();
+  Rearrange();
   for (auto* component : ComponentsBelow()) component->Refresh();
 }
 
@@ -240,7 +240,7 @@ void Node::Finish() {
 
 void Node::Detach() {
   if (!_parent) return;
-  _parent->Invalidate();
+  _parent->Rearrange();
   // The geometry of a destroyed node stays as it last was.
   if (IsDestroyed()) LocalToWorld();
   std::erase_if(std::exchange(_parent, nullptr)->_children, [this](const auto& node) { return node.get() == this; });
@@ -248,6 +248,10 @@ void Node::Detach() {
 
 void Node::Invalidate() const {
   if (_activeInScene) _scene->Invalidate();
+}
+
+void Node::Rearrange() const {
+  if (_activeInScene) _scene->Rearrange();
 }
 
 }  // namespace mornetta

@@ -74,6 +74,14 @@ class Component : public Object {
     field = std::move(value);
     Invalidate();
   }
+  // Something that `Affect` reads has changed: what is drawn, or how, is collected again.
+  template <class T>
+  void Rearrange(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Rearrange();
+  }
+  void Rearrange() const;
 
   // A base class with a `SetDependencies` of its own calls this in its constructor; it then runs before the derived
   // class's.
@@ -297,6 +305,7 @@ class Node final : public Object {
   void Finish();
   void Detach();
   void Invalidate() const;
+  void Rearrange() const;
   void Moved();
   void ForgetGeometry();
   Rect ParentRect() const;

@@ -86,7 +86,7 @@ void Scene::Clear() {
 }
 
 void Scene::OnRunningChanged(Component& component) {
-  Invalidate();
+  Rearrange();
   if (!component._running) return;
   if (!std::exchange(component._listed, true)) _running.push_back(&component);
   if (!component._started) _unstarted.emplace_back(component);

@@ -40,6 +40,11 @@ class Scene {
   // Grows with every change that might show.
   std::uint64_t Revision() const { return _revision; }
   void Invalidate() { ++_revision; }
+  // What is drawn, in which order or how it is faded, clipped or hit may have changed; its place alone does not count.
+  void Rearrange() {
+    ++_arrangement;
+    ++_revision;
+  }
   DrawList Draw(const Camera& camera, Vec2Int size) const;
   // The node of the topmost graphic that catches the pointer at this point of the world.
   Node* Raycast(Vec2 point) const;
@@ -57,6 +62,11 @@ class Scene {
     const Graphic* graphic;
     DrawState state;
   };
+  // Cuts to its node's rectangle, within the clip of index `outer`, which comes before it.
+  struct Clip {
+    const Node* node;
+    int outer;
+  };
 
   void OnRunningChanged(Component& component);
   void StartNewComponents();
@@ -64,6 +74,8 @@ class Scene {
   void FinishDestroyed();
   const std::vector<Visible>& InDrawingOrder() const;
   void CollectGroup(const Node& root, const DrawState& inherited) const;
+  // In the world, in the order of `_clips`; an empty one hides all that it cuts.
+  std::vector<Rect> ClipRects() const;
 
   Ambient<Scene> _ambient{*this};
   Container& _container;
@@ -78,10 +90,12 @@ class Scene {
   std::vector<std::shared_ptr<Component>> _removed;
 
   std::uint64_t _revision = 1;
+  std::uint64_t _arrangement = 1;
   std::uint64_t _shape = 1;  // grows with every child or component added
   std::uint64_t _laidOut = 0;
-  mutable std::uint64_t _collected = 0;
+  mutable std::uint64_t _collected = 0;  // the arrangement of `_visible`
   mutable std::vector<Visible> _visible;
+  mutable std::vector<Clip> _clips;
 };
 
 inline Scene& CurrentScene() { return Ambient<Scene>::Get(); }

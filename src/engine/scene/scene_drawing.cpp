@@ -10,12 +10,20 @@ namespace mornetta {
 DrawList Scene::Draw(const Camera& camera, Vec2Int size) const {
   const Affine toScreen = camera.WorldToScreen(size);
   DrawList list{.size = size, .pixelsPerUnit = toScreen.xAxis.x, .background = _background};
-  list.items.reserve(InDrawingOrder().size());
+  const auto& visible = InDrawingOrder();
+  list.items.reserve(visible.size());
+  const std::vector<Rect> clips = ClipRects();
+  std::vector<Rect> onScreen;
+  onScreen.reserve(clips.size());
+  for (const Rect& clip : clips) onScreen.push_back(toScreen.Bounds(clip));
+
   const void* fading = nullptr;  // the group of the last fade
-  for (const auto& [graphic, state] : InDrawingOrder()) {
+  for (const auto& [graphic, state] : visible) {
     const Color color = graphic->GetColor() * Color{1, 1, 1, state.alpha};
     if (color.a <= 0) continue;
-    const auto clip = state.clip ? std::optional(toScreen.Bounds(*state.clip)) : std::nullopt;
+    const bool clipped = state.clip != DrawState::kUnclipped;
+    if (clipped && clips[state.clip].IsEmpty()) continue;
+    const auto clip = clipped ? std::optional(onScreen[state.clip]) : std::nullopt;
     Painter painter(list, toScreen * graphic->GetNode().LocalToWorld(), color, clip);
     const size_t first = list.items.size();
     RunGuarded([&] { graphic->Paint(painter); });
@@ -36,9 +44,10 @@ DrawList Scene::Draw(const Camera& camera, Vec2Int size) const {
 
 Node* Scene::Raycast(Vec2 point) const {
   const auto& visible = InDrawingOrder();
-  const auto hit = std::find_if(visible.rbegin(), visible.rend(), [point](const Visible& entry) {
+  const std::vector<Rect> clips = ClipRects();
+  const auto hit = std::find_if(visible.rbegin(), visible.rend(), [&](const Visible& entry) {
     if (!entry.graphic->IsRaycastTarget() || !entry.state.blocksRaycasts) return false;
-    if (entry.state.clip && !entry.state.clip->Contains(point)) return false;
+    if (entry.state.clip != DrawState::kUnclipped && !clips[entry.state.clip].Contains(point)) return false;
     const Node& node = entry.graphic->GetNode();
     return node.LocalToWorld().IsInvertible() && node.LocalRect().Contains(node.ToLocal(point));
   });
@@ -46,11 +55,22 @@ Node* Scene::Raycast(Vec2 point) const {
 }
 
 const std::vector<Scene::Visible>& Scene::InDrawingOrder() const {
-  if (std::exchange(_collected, _revision) != _revision) {
+  if (std::exchange(_collected, _arrangement) != _arrangement) {
     _visible.clear();
+    _clips.clear();
     CollectGroup(*_root, {});
   }
   return _visible;
+}
+
+std::vector<Rect> Scene::ClipRects() const {
+  std::vector<Rect> rects;
+  rects.reserve(_clips.size());
+  for (const auto& [node, outer] : _clips) {
+    const Rect own = node->WorldRect();
+    rects.push_back(outer == DrawState::kUnclipped ? own : rects[outer].Intersection(own));
+  }
+  return rects;
 }
 
 void Scene::CollectGroup(const Node& root, const DrawState& inherited) const {
@@ -65,7 +85,10 @@ void Scene::CollectGroup(const Node& root, const DrawState& inherited) const {
     for (const auto& component : node._components) {
       if (component->IsActiveAndEnabled()) component->Affect(state);
     }
-    if (state.clip && state.clip->IsEmpty()) return;
+    if (std::exchange(state.clipsToNode, false)) {
+      _clips.push_back({&node, state.clip});
+      state.clip = static_cast<int>(_clips.size()) - 1;
+    }
     for (const auto& component : node._components) {
       const Graphic* graphic = component->AsGraphic();
       if (graphic && component->IsActiveAndEnabled()) content.push_back({graphic, state});

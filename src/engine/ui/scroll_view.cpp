@@ -125,7 +125,7 @@ void ScrollView::UpdateLayout() {
   MoveTo(*_heldPosition * Range());
 }
 
-void ScrollView::Affect(DrawState& state) const { state.ClipTo(GetNode().WorldRect()); }
+void ScrollView::Affect(DrawState& state) const { state.ClipToNode(); }
 
 float ScrollView::PointerOffset(Vec2 worldPoint) const { return Along(GetNode().ToLocal(worldPoint) * Vec2(-1, 1)); }
 
