@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/console.hpp"
+#include "engine/scene/damage.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/folders.hpp"
 #include "platform/sdl/software_canvas.hpp"
@@ -345,6 +346,43 @@ TEST_F(RendererTest, WhatStaysOnTheScreenKeepsItsRasterWhileOtherPartsAreRedrawn
   _canvas.Draw(frame(909), Sharpness::Exact);
   EXPECT_EQ(_canvas.Cache().Rasterisations(), rasterised) << "the text was forgotten";
   EXPECT_LT(_canvas.Cache().Bytes(), 20 << 20) << "the pictures that went were";
+}
+
+// What moves over many items that keep still is drawn over a picture of those, kept off the screen. Drawn only where
+// it changed, each frame looks as if drawn whole, also as one of those beneath changes or goes, or a fade begins.
+TEST_F(RendererTest, WhatMovesOverManyStillItemsLooksAsIfDrawnWhole) {
+  const auto flag = Flag();
+  const auto white = Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black()};
+  for (int tile = 0; tile < 40; ++tile) {
+    const Rect rect{25.0F * static_cast<float>(tile % 8), 40.0F * static_cast<float>(tile / 8), 24, 38};
+    list.items.push_back({DrawPicture{tile % 3 != 0 ? white : flag, rect}, {}, Color::Rgb(0xFFCC88, 0.8F)});
+  }
+  const auto still = list.items.size();
+  SoftwareCanvas whole{{kSide, kSide}, _fonts};
+  _canvas.Draw(list, Sharpness::Exact);
+  for (int frame = 0; frame < 24; ++frame) {
+    DrawList next = list;
+    next.items.resize(still - (frame >= 16 ? 1 : 0));
+    const auto at = [&](float x, float y) { return Affine::Of({x, y}, 10.0F * static_cast<float>(frame), {1, 1}); };
+    next.items.push_back({DrawPicture{flag, {-15, -15, 30, 30}}, at(20 + 7.0F * frame, 30 + 5.0F * frame)});
+    next.items.push_back({DrawPicture{white, {-8, -8, 16, 16}}, at(180 - 6.0F * frame, 100), Color::Rgb(0x00FF00)});
+    if (frame == 8) next.items[5].color = Color::Rgb(0x0000FF);
+    if (frame == 16) next.items.erase(next.items.begin() + 3);
+    if (frame >= 20) {
+      for (auto& item : next.items) item.color.a *= 0.5F;
+      next.fades = {{0, next.items.size(), 0.5F}};
+    }
+    const auto regions = Damage(list, next, [](std::string_view, FontWeight) { return 1.0F; });
+    list = std::move(next);
+    _canvas.Draw(list, Sharpness::Exact, regions);
+    whole.Draw(list, Sharpness::Exact);
+    const auto partly = _canvas.Read().rgba;
+    const auto wholly = whole.Read().rgba;
+    // A tint is taken while copying or ahead of it, as the raster cache has seen it, which rounds a little apart.
+    const auto apart = std::ranges::mismatch(partly, wholly, [](int a, int b) { return std::abs(a - b) <= 3; });
+    EXPECT_EQ(apart.in1, partly.end()) << "frame " << frame << ", pixel " << (apart.in1 - partly.begin()) / 4;
+  }
 }
 
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {

@@ -45,16 +45,6 @@ void AddOutside(const Rect& area, const Rect& hole, std::vector<Rect>& parts) {
   if (common.Max().x < max.x) parts.push_back(Rect::FromCorners({common.Max().x, common.y}, {max.x, common.Max().y}));
 }
 
-std::vector<Rect> Outside(std::vector<Rect> areas, const std::vector<Rect>& holes) {
-  std::vector<Rect> parts;
-  for (const Rect& hole : holes) {
-    parts.clear();
-    for (const Rect& area : areas) AddOutside(area, hole, parts);
-    std::swap(areas, parts);
-  }
-  return areas;
-}
-
 class DamageBuilder {
  public:
   // `margin`: how far past its edges an area reaches.
@@ -136,6 +126,16 @@ class DamageBuilder {
 };
 
 }  // namespace
+
+std::vector<Rect> Outside(std::vector<Rect> areas, const std::vector<Rect>& holes) {
+  std::vector<Rect> parts;
+  for (const Rect& hole : holes) {
+    parts.clear();
+    for (const Rect& area : areas) AddOutside(area, hole, parts);
+    std::swap(areas, parts);
+  }
+  return areas;
+}
 
 // Each pixel shows the items that cover it, in order. The items that the two lists share are paired off in order, so
 // a pixel that no unpaired item covers shows the same items in both, and so looks the same.

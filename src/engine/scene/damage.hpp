@@ -15,6 +15,8 @@ using MeasureLine = std::function<float(std::string_view line, FontWeight weight
 // which do not overlap. Drawing `after` within them over a screen that shows `before` gives the picture that drawing
 // `after` whole would. Empty when the two look alike.
 std::vector<Rect> Damage(const DrawList& before, const DrawList& after, const MeasureLine& measure);
+// The parts of the areas that lie outside all the holes, which do not overlap.
+std::vector<Rect> Outside(std::vector<Rect> areas, const std::vector<Rect>& holes);
 // A few whole-pixel rectangles that cover the areas (pixels, y up) and what filtering reaches past their edges.
 std::vector<Rect> Cover(const std::vector<Rect>& areas, Vec2Int screenSize);
 // Where a picture is blurred (whole pixels, y up) once it has been drawn anew within `drawn`, and there stretched

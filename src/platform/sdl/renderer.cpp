@@ -117,8 +117,13 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions) {
   _cache.BeginFrame(list, sharpness);
   _stretchedAreas.clear();
-  if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) _blurredAreas.clear();
+  if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) {
+    _blurredAreas.clear();
+    _underlay = {};
+    _spare.reset();
+  }
   PrepareLayers(list);
+  const bool underlaid = PrepareUnderlay(list);
   std::vector<Rect> drawnAreas;
   for (const Rect& region : regions) {
     _region = region.Intersection(_screen);
@@ -126,6 +131,12 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     const auto pixels = SnapEdges(_region, _screen.height);
     drawnAreas.push_back({static_cast<float>(pixels.x), _screen.height - static_cast<float>(pixels.y + pixels.h),
                           static_cast<float>(pixels.w), static_cast<float>(pixels.h)});
+    if (underlaid) {
+      CopyUnderlay(list, drawnAreas.back());
+      _region = region.Intersection(_screen);
+      DrawItems(list, _underlay.picture.shows.size(), list.items.size());
+      continue;
+    }
     FillBackground(list.background);
     size_t drawn = 0;
     for (const auto& layer : _layers) {
@@ -147,7 +158,60 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
   _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, _stretchedAreas, list.size);
+  if (_inSoftware) _lastItems = list.items;
   return _cache.EndFrame();
+}
+
+// In software each item costs a copy, and a tile that flies over the board lies over scores of them that keep still.
+// Once the first three quarters of the list or more stay as they were in the last frame, those are drawn off the
+// screen, only where a frame needs them, and copied from there at once while they keep still; the rest is drawn over
+// that. A still screen, or a fade, has none. The picture is kept while they do.
+bool Renderer::PrepareUnderlay(const DrawList& list) {
+  constexpr size_t kLeastBeneath = 32;
+  // Those above are looked at in every frame, though most lie outside what it redraws.
+  const auto worth = [&](size_t beneath) { return beneath >= kLeastBeneath && beneath >= 3 * list.items.size() / 4; };
+  auto& picture = _underlay.picture;
+  const size_t beneath = picture.shows.size();
+  const bool kept = picture.pixels && beneath <= list.items.size() && Shows(picture.shows, list, 0, beneath);
+  if (_inSoftware && _layers.empty() && kept && worth(beneath)) return true;
+
+  const auto still = static_cast<size_t>(std::ranges::mismatch(list.items, _lastItems).in1 - list.items.begin());
+  if (!_inSoftware || !_layers.empty() || !worth(still) || still == list.items.size()) {
+    Retire(picture);
+    _underlay.drawn.clear();
+    return false;
+  }
+  if (!picture.pixels) picture.pixels = WindowPicture(list.size);
+  if (!picture.pixels) return false;
+  picture.shows.clear();
+  std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(still),
+                         std::back_inserter(picture.shows), [&](const auto& item) { return Unfaded(item); });
+  _underlay.drawn.clear();
+  return true;
+}
+
+void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
+  // Enough for a flight's way; past them, what is drawn is drawn again.
+  constexpr size_t kMostParts = 64;
+  auto& [picture, drawn] = _underlay;
+  const auto missing = Outside({region}, drawn);
+  if (!missing.empty()) {
+    SDL_SetRenderTarget(_sdl, picture.pixels.get());
+    for (const Rect& part : missing) {
+      _region = part;
+      const size_t stretched = _stretchedAreas.size();
+      FillBackground(list.background);
+      DrawItems(list, 0, picture.shows.size());
+      // What stands in for a sharper raster is drawn again.
+      if (_stretchedAreas.size() == stretched) drawn.push_back(part);
+    }
+    SDL_SetRenderTarget(_sdl, nullptr);
+    if (drawn.size() > kMostParts) drawn.erase(drawn.begin(), drawn.end() - kMostParts);
+  }
+  _region = region;
+  ClipToRegion();
+  SDL_SetTextureBlendMode(picture.pixels.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(_sdl, picture.pixels.get(), nullptr, nullptr);
 }
 
 // In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
@@ -164,6 +228,10 @@ void Renderer::PrepareLayers(const DrawList& list) {
       if (fade.alpha > 0 && fade.alpha < 1 && fade.end - fade.begin >= kLeastItems) fades.push_back(&fade);
     }
   }
+  for (size_t index = fades.size(); index < _layers.size(); ++index) {
+    Retire(_layers[index].unfaded);
+    Retire(_layers[index].beneath);
+  }
   _layers.resize(fades.size());
   for (size_t index = 0; index < fades.size(); ++index) {
     auto& layer = _layers[index];
@@ -175,9 +243,9 @@ void Renderer::PrepareLayers(const DrawList& list) {
     layer.used = layer.covers;
     if (layer.covers) {
       Paint(layer.unfaded, list, begin, end, nullptr, !covered);
-      layer.beneath = {};
+      Retire(layer.beneath);
     } else if (covered) {
-      layer.unfaded = {};
+      Retire(layer.unfaded);
     }
   }
   _unfade = 1;
@@ -190,6 +258,7 @@ void Renderer::PrepareLayers(const DrawList& list) {
     layer.beneath.shows.clear();
     std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
                            std::back_inserter(layer.beneath.shows), [&](const auto& item) { return Unfaded(item); });
+    if (!_spare) _spare = std::move(layer.beneath.pixels);
     layer.beneath.pixels.reset();
     return;
   }
@@ -199,6 +268,21 @@ void Renderer::PrepareLayers(const DrawList& list) {
   _unfade = 1;
   layer.used = layer.unfaded.pixels && layer.beneath.pixels;
   SDL_SetTextureBlendMode(layer.beneath.pixels.get(), SDL_BLENDMODE_NONE);
+}
+
+SdlPtr<SDL_Texture> Renderer::WindowPicture(Vec2Int size) {
+  if (_spare) {
+    Vec2Int spare{0, 0};
+    SDL_QueryTexture(_spare.get(), nullptr, nullptr, &spare.x, &spare.y);
+    if (spare == size) return std::move(_spare);
+    _spare.reset();
+  }
+  return SdlPtr<SDL_Texture>(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+}
+
+void Renderer::Retire(OffScreen& picture) {
+  if (!_spare) _spare = std::move(picture.pixels);
+  picture = {};
 }
 
 // Whether the item, drawn unfaded, hides the whole screen.
@@ -232,10 +316,7 @@ bool Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, siz
   if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
   anew = anew || size != list.size || !Shows(picture.shows, list, begin, end);
   if (!anew && picture.blurred.empty()) return false;
-  if (size != list.size) {
-    picture.pixels.reset(
-        SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, list.size.x, list.size.y));
-  }
+  if (size != list.size) picture.pixels = WindowPicture(list.size);
   // Without one, the items are drawn one by one.
   if (!picture.pixels) return false;
   if (anew) {

@@ -49,8 +49,20 @@ class Renderer {
     OffScreen unfaded;    // alone where it covers, else over `beneath`
     OffScreen beneath;
   };
+  // What lies still beneath a few items that change, as a tile flies over the board (see `PrepareUnderlay`).
+  struct Underlay {
+    OffScreen picture;        // of the first items of the list, those that it `shows`
+    std::vector<Rect> drawn;  // where it is drawn, and sharp (whole pixels, y up)
+  };
 
+  // A target of the window's size for a picture off the screen: the spare one when it fits. A picture let go of
+  // becomes the spare, as one is soon needed again, and making one costs as much as drawing a part of the window.
+  SdlPtr<SDL_Texture> WindowPicture(Vec2Int size);
+  void Retire(OffScreen& picture);
   void PrepareLayers(const DrawList& list);
+  bool PrepareUnderlay(const DrawList& list);
+  // Copies the underlay within the region, drawing it first where it is not yet.
+  void CopyUnderlay(const DrawList& list, const Rect& region);
   bool Covers(const DrawItem& item);
   bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
   // Brings the picture up to date with the items, drawn unfaded over the base or over the background: where it is
@@ -84,8 +96,11 @@ class Renderer {
   std::vector<Rect> _stretchedAreas;
   std::vector<Rect> _blurredAreas;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
-  float _unfade = 1;           // what the items being drawn are faded by, which is taken out
-  bool _fading = false;        // the item being drawn is in a fade, drawn as it fades
+  Underlay _underlay;
+  SdlPtr<SDL_Texture> _spare;
+  std::vector<DrawItem> _lastItems;  // in software, of the last list drawn
+  float _unfade = 1;                 // what the items being drawn are faded by, which is taken out
+  bool _fading = false;              // the item being drawn is in a fade, drawn as it fades
 };
 
 }  // namespace mornetta
