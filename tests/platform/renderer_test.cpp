@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,6 +152,65 @@ TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
     _canvas.Draw(list, Sharpness::Exact, {Rect{90, 90, 20, 20}});
     _shot = _canvas.Read();
     EXPECT_EQ(colourAt(100, 100), (std::array{0, 2, 2})) << under.x;
+  }
+}
+
+// What the screen shows as a fade begins, beneath a dialog that opens or with one that closes, is the picture that the
+// fade needs, so that it is seen through as one from its first frame; but only where the screen shows just that.
+TEST_F(RendererTest, AFadeTakesWhatTheScreenShowsAsItBegins) {
+  const auto fill = [](Rect rect, std::uint32_t rgb, float alpha = 1) {
+    return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb, alpha)};
+  };
+  // Blue with a white lamp, and over it red with green over that, with as many small items as make a screen.
+  const auto screen = [&](Rect lamp, std::optional<Rect> dialog, float alpha) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {fill({0, 0, 200, 200}, 0x0000FF), fill(lamp, 0xFFFFFF)}};
+    if (!dialog) return list;
+    list.items.push_back(fill(*dialog, 0xFF0000, alpha));
+    list.items.push_back(fill({50, 50, 100, 100}, 0x00FF00, alpha));
+    for (int corner = 0; corner < 10; ++corner) list.items.push_back(fill({4.0F * corner, 0, 4, 4}, 0xFFFFFF, alpha));
+    if (alpha < 1) list.fades = {{2, list.items.size(), alpha}};
+    return list;
+  };
+  constexpr Rect kLamp{185, 185, 10, 10};
+  constexpr Rect kMovedLamp{185, 5, 10, 10};
+  constexpr Rect kDialog{20, 20, 160, 160};
+  constexpr Rect kWhole{0, 0, 200, 200};
+  using Rgb = std::array<int, 3>;  // in quarters
+  struct Case {
+    const char* name;
+    DrawList before;
+    DrawList first;
+    // Within the green, the red, the lamp and where the lamp was moved from.
+    std::array<Rgb, 4> seen;
+  };
+  const std::vector<Case> cases{
+      // Half blue and half green, with no red beneath the green.
+      {"opens", screen(kLamp, {}, 1), screen(kLamp, kDialog, 0.5F), {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      {"closes",
+       screen(kLamp, kDialog, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      {"covers and closes",
+       screen(kLamp, kWhole, 1),
+       screen(kLamp, kWhole, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 2, 2}, {2, 0, 2}}}},
+      // Drawn one by one, as the screen does not show what lies beneath.
+      {"opens as the screen changes",
+       screen(kMovedLamp, {}, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{1, 2, 1}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+  };
+  for (const auto& [name, before, first, seen] : cases) {
+    SoftwareCanvas canvas{{kSide, kSide}, _fonts};
+    canvas.Draw(before, Sharpness::Exact);
+    canvas.Draw(first, Sharpness::Exact);
+    _shot = canvas.Read();
+    std::array<Rgb, 4> shown;
+    for (size_t point = 0; const auto [x, y] : {std::pair{100, 100}, {30, 30}, {190, 190}, {190, 10}}) {
+      const auto* pixel = &_shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+      shown[point++] = {(pixel[0] + 32) / 64, (pixel[1] + 32) / 64, (pixel[2] + 32) / 64};
+    }
+    EXPECT_EQ(shown, seen) << name;
   }
 }
 

@@ -120,6 +120,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) _blurredAreas.clear();
   PrepareLayers(list);
   std::vector<Rect> drawnAreas;
+  bool layered = false;
   for (const Rect& region : regions) {
     _region = region.Intersection(_screen);
     if (_region.IsEmpty()) continue;
@@ -131,6 +132,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     for (const auto& layer : _layers) {
       auto* const unfaded = layer.unfaded.pixels.get();
       if (!layer.used || !unfaded) continue;
+      layered = true;
       if (layer.covers) {
         DrawItems(list, drawn, layer.fade.begin);
       } else {
@@ -147,7 +149,76 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
   _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, _stretchedAreas, list.size);
+  NoteShown(list, regions, layered);
   return _cache.EndFrame();
+}
+
+// The parts of the target that are not drawn show what they showed, which the caller vouches for. Blended as a layer, a
+// fade shows other pixels than its items drawn one by one where they overlap.
+void Renderer::NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered) {
+  const bool whole =
+      std::ranges::any_of(regions, [&](const Rect& region) { return region.Intersection(_screen) == _screen; });
+  if (layered || !(whole || !_shown.empty())) {
+    _shown.clear();
+    return;
+  }
+  _shown = list.items;
+  _shownBackground = list.background;
+}
+
+// A screen that is still, beneath a dialog that begins to open, or beneath and within one that begins to close, is
+// what the target shows: copying it costs a small part of drawing it, in the first frame of the fade, which must also
+// draw the rest.
+bool Renderer::TargetShows(const DrawList& list, size_t begin, size_t unfadedFrom, size_t end, bool covers) const {
+  if (_shown.empty() || list.background != _shownBackground) return false;
+  const auto rgba = [](Color color) { return std::bit_cast<std::uint32_t>(ToSdl(color)); };
+  const auto visible = [&](const DrawItem& item) { return ToSdl(item.color).a != 0; };
+  const auto same = [&](const DrawItem& shown, size_t index) {
+    const auto& item = list.items[index];
+    return shown.shape == item.shape && shown.transform == item.transform && shown.clip == item.clip &&
+           rgba(shown.color) == rgba(index < unfadedFrom ? item.color : UnfadedColor(item.color));
+  };
+  auto shown = std::ranges::find_if(_shown, visible);
+  // What lies beneath one that covers the screen is hidden.
+  if (covers && begin < end) {
+    shown =
+        std::find_if(_shown.rbegin(), _shown.rend(), [&](const DrawItem& item) { return same(item, begin); }).base();
+    if (shown == _shown.begin()) return false;
+    --shown;
+  }
+  for (size_t index = begin; index < end; ++index) {
+    if (ToSdl(index < unfadedFrom ? list.items[index].color : UnfadedColor(list.items[index].color)).a == 0) continue;
+    if (shown == _shown.end() || !same(*shown, index)) return false;
+    shown = std::find_if(shown + 1, _shown.end(), visible);
+  }
+  return shown == _shown.end();
+}
+
+void Renderer::Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end) {
+  Vec2Int size{0, 0};
+  if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size != list.size) {
+    picture.pixels.reset(
+        SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, list.size.x, list.size.y));
+  }
+  if (!picture.pixels) return;
+  // A few rows at a time, so as not to hold a third copy of the window.
+  constexpr int kRows = 64;
+  std::vector<std::uint32_t> rows(static_cast<size_t>(list.size.x) * kRows);
+  const int pitch = list.size.x * 4;
+  for (int top = 0; top < list.size.y; top += kRows) {
+    const SDL_Rect part{0, top, list.size.x, std::min(kRows, list.size.y - top)};
+    if (SDL_RenderReadPixels(_sdl, &part, SDL_PIXELFORMAT_RGB888, rows.data(), pitch) != 0 ||
+        SDL_UpdateTexture(picture.pixels.get(), &part, rows.data(), pitch) != 0) {
+      picture.pixels.reset();
+      return;
+    }
+  }
+  picture.shows.clear();
+  std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
+                         list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(picture.shows),
+                         [&](const auto& item) { return Unfaded(item); });
+  picture.blurred = _blurredAreas;
 }
 
 // In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
@@ -170,10 +241,14 @@ void Renderer::PrepareLayers(const DrawList& list) {
     const auto& [begin, end, alpha] = *fades[index];
     layer.fade = *fades[index];
     _unfade = alpha;
-    const bool covered = layer.covers;
+    bool covered = layer.covers;
     layer.covers = Covers(list.items[begin]);
     layer.used = layer.covers;
     if (layer.covers) {
+      if ((!covered || !Shows(layer.unfaded.shows, list, begin, end)) && TargetShows(list, begin, begin, end, true)) {
+        Take(layer.unfaded, list, begin, end);
+        covered = true;
+      }
       Paint(layer.unfaded, list, begin, end, nullptr, !covered);
       layer.beneath = {};
     } else if (covered) {
@@ -185,7 +260,19 @@ void Renderer::PrepareLayers(const DrawList& list) {
 
   auto& layer = _layers.back();
   const auto& [begin, end, alpha] = layer.fade;
+  bool taken = false;  // the picture of the fade over what lies beneath, which is on the screen
   if (!Shows(layer.beneath.shows, list, 0, begin)) {
+    if (TargetShows(list, 0, begin, begin)) {
+      Take(layer.beneath, list, 0, begin);
+    } else if (_unfade = alpha; TargetShows(list, 0, begin, end)) {
+      Take(layer.unfaded, list, begin, end);
+      layer.beneath.shows.clear();
+      layer.beneath.pixels.reset();
+      taken = layer.unfaded.pixels != nullptr;
+    }
+    _unfade = 1;
+  }
+  if (!taken && !Shows(layer.beneath.shows, list, 0, begin)) {
     // It may be still in the next frame.
     layer.beneath.shows.clear();
     std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -193,7 +280,7 @@ void Renderer::PrepareLayers(const DrawList& list) {
     layer.beneath.pixels.reset();
     return;
   }
-  const bool changed = Paint(layer.beneath, list, 0, begin, nullptr, false);
+  const bool changed = Paint(layer.beneath, list, 0, begin, nullptr, false) && !taken;
   _unfade = alpha;
   Paint(layer.unfaded, list, begin, end, &layer.beneath, changed);
   _unfade = 1;

@@ -51,6 +51,13 @@ class Renderer {
   };
 
   void PrepareLayers(const DrawList& list);
+  // Whether the target shows just the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
+  // unfaded, and over what it hides where the first `covers` the screen: then a picture of them is copied from it
+  // rather than drawn (see `Take`).
+  bool TargetShows(const DrawList& list, size_t begin, size_t unfadedFrom, size_t end, bool covers = false) const;
+  void Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end);
+  // Keeps what the target shows, for `TargetShows`.
+  void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
   bool Covers(const DrawItem& item);
   bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
   // Brings the picture up to date with the items, drawn unfaded over the base or over the background: where it is
@@ -84,8 +91,11 @@ class Renderer {
   std::vector<Rect> _stretchedAreas;
   std::vector<Rect> _blurredAreas;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
-  float _unfade = 1;           // what the items being drawn are faded by, which is taken out
-  bool _fading = false;        // the item being drawn is in a fade, drawn as it fades
+  // What the target shows, where that is these items drawn one by one over the background, as they stand; else empty.
+  std::vector<DrawItem> _shown;
+  Color _shownBackground;
+  float _unfade = 1;     // what the items being drawn are faded by, which is taken out
+  bool _fading = false;  // the item being drawn is in a fade, drawn as it fades
 };
 
 }  // namespace mornetta
