@@ -156,14 +156,14 @@ TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
 }
 
 // What the screen shows as a fade begins, beneath a dialog that opens or with one that closes, is the picture that the
-// fade needs, so that it is seen through as one from its first frame; but only where the screen shows just that.
+// fade needs, but where the screen has changed, so that the fade is seen through as one from its first frame.
 TEST_F(RendererTest, AFadeTakesWhatTheScreenShowsAsItBegins) {
   const auto fill = [](Rect rect, std::uint32_t rgb, float alpha = 1) {
     return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb, alpha)};
   };
   // Blue with a white lamp, and over it red with green over that, with as many small items as make a screen.
-  const auto screen = [&](Rect lamp, std::optional<Rect> dialog, float alpha) {
-    DrawList list{{kSide, kSide}, 1, Color::Black(), {fill({0, 0, 200, 200}, 0x0000FF), fill(lamp, 0xFFFFFF)}};
+  const auto screen = [&](Rect lamp, std::optional<Rect> dialog, float alpha, std::uint32_t blue = 0x0000FF) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {fill({0, 0, 200, 200}, blue), fill(lamp, 0xFFFFFF)}};
     if (!dialog) return list;
     list.items.push_back(fill(*dialog, 0xFF0000, alpha));
     list.items.push_back(fill({50, 50, 100, 100}, 0x00FF00, alpha));
@@ -194,9 +194,18 @@ TEST_F(RendererTest, AFadeTakesWhatTheScreenShowsAsItBegins) {
        screen(kLamp, kWhole, 1),
        screen(kLamp, kWhole, 0.5F),
        {{{0, 2, 2}, {2, 0, 2}, {4, 2, 2}, {2, 0, 2}}}},
-      // Drawn one by one, as the screen does not show what lies beneath.
-      {"opens as the screen changes",
+      // The lamp drawn where it is now, and not where it was.
+      {"opens as the lamp moves",
        screen(kMovedLamp, {}, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      {"closes as the lamp moves",
+       screen(kMovedLamp, kDialog, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      // Drawn one by one, as the screen shows too little of what lies beneath.
+      {"opens as the screen changes",
+       screen(kMovedLamp, {}, 1, 0x0000C0),
        screen(kLamp, kDialog, 0.5F),
        {{{1, 2, 1}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
   };

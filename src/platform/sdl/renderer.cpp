@@ -9,6 +9,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -103,7 +104,7 @@ struct Renderer::Source {
 };
 
 Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget)
-    : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
+    : _sdl(&renderer), _fonts(&fonts), _atlas(renderer), _cache(fonts) {
   _cache.SetBudget(rasterBudget);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl, &info);
@@ -166,35 +167,50 @@ void Renderer::NoteShown(const DrawList& list, const std::vector<Rect>& regions,
   _shownBackground = list.background;
 }
 
-// A screen that is still, beneath a dialog that begins to open, or beneath and within one that begins to close, is
-// what the target shows: copying it costs a small part of drawing it, in the first frame of the fade, which must also
-// draw the rest.
-bool Renderer::TargetShows(const DrawList& list, size_t begin, size_t unfadedFrom, size_t end, bool covers) const {
-  if (_shown.empty() || list.background != _shownBackground) return false;
-  const auto rgba = [](Color color) { return std::bit_cast<std::uint32_t>(ToSdl(color)); };
-  const auto visible = [&](const DrawItem& item) { return ToSdl(item.color).a != 0; };
-  const auto same = [&](const DrawItem& shown, size_t index) {
-    const auto& item = list.items[index];
-    return shown.shape == item.shape && shown.transform == item.transform && shown.clip == item.clip &&
-           rgba(shown.color) == rgba(index < unfadedFrom ? item.color : UnfadedColor(item.color));
+// A screen beneath a dialog that begins to open, or beneath and within one that begins to close, is mostly what the
+// target shows: copying it, and drawing over where they differ, costs a small part of drawing it whole, in the first
+// frame of the fade, which must also draw the rest.
+std::optional<std::vector<Rect>> Renderer::TargetDiffers(const DrawList& list, size_t begin, size_t unfadedFrom,
+                                                         size_t end, bool covers) const {
+  // Past this share of the screen, drawing it whole costs little more.
+  constexpr float kMostShare = 0.5F;
+  if (_shown.empty() || list.background != _shownBackground || begin >= end) return std::nullopt;
+  // As drawn: in whole steps of each colour, and left out where clear.
+  const auto asDrawn = [](DrawItem item, Color color) {
+    const auto drawn = ToSdl(color);
+    item.color = {drawn.r / 255.0F, drawn.g / 255.0F, drawn.b / 255.0F, drawn.a / 255.0F};
+    return item;
   };
-  auto shown = std::ranges::find_if(_shown, visible);
+  const auto colorOf = [&](size_t index) {
+    return index < unfadedFrom ? list.items[index].color : UnfadedColor(list.items[index].color);
+  };
+  DrawList shown{list.size, list.pixelsPerUnit, list.background};
+  DrawList wanted = shown;
+  auto from = _shown.begin();
   // What lies beneath one that covers the screen is hidden.
-  if (covers && begin < end) {
-    shown =
-        std::find_if(_shown.rbegin(), _shown.rend(), [&](const DrawItem& item) { return same(item, begin); }).base();
-    if (shown == _shown.begin()) return false;
-    --shown;
+  if (covers) {
+    const auto first = asDrawn(list.items[begin], colorOf(begin));
+    const auto found = std::find_if(_shown.rbegin(), _shown.rend(),
+                                    [&](const DrawItem& item) { return asDrawn(item, item.color) == first; });
+    if (found == _shown.rend()) return std::nullopt;
+    from = std::prev(found.base());
+  }
+  for (auto item = from; item != _shown.end(); ++item) {
+    if (ToSdl(item->color).a != 0) shown.items.push_back(asDrawn(*item, item->color));
   }
   for (size_t index = begin; index < end; ++index) {
-    if (ToSdl(index < unfadedFrom ? list.items[index].color : UnfadedColor(list.items[index].color)).a == 0) continue;
-    if (shown == _shown.end() || !same(*shown, index)) return false;
-    shown = std::find_if(shown + 1, _shown.end(), visible);
+    if (ToSdl(colorOf(index)).a != 0) wanted.items.push_back(asDrawn(list.items[index], colorOf(index)));
   }
-  return shown == _shown.end();
+  auto differs =
+      Damage(shown, wanted, [&](std::string_view line, FontWeight weight) { return _fonts->Measure(line, weight); });
+  float area = 0;
+  for (const Rect& rect : differs) area += rect.width * rect.height;
+  if (area > kMostShare * _screen.width * _screen.height) return std::nullopt;
+  return differs;
 }
 
-void Renderer::Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end) {
+void Renderer::Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end,
+                    const std::vector<Rect>& differs) {
   Vec2Int size{0, 0};
   if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
   if (size != list.size) {
@@ -218,7 +234,10 @@ void Renderer::Take(OffScreen& picture, const DrawList& list, size_t begin, size
   std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
                          list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(picture.shows),
                          [&](const auto& item) { return Unfaded(item); });
+  // Drawn over again as where it is blurred.
   picture.blurred = _blurredAreas;
+  picture.blurred.insert(picture.blurred.end(), differs.begin(), differs.end());
+  if (!picture.blurred.empty()) picture.blurred = Cover(picture.blurred, list.size);
 }
 
 // In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
@@ -245,9 +264,11 @@ void Renderer::PrepareLayers(const DrawList& list) {
     layer.covers = Covers(list.items[begin]);
     layer.used = layer.covers;
     if (layer.covers) {
-      if ((!covered || !Shows(layer.unfaded.shows, list, begin, end)) && TargetShows(list, begin, begin, end, true)) {
-        Take(layer.unfaded, list, begin, end);
-        covered = true;
+      if (!covered || !Shows(layer.unfaded.shows, list, begin, end)) {
+        if (const auto differs = TargetDiffers(list, begin, begin, end, true)) {
+          Take(layer.unfaded, list, begin, end, *differs);
+          covered = layer.unfaded.pixels != nullptr;
+        }
       }
       Paint(layer.unfaded, list, begin, end, nullptr, !covered);
       layer.beneath = {};
@@ -262,10 +283,10 @@ void Renderer::PrepareLayers(const DrawList& list) {
   const auto& [begin, end, alpha] = layer.fade;
   bool taken = false;  // the picture of the fade over what lies beneath, which is on the screen
   if (!Shows(layer.beneath.shows, list, 0, begin)) {
-    if (TargetShows(list, 0, begin, begin)) {
-      Take(layer.beneath, list, 0, begin);
-    } else if (_unfade = alpha; TargetShows(list, 0, begin, end)) {
-      Take(layer.unfaded, list, begin, end);
+    if (const auto beneath = TargetDiffers(list, 0, begin, begin)) {
+      Take(layer.beneath, list, 0, begin, *beneath);
+    } else if (_unfade = alpha; const auto within = TargetDiffers(list, 0, begin, end)) {
+      Take(layer.unfaded, list, begin, end, *within);
       layer.beneath.shows.clear();
       layer.beneath.pixels.reset();
       taken = layer.unfaded.pixels != nullptr;

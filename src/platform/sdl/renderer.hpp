@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/ports/display.hpp"
 #include "platform/sdl/raster_cache.hpp"
@@ -51,11 +53,13 @@ class Renderer {
   };
 
   void PrepareLayers(const DrawList& list);
-  // Whether the target shows just the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
-  // unfaded, and over what it hides where the first `covers` the screen: then a picture of them is copied from it
-  // rather than drawn (see `Take`).
-  bool TargetShows(const DrawList& list, size_t begin, size_t unfadedFrom, size_t end, bool covers = false) const;
-  void Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end);
+  // Where the target differs from the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
+  // unfaded, and over what it hides where the first `covers` the screen; none where that is much of the screen. A
+  // picture of them is then copied from it (see `Take`).
+  std::optional<std::vector<Rect>> TargetDiffers(const DrawList& list, size_t begin, size_t unfadedFrom, size_t end,
+                                                 bool covers = false) const;
+  // The target's pixels, of the items from `begin` to `end`, to be drawn over where they `differ`.
+  void Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const std::vector<Rect>& differs);
   // Keeps what the target shows, for `TargetShows`.
   void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
   bool Covers(const DrawItem& item);
@@ -82,6 +86,7 @@ class Renderer {
   void Clip(const std::optional<Rect>& clip);
 
   SDL_Renderer* _sdl;
+  Fonts* _fonts;
   bool _inSoftware = false;
   TextureAtlas _atlas;  // outlives the rasters on it
   RasterCache _cache;
