@@ -270,7 +270,7 @@ void Renderer::PrepareLayers(const DrawList& list) {
           covered = layer.unfaded.pixels != nullptr;
         }
       }
-      Paint(layer.unfaded, list, begin, end, nullptr, !covered);
+      Paint(layer.unfaded, list, begin, end, nullptr, covered ? std::vector<Rect>{} : std::vector{_screen});
       layer.beneath = {};
     } else if (covered) {
       layer.unfaded = {};
@@ -293,7 +293,7 @@ void Renderer::PrepareLayers(const DrawList& list) {
     }
     _unfade = 1;
   }
-  if (!taken && !Shows(layer.beneath.shows, list, 0, begin)) {
+  if (!taken && !layer.beneath.pixels && !Shows(layer.beneath.shows, list, 0, begin)) {
     // It may be still in the next frame.
     layer.beneath.shows.clear();
     std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -301,9 +301,10 @@ void Renderer::PrepareLayers(const DrawList& list) {
     layer.beneath.pixels.reset();
     return;
   }
-  const bool changed = Paint(layer.beneath, list, 0, begin, nullptr, false) && !taken;
+  auto redrawn = Paint(layer.beneath, list, 0, begin, nullptr, {});
+  if (taken) redrawn.clear();
   _unfade = alpha;
-  Paint(layer.unfaded, list, begin, end, &layer.beneath, changed);
+  Paint(layer.unfaded, list, begin, end, &layer.beneath, std::move(redrawn));
   _unfade = 1;
   layer.used = layer.unfaded.pixels && layer.beneath.pixels;
   SDL_SetTextureBlendMode(layer.beneath.pixels.get(), SDL_BLENDMODE_NONE);
@@ -334,25 +335,36 @@ bool Renderer::Shows(const std::vector<DrawItem>& shows, const DrawList& list, s
                             [&](const DrawItem& item) { return Unfaded(item); });
 }
 
-bool Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base,
-                     bool anew) {
+std::vector<Rect> Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end,
+                                  const OffScreen* base, std::vector<Rect> also) {
   Vec2Int size{0, 0};
   if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
-  anew = anew || size != list.size || !Shows(picture.shows, list, begin, end);
-  if (!anew && picture.blurred.empty()) return false;
-  if (size != list.size) {
+  const bool whole = size != list.size;
+  auto regions = whole ? std::vector{_screen} : std::move(also);
+  if (whole || !Shows(picture.shows, list, begin, end)) {
+    std::vector<DrawItem> shows;
+    std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
+                           list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(shows),
+                           [&](const auto& item) { return Unfaded(item); });
+    // Drawn again where its items have changed, as a dialog that grows as it opens changes a part of the screen.
+    if (!whole) {
+      const auto changed =
+          Damage({list.size, list.pixelsPerUnit, list.background, std::move(picture.shows)},
+                 {list.size, list.pixelsPerUnit, list.background, shows},
+                 [&](std::string_view line, FontWeight weight) { return _fonts->Measure(line, weight); });
+      regions.insert(regions.end(), changed.begin(), changed.end());
+    }
+    picture.shows = std::move(shows);
+  }
+  regions.insert(regions.end(), picture.blurred.begin(), picture.blurred.end());
+  if (regions.empty()) return {};
+  if (whole) {
     picture.pixels.reset(
         SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, list.size.x, list.size.y));
   }
   // Without one, the items are drawn one by one.
-  if (!picture.pixels) return false;
-  if (anew) {
-    picture.shows.clear();
-    std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
-                           list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(picture.shows),
-                           [&](const auto& item) { return Unfaded(item); });
-  }
-  const auto regions = anew ? std::vector{_screen} : std::exchange(picture.blurred, {});
+  if (!picture.pixels) return {};
+  if (regions.size() > 1) regions = Cover(regions, list.size);
   const size_t stretched = _stretchedAreas.size();
   SDL_SetRenderTarget(_sdl, picture.pixels.get());
   for (const Rect& region : regions) {
@@ -372,7 +384,7 @@ bool Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, siz
   // What lies beneath shows through wherever it is blurred.
   if (base) blurred.insert(blurred.end(), base->blurred.begin(), base->blurred.end());
   picture.blurred = blurred.empty() ? blurred : Cover(blurred, list.size);
-  return true;
+  return regions;
 }
 
 void Renderer::ClipToRegion() {

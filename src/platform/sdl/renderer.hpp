@@ -65,8 +65,9 @@ class Renderer {
   bool Covers(const DrawItem& item);
   bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
   // Brings the picture up to date with the items, drawn unfaded over the base or over the background: where it is
-  // blurred, or all of it when they have changed or `anew`. True if it drew.
-  bool Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base, bool anew);
+  // blurred, where they have changed, and `also`. Gives where it drew.
+  std::vector<Rect> Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base,
+                          std::vector<Rect> also);
   DrawItem Unfaded(const DrawItem& item) const;
   void DrawItems(const DrawList& list, size_t begin, size_t end);
   void FillBackground(Color background);
