@@ -223,6 +223,47 @@ TEST_F(RendererTest, AFadeTakesWhatTheScreenShowsAsItBegins) {
   }
 }
 
+// A translucent fill, as a dim over the screen, mixes its colour into what lies beneath within its rectangle and its
+// clip, to within a level of the exact mix, drawn on the screen or in a fade's picture off it.
+TEST_F(RendererTest, ATranslucentFillMixesItsColourWithinItsBounds) {
+  const auto fill = [](Rect rect, std::uint32_t rgb, float alpha = 1, std::optional<Rect> clip = {}) {
+    return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb, alpha), clip};
+  };
+  const auto channelsAt = [&](int x, int y) {
+    const auto* pixel = &_shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+    return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+  };
+  const auto near = [](std::array<int, 3> seen, std::array<double, 3> mix) {
+    for (int channel = 0; channel < 3; ++channel) {
+      if (std::abs(seen[channel] - mix[channel]) > 1.5) return false;
+    }
+    return true;
+  };
+  // Grey 200 at 0.74 over blue-grey (100, 100, 40): taller than a strip of its colour, and cut by a clip at the top.
+  constexpr float kAlpha = 0.74F;
+  const double alpha = std::lround(kAlpha * 255) / 255.0;
+  const std::array<double, 3> mix{200 * alpha + 100 * (1 - alpha), 200 * alpha + 100 * (1 - alpha),
+                                  200 * alpha + 40 * (1 - alpha)};
+  for (const bool faded : {false, true}) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {fill({0, 0, 200, 200}, 0x646428)}};
+    list.items.push_back(fill({10, 10, 150, 170}, 0xC8C8C8, kAlpha, Rect{0, 0, 200, 150}));
+    if (faded) {
+      // In a fade that covers the screen, drawn unfaded off it; the fade itself is drawn in a quick blend.
+      for (auto& item : list.items) item.color.a *= 0.999F;
+      for (int corner = 0; corner < 12; ++corner) list.items.push_back(fill({4.0F * corner, 196, 4, 4}, 0xFFFFFF));
+      list.fades = {{0, list.items.size(), 0.999F}};
+    }
+    _canvas.Draw(list, Sharpness::Exact);
+    _shot = _canvas.Read();
+    for (const auto [x, y] : {std::pair{10, 10}, {159, 149}, {80, 40}, {80, 100}}) {
+      EXPECT_TRUE(near(channelsAt(x, y), mix)) << x << "," << y << " faded " << faded;
+    }
+    for (const auto [x, y] : {std::pair{9, 10}, {160, 100}, {80, 150}, {80, 9}}) {
+      EXPECT_EQ(channelsAt(x, y), (std::array{100, 100, 40})) << x << "," << y << " faded " << faded;
+    }
+  }
+}
+
 // A large picture drawn in one colour takes it into its texture; in another, it is still drawn in that one.
 TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
   constexpr int kLarge = 400;

@@ -23,6 +23,8 @@ namespace {
 
 // Larger rasters are not worth a copy for each tint.
 constexpr int kLargestTintedArea = 320 * 320;
+// A smaller translucent fill is not worth a copy.
+constexpr int kLeastWashedArea = 64 * 64;
 constexpr auto kWhite = ~std::uint32_t{0};
 
 SDL_Color ToSdl(Color color) {
@@ -471,6 +473,10 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
     // A hairline stays visible.
     pixels.w = std::max(pixels.w, 1);
     pixels.h = std::max(pixels.h, 1);
+    if (_inSoftware && color.a < 255 && pixels.w * pixels.h >= kLeastWashedArea) {
+      Wash(pixels, color);
+      return;
+    }
     SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(_sdl, &pixels);
     return;
@@ -482,6 +488,31 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
   const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+}
+
+// In software SDL blends a picture with no alpha of its own by one alpha in a fraction of the time of a translucent
+// fill, and nearer the exact mix, as the fill rounds down twice: a dim over the screen is copied from strips of its
+// colour.
+void Renderer::Wash(const SDL_Rect& pixels, SDL_Color color) {
+  constexpr int kRows = 32;
+  const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+  Vec2Int size{0, 0};
+  if (_wash) SDL_QueryTexture(_wash.get(), nullptr, nullptr, &size.x, &size.y);
+  if (!_wash || size.x < pixels.w || _washed != rgb) {
+    size = {std::max({size.x, pixels.w, static_cast<int>(_screen.width)}), kRows};
+    _wash.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!_wash) return;
+    const std::vector<std::uint32_t> strip(static_cast<size_t>(size.x) * size.y, 0xFF000000 | rgb);
+    SDL_UpdateTexture(_wash.get(), nullptr, strip.data(), size.x * 4);
+    _washed = rgb;
+  }
+  SDL_SetTextureBlendMode(_wash.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(_wash.get(), color.a);
+  for (int top = pixels.y; top < pixels.y + pixels.h; top += kRows) {
+    const SDL_Rect source{0, 0, pixels.w, std::min(kRows, pixels.y + pixels.h - top)};
+    const SDL_Rect target{pixels.x, top, source.w, source.h};
+    SDL_RenderCopy(_sdl, _wash.get(), &source, &target);
+  }
 }
 
 void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {

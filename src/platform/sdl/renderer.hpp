@@ -8,6 +8,7 @@
 #include "platform/sdl/raster_cache.hpp"
 
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace mornetta {
 
@@ -78,6 +79,7 @@ class Renderer {
   void Draw(const DrawPicture& picture, const DrawItem& item);
   void Draw(const DrawText& text, const DrawItem& item);
   void Fill(const Rect& rect, const DrawItem& item);
+  void Wash(const SDL_Rect& pixels, SDL_Color color);
   void Copy(Raster& raster, const Placement& placement, Color color);
   Source SourceOf(Raster& raster, SDL_Color color);
   SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
@@ -96,6 +98,8 @@ class Renderer {
   Rect _visible;
   std::vector<Rect> _stretchedAreas;
   std::vector<Rect> _blurredAreas;
+  SdlPtr<SDL_Texture> _wash;  // rows of the colour of the last translucent fill (see `Wash`)
+  std::uint32_t _washed = 0;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
   // What the target shows, where that is these items drawn one by one over the background, as they stand; else empty.
   std::vector<DrawItem> _shown;
