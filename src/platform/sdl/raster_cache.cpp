@@ -153,7 +153,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   const size_t request = Mix(SubjectHash()(subject), wanted);
   if (exact) {
     exact->lastUsed = _frame;
-    if (exact->missingRows > 0 && !IsOutOfTime(NextBand(*exact))) Continue(subject, *exact);
+    if (exact->missingRows > 0 && !IsOutOfTime()) Continue(subject, *exact);
     return exact->missingRows == 0 ? *exact : StandIn(subject, wanted, nearestSize, request);
   }
   if (IsOutOfTime()) {
@@ -175,7 +175,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   }
   auto& raster = Exactly(subject, nearestSize ? *nearestSize : Whole(standIn));
   // A large picture that grows into view goes on being rasterised at the size it will rest at.
-  if (raster.missingRows > 0 && !IsOutOfTime(NextBand(raster))) Continue(subject, raster);
+  if (raster.missingRows > 0 && !IsOutOfTime()) Continue(subject, raster);
   if (raster.missingRows > 0) return StandIn(subject, wanted, nearestSize, request);
   if (raster.madeFor != size) _stretched.insert(request);
   _gaveStandIn = raster.madeFor != size;
@@ -191,34 +191,17 @@ Raster& RasterCache::StandIn(const Subject& subject, Vec2 wanted, std::optional<
   return Exactly(subject, Whole(Limited(wanted, kLargestDraftArea)));
 }
 
-namespace {
-
-int BandOf(const Raster& raster) { return std::max(16, kBandArea / std::max(1, raster.size.x)); }
-
-}  // namespace
-
-Seconds RasterCache::NextBand(const Raster& raster) {
-  const int done = raster.size.y - raster.missingRows;
-  if (done <= 0) return {};
-  return raster.cost * std::min(BandOf(raster), raster.missingRows) / done;
-}
-
-// Band after band while the budget allows, and none that would end well past it: each parses the picture anew, which
-// in a detailed one takes several milliseconds.
 void RasterCache::Continue(const Subject& subject, Raster& raster) {
   const auto start = std::chrono::steady_clock::now();
-  const int band = BandOf(raster);
+  const int band = std::max(16, kBandArea / raster.size.x);
   bool failed = true;
   RunGuarded([&] {
-    Seconds last{};
     do {
-      const auto began = std::chrono::steady_clock::now();
       const int top = raster.size.y - raster.missingRows;
       const int rows = std::min(band, raster.missingRows);
       RasteriseRows(*subject.sprite, *raster.pixels, top, rows);
       raster.missingRows -= rows;
-      last = std::chrono::steady_clock::now() - began;
-    } while (raster.missingRows > 0 && std::chrono::steady_clock::now() - _began + last < _budget);
+    } while (raster.missingRows > 0 && std::chrono::steady_clock::now() - _began < _budget);
     failed = false;
     if (raster.missingRows > 0) return;
     BleedEdges(*raster.pixels);

@@ -99,14 +99,10 @@ class RasterCache {
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, std::uint32_t color = ~std::uint32_t{0});
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
-  // Each frame rasterises something, so that the picture is finished in the end. `ahead`: what the next step is
-  // expected to take, which is not begun if it would end past the budget.
-  bool IsOutOfTime(Seconds ahead = {}) const {
-    return _budget > Seconds::zero() && _spent > Seconds::zero() &&
-           std::chrono::steady_clock::now() - _began + ahead > _budget;
+  // Each frame rasterises something, so that the picture is finished in the end.
+  bool IsOutOfTime() const {
+    return _budget > Seconds::zero() && _spent > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget;
   }
-  // What the next band of a large picture is expected to take, by those before it.
-  static Seconds NextBand(const Raster& raster);
   Raster& Exactly(const Subject& subject, Vec2Int size);
   Raster Make(const Subject& subject, Vec2Int size);
   Surface MakeSliced(const Subject& subject, Vec2Int size);
