@@ -120,7 +120,10 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions) {
   _cache.BeginFrame(list, sharpness);
   _stretchedAreas.clear();
-  if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) _blurredAreas.clear();
+  if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) {
+    _blurredAreas.clear();
+    _shown.clear();
+  }
   PrepareLayers(list);
   std::vector<Rect> drawnAreas;
   bool layered = false;
@@ -161,7 +164,8 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
 void Renderer::NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered) {
   const bool whole =
       std::ranges::any_of(regions, [&](const Rect& region) { return region.Intersection(_screen) == _screen; });
-  if (layered || !(whole || !_shown.empty())) {
+  // Only fades in software take from it.
+  if (!_inSoftware || layered || !(whole || !_shown.empty())) {
     _shown.clear();
     return;
   }

@@ -61,7 +61,7 @@ class Renderer {
                                                  bool covers = false) const;
   // The target's pixels, of the items from `begin` to `end`, to be drawn over where they `differ`.
   void Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const std::vector<Rect>& differs);
-  // Keeps what the target shows, for `TargetShows`.
+  // Keeps what the target shows, for `TargetDiffers`.
   void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
   bool Covers(const DrawItem& item);
   bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
