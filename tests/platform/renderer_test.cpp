@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,115 @@ TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
     _canvas.Draw(list, Sharpness::Exact, {Rect{90, 90, 20, 20}});
     _shot = _canvas.Read();
     EXPECT_EQ(colourAt(100, 100), (std::array{0, 2, 2})) << under.x;
+  }
+}
+
+// What the screen shows as a fade begins, beneath a dialog that opens or with one that closes, is the picture that the
+// fade needs, but where the screen has changed, so that the fade is seen through as one from its first frame.
+TEST_F(RendererTest, AFadeTakesWhatTheScreenShowsAsItBegins) {
+  const auto fill = [](Rect rect, std::uint32_t rgb, float alpha = 1) {
+    return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb, alpha)};
+  };
+  // Blue with a white lamp, and over it red with green over that, with as many small items as make a screen.
+  const auto screen = [&](Rect lamp, std::optional<Rect> dialog, float alpha, std::uint32_t blue = 0x0000FF) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {fill({0, 0, 200, 200}, blue), fill(lamp, 0xFFFFFF)}};
+    if (!dialog) return list;
+    list.items.push_back(fill(*dialog, 0xFF0000, alpha));
+    list.items.push_back(fill({50, 50, 100, 100}, 0x00FF00, alpha));
+    for (int corner = 0; corner < 10; ++corner) list.items.push_back(fill({4.0F * corner, 0, 4, 4}, 0xFFFFFF, alpha));
+    if (alpha < 1) list.fades = {{2, list.items.size(), alpha}};
+    return list;
+  };
+  constexpr Rect kLamp{185, 185, 10, 10};
+  constexpr Rect kMovedLamp{185, 5, 10, 10};
+  constexpr Rect kDialog{20, 20, 160, 160};
+  constexpr Rect kWhole{0, 0, 200, 200};
+  using Rgb = std::array<int, 3>;  // in quarters
+  struct Case {
+    const char* name;
+    DrawList before;
+    DrawList first;
+    // Within the green, the red, the lamp and where the lamp was moved from.
+    std::array<Rgb, 4> seen;
+  };
+  const std::vector<Case> cases{
+      // Half blue and half green, with no red beneath the green.
+      {"opens", screen(kLamp, {}, 1), screen(kLamp, kDialog, 0.5F), {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      {"closes",
+       screen(kLamp, kDialog, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      {"covers and closes",
+       screen(kLamp, kWhole, 1),
+       screen(kLamp, kWhole, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 2, 2}, {2, 0, 2}}}},
+      // The lamp drawn where it is now, and not where it was.
+      {"opens as the lamp moves",
+       screen(kMovedLamp, {}, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      {"closes as the lamp moves",
+       screen(kMovedLamp, kDialog, 1),
+       screen(kLamp, kDialog, 0.5F),
+       {{{0, 2, 2}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+      // Drawn one by one, as the screen shows too little of what lies beneath.
+      {"opens as the screen changes",
+       screen(kMovedLamp, {}, 1, 0x0000C0),
+       screen(kLamp, kDialog, 0.5F),
+       {{{1, 2, 1}, {2, 0, 2}, {4, 4, 4}, {0, 0, 4}}}},
+  };
+  for (const auto& [name, before, first, seen] : cases) {
+    SoftwareCanvas canvas{{kSide, kSide}, _fonts};
+    canvas.Draw(before, Sharpness::Exact);
+    canvas.Draw(first, Sharpness::Exact);
+    _shot = canvas.Read();
+    std::array<Rgb, 4> shown;
+    for (size_t point = 0; const auto [x, y] : {std::pair{100, 100}, {30, 30}, {190, 190}, {190, 10}}) {
+      const auto* pixel = &_shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+      shown[point++] = {(pixel[0] + 32) / 64, (pixel[1] + 32) / 64, (pixel[2] + 32) / 64};
+    }
+    EXPECT_EQ(shown, seen) << name;
+  }
+}
+
+// A translucent fill, as a dim over the screen, mixes its colour into what lies beneath within its rectangle and its
+// clip, to within a level of the exact mix, drawn on the screen or in a fade's picture off it.
+TEST_F(RendererTest, ATranslucentFillMixesItsColourWithinItsBounds) {
+  const auto fill = [](Rect rect, std::uint32_t rgb, float alpha = 1, std::optional<Rect> clip = {}) {
+    return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb, alpha), clip};
+  };
+  const auto channelsAt = [&](int x, int y) {
+    const auto* pixel = &_shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+    return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+  };
+  const auto near = [](std::array<int, 3> seen, std::array<double, 3> mix) {
+    for (int channel = 0; channel < 3; ++channel) {
+      if (std::abs(seen[channel] - mix[channel]) > 1.5) return false;
+    }
+    return true;
+  };
+  // Grey 200 at 0.74 over blue-grey (100, 100, 40): taller than a strip of its colour, and cut by a clip at the top.
+  constexpr float kAlpha = 0.74F;
+  const double alpha = std::lround(kAlpha * 255) / 255.0;
+  const std::array<double, 3> mix{200 * alpha + 100 * (1 - alpha), 200 * alpha + 100 * (1 - alpha),
+                                  200 * alpha + 40 * (1 - alpha)};
+  for (const bool faded : {false, true}) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {fill({0, 0, 200, 200}, 0x646428)}};
+    list.items.push_back(fill({10, 10, 150, 170}, 0xC8C8C8, kAlpha, Rect{0, 0, 200, 150}));
+    if (faded) {
+      // In a fade that covers the screen, drawn unfaded off it; the fade itself is drawn in a quick blend.
+      for (auto& item : list.items) item.color.a *= 0.999F;
+      for (int corner = 0; corner < 12; ++corner) list.items.push_back(fill({4.0F * corner, 196, 4, 4}, 0xFFFFFF));
+      list.fades = {{0, list.items.size(), 0.999F}};
+    }
+    _canvas.Draw(list, Sharpness::Exact);
+    _shot = _canvas.Read();
+    for (const auto [x, y] : {std::pair{10, 10}, {159, 149}, {80, 40}, {80, 100}}) {
+      EXPECT_TRUE(near(channelsAt(x, y), mix)) << x << "," << y << " faded " << faded;
+    }
+    for (const auto [x, y] : {std::pair{9, 10}, {160, 100}, {80, 150}, {80, 9}}) {
+      EXPECT_EQ(channelsAt(x, y), (std::array{100, 100, 40})) << x << "," << y << " faded " << faded;
+    }
   }
 }
 

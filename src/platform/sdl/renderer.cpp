@@ -9,6 +9,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -22,6 +23,8 @@ namespace {
 
 // Larger rasters are not worth a copy for each tint.
 constexpr int kLargestTintedArea = 320 * 320;
+// A smaller translucent fill is not worth a copy.
+constexpr int kLeastWashedArea = 64 * 64;
 constexpr auto kWhite = ~std::uint32_t{0};
 
 SDL_Color ToSdl(Color color) {
@@ -103,7 +106,7 @@ struct Renderer::Source {
 };
 
 Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget)
-    : _sdl(&renderer), _atlas(renderer), _cache(fonts) {
+    : _sdl(&renderer), _fonts(&fonts), _atlas(renderer), _cache(fonts) {
   _cache.SetBudget(rasterBudget);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl, &info);
@@ -121,10 +124,12 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _blurredAreas.clear();
     _underlay = {};
     _spare.reset();
+    _showsLast = false;
   }
   PrepareLayers(list);
   const bool underlaid = PrepareUnderlay(list);
   std::vector<Rect> drawnAreas;
+  bool layered = false;
   for (const Rect& region : regions) {
     _region = region.Intersection(_screen);
     if (_region.IsEmpty()) continue;
@@ -142,6 +147,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     for (const auto& layer : _layers) {
       auto* const unfaded = layer.unfaded.pixels.get();
       if (!layer.used || !unfaded) continue;
+      layered = true;
       if (layer.covers) {
         DrawItems(list, drawn, layer.fade.begin);
       } else {
@@ -158,7 +164,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
   _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, _stretchedAreas, list.size);
-  if (_inSoftware) _lastItems = list.items;
+  NoteShown(list, regions, layered);
   return _cache.EndFrame();
 }
 
@@ -214,6 +220,88 @@ void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
   SDL_RenderCopy(_sdl, picture.pixels.get(), nullptr, nullptr);
 }
 
+// The parts of the target that are not drawn show what they showed, which the caller vouches for. Blended as a layer, a
+// fade shows other pixels than its items drawn one by one where they overlap; an underlay shows the same.
+void Renderer::NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered) {
+  // Only in software do fades and the underlay take from them.
+  if (!_inSoftware) return;
+  const bool whole =
+      std::ranges::any_of(regions, [&](const Rect& region) { return region.Intersection(_screen) == _screen; });
+  _showsLast = !layered && (whole || _showsLast);
+  _lastItems = list.items;
+  _lastBackground = list.background;
+}
+
+// A screen beneath a dialog that begins to open, or beneath and within one that begins to close, is mostly what the
+// target shows: copying it, and drawing over where they differ, costs a small part of drawing it whole, in the first
+// frame of the fade, which must also draw the rest.
+std::optional<std::vector<Rect>> Renderer::TargetDiffers(const DrawList& list, size_t begin, size_t unfadedFrom,
+                                                         size_t end, bool covers) const {
+  // Past this share of the screen, drawing it whole costs little more.
+  constexpr float kMostShare = 0.5F;
+  if (!_showsLast || list.background != _lastBackground || begin >= end) return std::nullopt;
+  // As drawn: in whole steps of each colour, and left out where clear.
+  const auto asDrawn = [](DrawItem item, Color color) {
+    const auto drawn = ToSdl(color);
+    item.color = {drawn.r / 255.0F, drawn.g / 255.0F, drawn.b / 255.0F, drawn.a / 255.0F};
+    return item;
+  };
+  const auto colorOf = [&](size_t index) {
+    return index < unfadedFrom ? list.items[index].color : UnfadedColor(list.items[index].color);
+  };
+  DrawList shown{list.size, list.pixelsPerUnit, list.background};
+  DrawList wanted = shown;
+  auto from = _lastItems.begin();
+  // What lies beneath one that covers the screen is hidden.
+  if (covers) {
+    const auto first = asDrawn(list.items[begin], colorOf(begin));
+    const auto found = std::find_if(_lastItems.rbegin(), _lastItems.rend(),
+                                    [&](const DrawItem& item) { return asDrawn(item, item.color) == first; });
+    if (found == _lastItems.rend()) return std::nullopt;
+    from = std::prev(found.base());
+  }
+  for (auto item = from; item != _lastItems.end(); ++item) {
+    if (ToSdl(item->color).a != 0) shown.items.push_back(asDrawn(*item, item->color));
+  }
+  for (size_t index = begin; index < end; ++index) {
+    if (ToSdl(colorOf(index)).a != 0) wanted.items.push_back(asDrawn(list.items[index], colorOf(index)));
+  }
+  auto differs =
+      Damage(shown, wanted, [&](std::string_view line, FontWeight weight) { return _fonts->Measure(line, weight); });
+  float area = 0;
+  for (const Rect& rect : differs) area += rect.width * rect.height;
+  if (area > kMostShare * _screen.width * _screen.height) return std::nullopt;
+  return differs;
+}
+
+void Renderer::Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end,
+                    const std::vector<Rect>& differs) {
+  Vec2Int size{0, 0};
+  if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size != list.size) picture.pixels = WindowPicture(list.size);
+  if (!picture.pixels) return;
+  // A few rows at a time, so as not to hold a third copy of the window.
+  constexpr int kRows = 64;
+  std::vector<std::uint32_t> rows(static_cast<size_t>(list.size.x) * kRows);
+  const int pitch = list.size.x * 4;
+  for (int top = 0; top < list.size.y; top += kRows) {
+    const SDL_Rect part{0, top, list.size.x, std::min(kRows, list.size.y - top)};
+    if (SDL_RenderReadPixels(_sdl, &part, SDL_PIXELFORMAT_RGB888, rows.data(), pitch) != 0 ||
+        SDL_UpdateTexture(picture.pixels.get(), &part, rows.data(), pitch) != 0) {
+      picture.pixels.reset();
+      return;
+    }
+  }
+  picture.shows.clear();
+  std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
+                         list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(picture.shows),
+                         [&](const auto& item) { return Unfaded(item); });
+  // Drawn over again as where it is blurred.
+  picture.blurred = _blurredAreas;
+  picture.blurred.insert(picture.blurred.end(), differs.begin(), differs.end());
+  if (!picture.blurred.empty()) picture.blurred = Cover(picture.blurred, list.size);
+}
+
 // In software a faded copy costs several plain ones, and a screen that fades in is many copies deep. Drawn unfaded off
 // the screen once, a fade then costs one quick blend of a picture with no alpha of its own in each frame: what lies
 // beneath it x (1 - alpha) + that with its items drawn unfaded over it x alpha. This differs from fading each item only
@@ -238,11 +326,17 @@ void Renderer::PrepareLayers(const DrawList& list) {
     const auto& [begin, end, alpha] = *fades[index];
     layer.fade = *fades[index];
     _unfade = alpha;
-    const bool covered = layer.covers;
+    bool covered = layer.covers;
     layer.covers = Covers(list.items[begin]);
     layer.used = layer.covers;
     if (layer.covers) {
-      Paint(layer.unfaded, list, begin, end, nullptr, !covered);
+      if (!covered || !Shows(layer.unfaded.shows, list, begin, end)) {
+        if (const auto differs = TargetDiffers(list, begin, begin, end, true)) {
+          Take(layer.unfaded, list, begin, end, *differs);
+          covered = layer.unfaded.pixels != nullptr;
+        }
+      }
+      Paint(layer.unfaded, list, begin, end, nullptr, covered ? std::vector<Rect>{} : std::vector{_screen});
       Retire(layer.beneath);
     } else if (covered) {
       Retire(layer.unfaded);
@@ -253,7 +347,18 @@ void Renderer::PrepareLayers(const DrawList& list) {
 
   auto& layer = _layers.back();
   const auto& [begin, end, alpha] = layer.fade;
+  bool taken = false;  // the picture of the fade over what lies beneath, which is on the screen
   if (!Shows(layer.beneath.shows, list, 0, begin)) {
+    if (const auto beneath = TargetDiffers(list, 0, begin, begin)) {
+      Take(layer.beneath, list, 0, begin, *beneath);
+    } else if (_unfade = alpha; const auto within = TargetDiffers(list, 0, begin, end)) {
+      Take(layer.unfaded, list, begin, end, *within);
+      Retire(layer.beneath);
+      taken = layer.unfaded.pixels != nullptr;
+    }
+    _unfade = 1;
+  }
+  if (!taken && !layer.beneath.pixels && !Shows(layer.beneath.shows, list, 0, begin)) {
     // It may be still in the next frame.
     layer.beneath.shows.clear();
     std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -262,9 +367,10 @@ void Renderer::PrepareLayers(const DrawList& list) {
     layer.beneath.pixels.reset();
     return;
   }
-  const bool changed = Paint(layer.beneath, list, 0, begin, nullptr, false);
+  auto redrawn = Paint(layer.beneath, list, 0, begin, nullptr, {});
+  if (taken) redrawn.clear();
   _unfade = alpha;
-  Paint(layer.unfaded, list, begin, end, &layer.beneath, changed);
+  Paint(layer.unfaded, list, begin, end, &layer.beneath, std::move(redrawn));
   _unfade = 1;
   layer.used = layer.unfaded.pixels && layer.beneath.pixels;
   SDL_SetTextureBlendMode(layer.beneath.pixels.get(), SDL_BLENDMODE_NONE);
@@ -310,22 +416,33 @@ bool Renderer::Shows(const std::vector<DrawItem>& shows, const DrawList& list, s
                             [&](const DrawItem& item) { return Unfaded(item); });
 }
 
-bool Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base,
-                     bool anew) {
+std::vector<Rect> Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end,
+                                  const OffScreen* base, std::vector<Rect> also) {
   Vec2Int size{0, 0};
   if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
-  anew = anew || size != list.size || !Shows(picture.shows, list, begin, end);
-  if (!anew && picture.blurred.empty()) return false;
-  if (size != list.size) picture.pixels = WindowPicture(list.size);
-  // Without one, the items are drawn one by one.
-  if (!picture.pixels) return false;
-  if (anew) {
-    picture.shows.clear();
+  const bool whole = size != list.size;
+  auto regions = whole ? std::vector{_screen} : std::move(also);
+  if (whole || !Shows(picture.shows, list, begin, end)) {
+    std::vector<DrawItem> shows;
     std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
-                           list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(picture.shows),
+                           list.items.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(shows),
                            [&](const auto& item) { return Unfaded(item); });
+    // Drawn again where its items have changed, as a dialog that grows as it opens changes a part of the screen.
+    if (!whole) {
+      const auto changed =
+          Damage({list.size, list.pixelsPerUnit, list.background, std::move(picture.shows)},
+                 {list.size, list.pixelsPerUnit, list.background, shows},
+                 [&](std::string_view line, FontWeight weight) { return _fonts->Measure(line, weight); });
+      regions.insert(regions.end(), changed.begin(), changed.end());
+    }
+    picture.shows = std::move(shows);
   }
-  const auto regions = anew ? std::vector{_screen} : std::exchange(picture.blurred, {});
+  regions.insert(regions.end(), picture.blurred.begin(), picture.blurred.end());
+  if (regions.empty()) return {};
+  if (whole) picture.pixels = WindowPicture(list.size);
+  // Without one, the items are drawn one by one.
+  if (!picture.pixels) return {};
+  if (regions.size() > 1) regions = Cover(regions, list.size);
   const size_t stretched = _stretchedAreas.size();
   SDL_SetRenderTarget(_sdl, picture.pixels.get());
   for (const Rect& region : regions) {
@@ -345,7 +462,7 @@ bool Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, siz
   // What lies beneath shows through wherever it is blurred.
   if (base) blurred.insert(blurred.end(), base->blurred.begin(), base->blurred.end());
   picture.blurred = blurred.empty() ? blurred : Cover(blurred, list.size);
-  return true;
+  return regions;
 }
 
 void Renderer::ClipToRegion() {
@@ -432,6 +549,10 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
     // A hairline stays visible.
     pixels.w = std::max(pixels.w, 1);
     pixels.h = std::max(pixels.h, 1);
+    if (_inSoftware && color.a < 255 && pixels.w * pixels.h >= kLeastWashedArea) {
+      Wash(pixels, color);
+      return;
+    }
     SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(_sdl, &pixels);
     return;
@@ -443,6 +564,31 @@ void Renderer::Fill(const Rect& rect, const DrawItem& item) {
   const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+}
+
+// In software SDL blends a picture with no alpha of its own by one alpha in a fraction of the time of a translucent
+// fill, and nearer the exact mix, as the fill rounds down twice: a dim over the screen is copied from strips of its
+// colour.
+void Renderer::Wash(const SDL_Rect& pixels, SDL_Color color) {
+  constexpr int kRows = 32;
+  const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+  Vec2Int size{0, 0};
+  if (_wash) SDL_QueryTexture(_wash.get(), nullptr, nullptr, &size.x, &size.y);
+  if (!_wash || size.x < pixels.w || _washed != rgb) {
+    size = {std::max({size.x, pixels.w, static_cast<int>(_screen.width)}), kRows};
+    _wash.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!_wash) return;
+    const std::vector<std::uint32_t> strip(static_cast<size_t>(size.x) * size.y, 0xFF000000 | rgb);
+    SDL_UpdateTexture(_wash.get(), nullptr, strip.data(), size.x * 4);
+    _washed = rgb;
+  }
+  SDL_SetTextureBlendMode(_wash.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(_wash.get(), color.a);
+  for (int top = pixels.y; top < pixels.y + pixels.h; top += kRows) {
+    const SDL_Rect source{0, 0, pixels.w, std::min(kRows, pixels.y + pixels.h - top)};
+    const SDL_Rect target{pixels.x, top, source.w, source.h};
+    SDL_RenderCopy(_sdl, _wash.get(), &source, &target);
+  }
 }
 
 void Renderer::Copy(Raster& raster, const Placement& placement, Color color) {

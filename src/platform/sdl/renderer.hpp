@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/ports/display.hpp"
 #include "platform/sdl/raster_cache.hpp"
 
 struct SDL_Color;
+struct SDL_Rect;
 
 namespace mornetta {
 
@@ -63,11 +66,21 @@ class Renderer {
   bool PrepareUnderlay(const DrawList& list);
   // Copies the underlay within the region, drawing it first where it is not yet.
   void CopyUnderlay(const DrawList& list, const Rect& region);
+  // Where the target differs from the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
+  // unfaded, and over what it hides where the first `covers` the screen; none where that is much of the screen. A
+  // picture of them is then copied from it (see `Take`).
+  std::optional<std::vector<Rect>> TargetDiffers(const DrawList& list, size_t begin, size_t unfadedFrom, size_t end,
+                                                 bool covers = false) const;
+  // The target's pixels, of the items from `begin` to `end`, to be drawn over where they `differ`.
+  void Take(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const std::vector<Rect>& differs);
+  // Keeps the list and what the target shows, for `TargetDiffers` and `PrepareUnderlay`.
+  void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
   bool Covers(const DrawItem& item);
   bool Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const;
   // Brings the picture up to date with the items, drawn unfaded over the base or over the background: where it is
-  // blurred, or all of it when they have changed or `anew`. True if it drew.
-  bool Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base, bool anew);
+  // blurred, where they have changed, and `also`. Gives where it drew.
+  std::vector<Rect> Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base,
+                          std::vector<Rect> also);
   DrawItem Unfaded(const DrawItem& item) const;
   void DrawItems(const DrawList& list, size_t begin, size_t end);
   void FillBackground(Color background);
@@ -78,6 +91,7 @@ class Renderer {
   void Draw(const DrawPicture& picture, const DrawItem& item);
   void Draw(const DrawText& text, const DrawItem& item);
   void Fill(const Rect& rect, const DrawItem& item);
+  void Wash(const SDL_Rect& pixels, SDL_Color color);
   void Copy(Raster& raster, const Placement& placement, Color color);
   Source SourceOf(Raster& raster, SDL_Color color);
   SDL_Texture* TintedTextureOf(Raster& raster, SDL_Color color);
@@ -87,6 +101,7 @@ class Renderer {
   void Clip(const std::optional<Rect>& clip);
 
   SDL_Renderer* _sdl;
+  Fonts* _fonts;
   bool _inSoftware = false;
   TextureAtlas _atlas;  // outlives the rasters on it
   RasterCache _cache;
@@ -95,12 +110,17 @@ class Renderer {
   Rect _visible;
   std::vector<Rect> _stretchedAreas;
   std::vector<Rect> _blurredAreas;
+  SdlPtr<SDL_Texture> _wash;  // rows of the colour of the last translucent fill (see `Wash`)
+  std::uint32_t _washed = 0;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order
   Underlay _underlay;
   SdlPtr<SDL_Texture> _spare;
-  std::vector<DrawItem> _lastItems;  // in software, of the last list drawn
-  float _unfade = 1;                 // what the items being drawn are faded by, which is taken out
-  bool _fading = false;              // the item being drawn is in a fade, drawn as it fades
+  // In software, the last list drawn, and whether the target shows its items drawn one by one over its background.
+  std::vector<DrawItem> _lastItems;
+  Color _lastBackground;
+  bool _showsLast = false;
+  float _unfade = 1;     // what the items being drawn are faded by, which is taken out
+  bool _fading = false;  // the item being drawn is in a fade, drawn as it fades
 };
 
 }  // namespace mornetta
