@@ -203,6 +203,7 @@ void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
   const auto missing = Outside({region}, drawn);
   if (!missing.empty()) {
     SDL_SetRenderTarget(_sdl, picture.pixels.get());
+    _drawingOnce = true;
     for (const Rect& part : missing) {
       _region = part;
       const size_t stretched = _stretchedAreas.size();
@@ -211,6 +212,7 @@ void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
       // What stands in for a sharper raster is drawn again.
       if (_stretchedAreas.size() == stretched) drawn.push_back(part);
     }
+    _drawingOnce = false;
     SDL_SetRenderTarget(_sdl, nullptr);
     if (drawn.size() > kMostParts) drawn.erase(drawn.begin(), drawn.end() - kMostParts);
   }
@@ -678,7 +680,8 @@ SDL_Color Renderer::Relative(const Raster& raster, SDL_Color color) {
   return {part(color.r, baked.r), part(color.g, baked.g), part(color.b, baked.b), part(color.a, baked.a)};
 }
 
-// In software, tinting while copying is several times slower than copying, so a tint seen twice gets its own texture.
+// In software, tinting while copying is several times slower than copying, so a tint seen in two frames in a row gets
+// its own texture. What is drawn only once, as an underlay is where it is needed, is not worth one.
 SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   const auto rgba = std::bit_cast<std::uint32_t>(color);
   if (!_inSoftware || rgba == kWhite) return nullptr;
@@ -686,11 +689,11 @@ SDL_Texture* Renderer::TintedTextureOf(Raster& raster, SDL_Color color) {
   std::erase_if(raster.tints, [&](const Raster::Tint& tint) { return tint.lastUsed < frame - 1; });
   const auto tint = std::ranges::find(raster.tints, rgba, &Raster::Tint::rgba);
   if (tint == raster.tints.end()) {
-    raster.tints.push_back({rgba, nullptr, frame});
+    if (!_drawingOnce) raster.tints.push_back({rgba, nullptr, frame});
     return nullptr;
   }
   tint->lastUsed = frame;
-  if (!tint->texture) {
+  if (!tint->texture && !_drawingOnce) {
     if (const auto tinted = TintedPixelsOf(raster, color)) tint->texture = Upload(*tinted);
   }
   return tint->texture.get();

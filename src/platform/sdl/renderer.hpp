@@ -119,8 +119,9 @@ class Renderer {
   std::vector<DrawItem> _lastItems;
   Color _lastBackground;
   bool _showsLast = false;
-  float _unfade = 1;     // what the items being drawn are faded by, which is taken out
-  bool _fading = false;  // the item being drawn is in a fade, drawn as it fades
+  float _unfade = 1;          // what the items being drawn are faded by, which is taken out
+  bool _fading = false;       // the item being drawn is in a fade, drawn as it fades
+  bool _drawingOnce = false;  // into a picture that keeps it (see `TintedTextureOf`)
 };
 
 }  // namespace mornetta
