@@ -200,7 +200,20 @@ void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
   // Enough for a flight's way; past them, what is drawn is drawn again.
   constexpr size_t kMostParts = 64;
   auto& [picture, drawn] = _underlay;
-  const auto missing = Outside({region}, drawn);
+  auto missing = Outside({region}, drawn);
+  // Each part is a pass over the items: parts that make a rectangle together are one.
+  for (size_t i = 0; i < missing.size(); ++i) {
+    for (size_t j = i + 1; j < missing.size(); ++j) {
+      const Rect joined =
+          Rect::FromCorners(glm::min(missing[i].Min(), missing[j].Min()), glm::max(missing[i].Max(), missing[j].Max()));
+      if (joined.width * joined.height > missing[i].width * missing[i].height + missing[j].width * missing[j].height) {
+        continue;
+      }
+      missing[i] = joined;
+      missing.erase(missing.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i;
+    }
+  }
   if (!missing.empty()) {
     SDL_SetRenderTarget(_sdl, picture.pixels.get());
     _drawingOnce = true;
