@@ -495,6 +495,32 @@ TEST_F(RendererTest, WhatMovesOverManyStillItemsLooksAsIfDrawnWhole) {
   }
 }
 
+TEST_F(RendererTest, WhatFliesBackAndForthOverStillItemsLooksAsIfDrawnWhole) {
+  const auto white = Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black()};
+  for (int tile = 0; tile < 64; ++tile) {
+    const Rect rect{25.0F * static_cast<float>(tile % 8), 25.0F * static_cast<float>(tile / 8), 24, 24};
+    list.items.push_back({DrawPicture{white, rect}, {}, Color::Rgb(0x203040 * (1 + tile % 5))});
+  }
+  const auto still = list.items.size();
+  SoftwareCanvas whole{{kSide, kSide}, _fonts};
+  _canvas.Draw(list, Sharpness::Exact);
+  // Along rows and back, so that it comes to where the picture beneath it was drawn long before.
+  for (int frame = 0; frame < 160; ++frame) {
+    DrawList next = list;
+    next.items.resize(still);
+    const int step = frame % 80;
+    const float x = 10.0F + 9.0F * static_cast<float>(step < 40 ? step % 20 : 19 - step % 20);
+    const float y = 10.0F + 23.0F * static_cast<float>(step < 40 ? step / 20 : 3 - step / 20) + frame / 80;
+    next.items.push_back({DrawPicture{white, {-6, -6, 12, 12}}, Affine::Of({x, y}, 0, {1, 1}), Color::Rgb(0xFF2000)});
+    const auto regions = Damage(list, next, [](std::string_view, FontWeight) { return 1.0F; });
+    list = std::move(next);
+    _canvas.Draw(list, Sharpness::Exact, regions);
+    whole.Draw(list, Sharpness::Exact);
+    ASSERT_EQ(_canvas.Read().rgba, whole.Read().rgba) << "frame " << frame;
+  }
+}
+
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   std::vector<std::string> log;
   const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });

@@ -78,6 +78,21 @@ Surface TintedPixelsOf(const Raster& raster, SDL_Color color) {
   return tinted;
 }
 
+// Each part costs a pass over what is drawn there: parts that make a rectangle together become one.
+std::vector<Rect> Joined(std::vector<Rect> parts) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const Rect joined =
+          Rect::FromCorners(glm::min(parts[i].Min(), parts[j].Min()), glm::max(parts[i].Max(), parts[j].Max()));
+      if (joined.width * joined.height > parts[i].width * parts[i].height + parts[j].width * parts[j].height) continue;
+      parts[i] = joined;
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i;
+    }
+  }
+  return parts;
+}
+
 }  // namespace
 
 // Where a raster goes, in screen pixels with y up.
@@ -184,7 +199,7 @@ bool Renderer::PrepareUnderlay(const DrawList& list) {
   const auto still = static_cast<size_t>(std::ranges::mismatch(list.items, _lastItems).in1 - list.items.begin());
   if (!_inSoftware || !_layers.empty() || !worth(still) || still == list.items.size()) {
     Retire(picture);
-    _underlay.drawn.clear();
+    _underlay = {};
     return false;
   }
   if (!picture.pixels) picture.pixels = WindowPicture(list.size);
@@ -193,27 +208,38 @@ bool Renderer::PrepareUnderlay(const DrawList& list) {
   std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(still),
                          std::back_inserter(picture.shows), [&](const auto& item) { return Unfaded(item); });
   _underlay.drawn.clear();
+  _underlay.takeable.clear();
+  // Mostly the window shows them already, as they were still in the last frame: there they are taken from it.
+  if (const auto differs = TargetDiffers(list, 0, still, still)) {
+    auto holes = _blurredAreas;
+    holes.insert(holes.end(), differs->begin(), differs->end());
+    _underlay.takeable = Outside({_screen}, holes);
+  }
   return true;
 }
 
 void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
   // Enough for a flight's way; past them, what is drawn is drawn again.
   constexpr size_t kMostParts = 64;
-  auto& [picture, drawn] = _underlay;
+  auto& [picture, drawn, takeable] = _underlay;
   auto missing = Outside({region}, drawn);
-  // Each part is a pass over the items: parts that make a rectangle together are one.
-  for (size_t i = 0; i < missing.size(); ++i) {
-    for (size_t j = i + 1; j < missing.size(); ++j) {
-      const Rect joined =
-          Rect::FromCorners(glm::min(missing[i].Min(), missing[j].Min()), glm::max(missing[i].Max(), missing[j].Max()));
-      if (joined.width * joined.height > missing[i].width * missing[i].height + missing[j].width * missing[j].height) {
-        continue;
+  // Where the window still shows the items beneath, a copy of its pixels costs a small part of drawing them.
+  if (!missing.empty() && !takeable.empty()) {
+    std::vector<Rect> taken;
+    for (const Rect& part : missing) {
+      for (const Rect& shown : takeable) {
+        if (const Rect both = part.Intersection(shown); !both.IsEmpty()) taken.push_back(both);
       }
-      missing[i] = joined;
-      missing.erase(missing.begin() + static_cast<std::ptrdiff_t>(j));
-      j = i;
+    }
+    taken = Joined(std::move(taken));
+    if (!taken.empty() && TakeWindow(*picture.pixels, taken)) {
+      missing = Outside(std::move(missing), taken);
+      drawn.insert(drawn.end(), taken.begin(), taken.end());
     }
   }
+  // It is drawn over there.
+  takeable = Outside(std::move(takeable), {region});
+  missing = Joined(std::move(missing));
   if (!missing.empty()) {
     SDL_SetRenderTarget(_sdl, picture.pixels.get());
     _drawingOnce = true;
@@ -227,12 +253,26 @@ void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
     }
     _drawingOnce = false;
     SDL_SetRenderTarget(_sdl, nullptr);
-    if (drawn.size() > kMostParts) drawn.erase(drawn.begin(), drawn.end() - kMostParts);
   }
+  if (drawn.size() > kMostParts) drawn.erase(drawn.begin(), drawn.end() - kMostParts);
   _region = region;
   ClipToRegion();
   SDL_SetTextureBlendMode(picture.pixels.get(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(_sdl, picture.pixels.get(), nullptr, nullptr);
+}
+
+bool Renderer::TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts) {
+  std::vector<std::uint32_t> pixels;
+  for (const Rect& part : parts) {
+    const auto place = SnapEdges(part, _screen.height);
+    pixels.resize(static_cast<size_t>(place.w) * static_cast<size_t>(place.h));
+    const int pitch = place.w * 4;
+    if (SDL_RenderReadPixels(_sdl, &place, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(&picture, &place, pixels.data(), pitch) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The parts of the target that are not drawn show what they showed, which the caller vouches for. Blended as a layer, a

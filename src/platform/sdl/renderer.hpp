@@ -55,7 +55,8 @@ class Renderer {
   // What lies still beneath a few items that change, as a tile flies over the board (see `PrepareUnderlay`).
   struct Underlay {
     OffScreen picture;        // of the first items of the list, those that it `shows`
-    std::vector<Rect> drawn;  // where it is drawn, and sharp (whole pixels, y up)
+    std::vector<Rect> drawn;      // where it is drawn, and sharp (whole pixels, y up)
+    std::vector<Rect> takeable;  // where the window shows its items as they are, and nothing over them
   };
 
   // A target of the window's size for a picture off the screen: the spare one when it fits. A picture let go of
@@ -66,6 +67,8 @@ class Renderer {
   bool PrepareUnderlay(const DrawList& list);
   // Copies the underlay within the region, drawing it first where it is not yet.
   void CopyUnderlay(const DrawList& list, const Rect& region);
+  // Copies the window's pixels within the parts (whole pixels, y up) into the picture.
+  bool TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts);
   // Where the target differs from the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
   // unfaded, and over what it hides where the first `covers` the screen; none where that is much of the screen. A
   // picture of them is then copied from it (see `Take`).
