@@ -364,6 +364,31 @@ TEST_F(RendererTest, AFrameOutOfTimeForRasterisingLeavesTheRestForTheNext) {
   EXPECT_EQ(canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4), 255) << "drawn in the next frame";
 }
 
+TEST_F(RendererTest, WhatABusyFrameLeftOutIsDrawnAfterAFrameWithTimeToSpare) {
+  Fonts fonts{ShippedAssetsFolder() / "fonts"};
+  SoftwareCanvas canvas({kSide, kSide}, fonts, 1ns);
+  const auto red = Svg("red.svg", R"(<rect width="20" height="20" fill="#f00"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black()};
+  list.items = {{DrawPicture{Flag(), {0, 0, 50, 50}}, {}}, {DrawPicture{red, {100, 100, 100, 100}}, {}}};
+  const auto redAt = [&] { return canvas.Read().rgba.at(((kSide - 150) * kSide + 150) * 4); };
+  canvas.Draw(list, Sharpness::Quick);
+  ASSERT_EQ(redAt(), 0) << "left out";
+  EXPECT_FALSE(canvas.Cache().HadTimeToSpare());
+
+  // Something small moves in the corner, over and over, and the screen does not come to rest.
+  const auto move = [&](float x) {
+    const DrawList before = list;
+    list.items[0].transform = Affine::Of({x, 0}, 0, {1, 1});
+    const auto damage = Damage(before, list, [](std::string_view, FontWeight) { return 1.0F; });
+    canvas.Draw(list, Sharpness::Quick, canvas.Regions(damage));
+  };
+  move(1);
+  EXPECT_EQ(redAt(), 0) << "a frame that ran out of time is followed by one that has other work";
+  move(2);
+  EXPECT_EQ(redAt(), 255) << "drawn once a frame has had time to spare";
+  EXPECT_THAT(canvas.LeftOutAreas(), testing::IsEmpty());
+}
+
 TEST_F(RendererTest, ALargePictureTakesSeveralFramesUnderABudgetAndEndsAsIfDrawnAtOnce) {
   constexpr int kLarge = 400;
   const auto dot =

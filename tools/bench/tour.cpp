@@ -182,7 +182,7 @@ class Tourist {
       if (!changed && _canvas.BlurredAreas().empty()) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
       if (changed) {
-        _canvas.Draw(list, Sharpness::Quick, Engine().display.lastDamage);
+        _canvas.Draw(list, Sharpness::Quick, _canvas.Regions(Engine().display.lastDamage));
       } else {
         _canvas.Draw(list, Sharpness::Exact, _canvas.BlurredAreas());
       }

@@ -137,7 +137,7 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   const bool isFirst = !std::exchange(_hasPresented, true);
   if (isFirst) SDL_ShowWindow(_window.get());
   // With OpenGL, what was shown before is lost once the new picture is shown, so each picture is drawn whole.
-  const auto regions = _onSurface ? damage : std::vector{Rect::FromCorners({0, 0}, list.size)};
+  const auto regions = _onSurface ? _renderer->Regions(damage) : std::vector{Rect::FromCorners({0, 0}, list.size)};
   _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
   Show(regions, list.size.y);
   // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there. Assigned, the

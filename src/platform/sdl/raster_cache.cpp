@@ -73,6 +73,7 @@ bool RasterCache::EndFrame() {
     KeepShown();
     Trim();
   }
+  _hadTimeToSpare = !IsOutOfTime();
   _list = nullptr;
   return _stretched.empty();
 }

@@ -74,6 +74,10 @@ class RasterCache {
   static bool CanShow(const Raster& raster, std::uint32_t color);
   // Whether the raster that `Find` gave last stands in for one of another size.
   bool GaveStandIn() const { return _gaveStandIn; }
+  // Whether it is what `Find` gives when it has neither the raster nor time to make it: nothing.
+  bool IsLeftOut(const Raster& raster) const { return &raster == &_missing; }
+  // Whether the last frame ended within its budget, or rasterised nothing.
+  bool HadTimeToSpare() const { return _hadTimeToSpare; }
   // How many SVG pictures and lines of text have been rasterised so far.
   int Rasterisations() const { return _rasterisations; }
   std::int64_t Bytes() const;
@@ -121,6 +125,7 @@ class RasterCache {
   std::uint32_t _color = ~std::uint32_t{0};  // of what is being looked up
   int _rasterisations = 0;
   bool _gaveStandIn = false;
+  bool _hadTimeToSpare = true;
   Seconds _budget{};
   Seconds _spent{};                              // rasterising, in this frame
   std::chrono::steady_clock::time_point _began;  // this frame

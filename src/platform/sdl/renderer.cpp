@@ -137,6 +137,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   _stretchedAreas.clear();
   if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) {
     _blurredAreas.clear();
+    _leftOutAreas.clear();
     _underlay = {};
     _spare.reset();
     _showsLast = false;
@@ -179,6 +180,8 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
   _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, _stretchedAreas, list.size);
+  _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, _leftOut, list.size);
+  _leftOut.clear();
   NoteShown(list, regions, layered);
   return _cache.EndFrame();
 }
@@ -187,6 +190,13 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
 // Once the first three quarters of the list or more stay as they were in the last frame, those are drawn off the
 // screen, only where a frame needs them, and copied from there at once while they keep still; the rest is drawn over
 // that. A still screen, or a fade, has none. The picture is kept while they do.
+std::vector<Rect> Renderer::Regions(std::vector<Rect> damage) const {
+  if (_leftOutAreas.empty() || !_cache.HadTimeToSpare()) return damage;
+  auto late = Outside(_leftOutAreas, damage);
+  damage.insert(damage.end(), late.begin(), late.end());
+  return damage;
+}
+
 bool Renderer::PrepareUnderlay(const DrawList& list) {
   constexpr size_t kLeastBeneath = 32;
   // Those above are looked at in every frame, though most lie outside what it redraws.
@@ -499,6 +509,8 @@ std::vector<Rect> Renderer::Paint(OffScreen& picture, const DrawList& list, size
   if (!picture.pixels) return {};
   if (regions.size() > 1) regions = Cover(regions, list.size);
   const size_t stretched = _stretchedAreas.size();
+  // The picture goes on drawing what it lacks until it has it.
+  const size_t leftOut = _leftOut.size();
   SDL_SetRenderTarget(_sdl, picture.pixels.get());
   for (const Rect& region : regions) {
     _region = region.Intersection(_screen);
@@ -513,6 +525,7 @@ std::vector<Rect> Renderer::Paint(OffScreen& picture, const DrawList& list, size
     DrawItems(list, begin, end);
   }
   SDL_SetRenderTarget(_sdl, nullptr);
+  _leftOut.resize(leftOut);
   std::vector<Rect> blurred(_stretchedAreas.begin() + static_cast<std::ptrdiff_t>(stretched), _stretchedAreas.end());
   // What lies beneath shows through wherever it is blurred.
   if (base) blurred.insert(blurred.end(), base->blurred.begin(), base->blurred.end());
@@ -566,6 +579,7 @@ void Renderer::Draw(const DrawPicture& picture, const DrawItem& item) {
     auto& raster =
         _cache.Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(UnfadedColor(item.color))));
     if (_cache.GaveStandIn()) _stretchedAreas.push_back(item.transform.Bounds(picture.rect).Intersection(_visible));
+    if (_cache.IsLeftOut(raster)) _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(_visible));
     Copy(raster, placement, UnfadedColor(item.color));
   } else {
     Fill(picture.rect, item);

@@ -33,6 +33,11 @@ class Renderer {
   // Where the target shows something stretched or left out, by all the draws so far, which drawn there again at
   // `Sharpness::Exact` would be sharp (pixels, y up).
   const std::vector<Rect>& BlurredAreas() const { return _blurredAreas; }
+  // Where the target shows nothing for a picture that a frame had no time to rasterise (pixels, y up).
+  const std::vector<Rect>& LeftOutAreas() const { return _leftOutAreas; }
+  // What to draw for the damage: with what earlier frames left out, once one has had time to spare, so that a
+  // picture that a busy frame left out does not wait for the screen to come to rest.
+  std::vector<Rect> Regions(std::vector<Rect> damage) const;
   const TextureAtlas& Atlas() const { return _atlas; }
 
  private:
@@ -113,6 +118,8 @@ class Renderer {
   Rect _visible;
   std::vector<Rect> _stretchedAreas;
   std::vector<Rect> _blurredAreas;
+  std::vector<Rect> _leftOut;  // by this frame
+  std::vector<Rect> _leftOutAreas;
   SdlPtr<SDL_Texture> _wash;  // rows of the colour of the last translucent fill (see `Wash`)
   std::uint32_t _washed = 0;
   std::vector<Layer> _layers;  // in software, of the fades that are worth it, in order

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
@@ -18,6 +21,8 @@ class SoftwareCanvas {
   const RasterCache& Cache() const { return _renderer.Cache(); }
   const std::vector<Rect>& StretchedAreas() const { return _renderer.StretchedAreas(); }
   const std::vector<Rect>& BlurredAreas() const { return _renderer.BlurredAreas(); }
+  const std::vector<Rect>& LeftOutAreas() const { return _renderer.LeftOutAreas(); }
+  std::vector<Rect> Regions(std::vector<Rect> damage) const { return _renderer.Regions(std::move(damage)); }
   const TextureAtlas& Atlas() const { return _renderer.Atlas(); }
 
  private:
