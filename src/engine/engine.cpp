@@ -119,10 +119,11 @@ bool Engine::Draw() {
   const auto& scene = _parts->scene;
   if (std::exchange(_parts->drawnRevision, scene.Revision()) == scene.Revision()) return false;
   auto list = scene.Draw(scene.MainCamera(), Display().Size());
-  if (list == _parts->drawn) return false;
   const auto damage = mornetta::Damage(_parts->drawn, list, [](std::string_view line, FontWeight weight) {
     return Display().MeasureText(line, weight);
   });
+  // What looks alike may still differ, as an item that nothing shows.
+  if (damage.empty() && list == _parts->drawn) return false;
   _parts->drawn = std::move(list);
   ++_parts->redraws;
   Display().Present(_parts->drawn, damage);

@@ -186,10 +186,6 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   return _cache.EndFrame();
 }
 
-// In software each item costs a copy, and a tile that flies over the board lies over scores of them that keep still.
-// Once the first three quarters of the list or more stay as they were in the last frame, those are drawn off the
-// screen, only where a frame needs them, and copied from there at once while they keep still; the rest is drawn over
-// that. A still screen, or a fade, has none. The picture is kept while they do.
 std::vector<Rect> Renderer::Regions(std::vector<Rect> damage) const {
   if (_leftOutAreas.empty() || !_cache.HadTimeToSpare()) return damage;
   auto late = Outside(_leftOutAreas, damage);
@@ -197,6 +193,10 @@ std::vector<Rect> Renderer::Regions(std::vector<Rect> damage) const {
   return damage;
 }
 
+// In software each item costs a copy, and a tile that flies over the board lies over scores of them that keep still.
+// Once the first three quarters of the list or more stay as they were in the last frame, those are drawn off the
+// screen, only where a frame needs them, and copied from there at once while they keep still; the rest is drawn over
+// that. A still screen, or a fade, has none. The picture is kept while they do.
 bool Renderer::PrepareUnderlay(const DrawList& list) {
   constexpr size_t kLeastBeneath = 32;
   // Those above are looked at in every frame, though most lie outside what it redraws.
@@ -242,9 +242,11 @@ void Renderer::CopyUnderlay(const DrawList& list, const Rect& region) {
       }
     }
     taken = Joined(std::move(taken));
-    if (!taken.empty() && TakeWindow(*picture.pixels, taken)) {
+    if (TakeWindow(*picture.pixels, taken)) {
       missing = Outside(std::move(missing), taken);
       drawn.insert(drawn.end(), taken.begin(), taken.end());
+    } else {
+      takeable.clear();
     }
   }
   // It is drawn over there.
@@ -469,16 +471,24 @@ bool Renderer::Covers(const DrawItem& item) {
 
 DrawItem Renderer::Unfaded(const DrawItem& item) const {
   DrawItem unfaded = item;
-  // As drawn: a fade that changes by less than a step changes nothing.
-  unfaded.color.a = static_cast<float>(ToSdl(UnfadedColor(item.color)).a) / 255;
+  unfaded.color = UnfadedAsDrawn(item.color);
   return unfaded;
+}
+
+Color Renderer::UnfadedAsDrawn(Color color) const {
+  // A fade that changes by less than a step changes nothing.
+  color.a = static_cast<float>(ToSdl(UnfadedColor(color)).a) / 255;
+  return color;
 }
 
 bool Renderer::Shows(const std::vector<DrawItem>& shows, const DrawList& list, size_t begin, size_t end) const {
   const auto first = list.items.begin() + static_cast<std::ptrdiff_t>(begin);
   const auto last = list.items.begin() + static_cast<std::ptrdiff_t>(end);
-  return std::ranges::equal(shows.begin(), shows.end(), first, last, {}, {},
-                            [&](const DrawItem& item) { return Unfaded(item); });
+  // As `Unfaded` would give them, without a copy of each.
+  return std::ranges::equal(shows.begin(), shows.end(), first, last, [&](const DrawItem& shown, const DrawItem& item) {
+    return shown.color == UnfadedAsDrawn(item.color) && shown.transform == item.transform && shown.clip == item.clip &&
+           shown.shape == item.shape;
+  });
 }
 
 std::vector<Rect> Renderer::Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end,

@@ -90,6 +90,7 @@ class Renderer {
   std::vector<Rect> Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, const OffScreen* base,
                           std::vector<Rect> also);
   DrawItem Unfaded(const DrawItem& item) const;
+  Color UnfadedAsDrawn(Color color) const;
   void DrawItems(const DrawList& list, size_t begin, size_t end);
   void FillBackground(Color background);
   void ClipToRegion();
