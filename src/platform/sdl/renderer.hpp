@@ -59,8 +59,8 @@ class Renderer {
   };
   // What lies still beneath a few items that change, as a tile flies over the board (see `PrepareUnderlay`).
   struct Underlay {
-    OffScreen picture;        // of the first items of the list, those that it `shows`
-    std::vector<Rect> drawn;      // where it is drawn, and sharp (whole pixels, y up)
+    OffScreen picture;           // of the first items of the list, those that it `shows`
+    std::vector<Rect> drawn;     // where it is drawn, and sharp (whole pixels, y up)
     std::vector<Rect> takeable;  // where the window shows its items as they are, and nothing over them
   };
 
