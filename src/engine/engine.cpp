@@ -122,7 +122,7 @@ bool Engine::Draw() {
   const auto damage = mornetta::Damage(_parts->drawn, list, [](std::string_view line, FontWeight weight) {
     return Display().MeasureText(line, weight);
   });
-  // What looks alike may still differ, as an item that nothing shows.
+  // A list that changed where nothing shows is still presented: the display compares each with the last it was given.
   if (damage.empty() && list == _parts->drawn) return false;
   _parts->drawn = std::move(list);
   ++_parts->redraws;
