@@ -348,16 +348,14 @@ void Renderer::Take(OffScreen& picture, const DrawList& list, size_t begin, size
   if (size != list.size) picture.pixels = WindowPicture(list.size);
   if (!picture.pixels) return;
   // A few rows at a time, so as not to hold a third copy of the window.
-  constexpr int kRows = 64;
-  std::vector<std::uint32_t> rows(static_cast<size_t>(list.size.x) * kRows);
-  const int pitch = list.size.x * 4;
-  for (int top = 0; top < list.size.y; top += kRows) {
-    const SDL_Rect part{0, top, list.size.x, std::min(kRows, list.size.y - top)};
-    if (SDL_RenderReadPixels(_sdl, &part, SDL_PIXELFORMAT_RGB888, rows.data(), pitch) != 0 ||
-        SDL_UpdateTexture(picture.pixels.get(), &part, rows.data(), pitch) != 0) {
-      picture.pixels.reset();
-      return;
-    }
+  constexpr float kRows = 64;
+  std::vector<Rect> bands;
+  for (float bottom = 0; bottom < _screen.height; bottom += kRows) {
+    bands.push_back({0, bottom, _screen.width, std::min(kRows, _screen.height - bottom)});
+  }
+  if (!TakeWindow(*picture.pixels, bands)) {
+    picture.pixels.reset();
+    return;
   }
   picture.shows.clear();
   std::ranges::transform(list.items.begin() + static_cast<std::ptrdiff_t>(begin),
