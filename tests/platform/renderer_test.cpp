@@ -289,6 +289,67 @@ TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
   }
 }
 
+// A soft glow has nothing that a raster of a few pixels more would show: drawn large, it is stretched smoothly from a
+// small one, and looks the same to within a level or two where it is brightest.
+TEST_F(RendererTest, ASoftPictureDrawnLargeIsStretchedFromASmallRasterThatLooksTheSame) {
+  constexpr int kLarge = 620;
+  const std::string glow = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui/glow.svg");
+  // The same without its mark.
+  const auto mark = glow.find(R"( data-soft=")");
+  ASSERT_NE(mark, std::string::npos);
+  const std::string sharp = glow.substr(0, mark) + glow.substr(glow.find('"', mark + 12) + 1);
+  const auto drawn = [&](const std::string& text, Color tint, std::int64_t& bytes) {
+    const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
+    DiskFiles(_folder.Path()).Write(_folder / name, text);
+    const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {256, 256}});
+    SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
+    const DrawList list{
+        {kLarge, kLarge}, 1, Color::Rgb(0x135762), {{DrawPicture{sprite, {0, 0, kLarge, kLarge}}, {}, tint}}};
+    // The second time with a tinted copy of its own.
+    for (int frame = 0; frame < 3; ++frame) canvas.Draw(list, Sharpness::Exact);
+    bytes = canvas.Cache().Bytes();
+    return canvas.Read().rgba;
+  };
+  // Faint as on the menu, and as bright as the game draws it. The way a tint is taken rounds apart by as much as two
+  // levels alone.
+  struct Case {
+    float alpha;
+    int worst;
+    double mean;
+  };
+  for (const auto [alpha, most, mean] : {Case{0.16F, 2, 0.15}, Case{0.25F, 2, 0.2}, Case{0.6F, 4, 0.35}}) {
+    std::int64_t softBytes = 0;
+    std::int64_t sharpBytes = 0;
+    const auto soft = drawn(glow, Color::Rgb(0xFFD54A, alpha), softBytes);
+    const auto whole = drawn(sharp, Color::Rgb(0xFFD54A, alpha), sharpBytes);
+    int worst = 0;
+    double total = 0;
+    for (size_t i = 0; i < soft.size(); ++i) {
+      worst = std::max(worst, std::abs(soft[i] - whole[i]));
+      total += std::abs(soft[i] - whole[i]);
+    }
+    EXPECT_LE(worst, most) << alpha;
+    EXPECT_LT(total / static_cast<double>(soft.size()), mean) << alpha;
+    EXPECT_LT(softBytes * 10, sharpBytes) << alpha;
+  }
+}
+
+// As a board fades in by its own alpha, each frame draws its tray in another colour: none of them is taken in, or each
+// would get a raster of its own, kept after the fade.
+TEST_F(RendererTest, ALargePictureThatFadesInIsRasterisedOnceAndHeldOnce) {
+  constexpr int kLarge = 400;
+  const auto white = Svg("large.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
+  SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
+  for (float alpha = 0.1F; alpha < 1.05F; alpha += 0.15F) {
+    const Color tint = Color::Rgb(0xFFFFFF, std::min(alpha, 1.0F));
+    canvas.Draw({{kLarge, kLarge}, 1, Color::Black(), {{DrawPicture{white, {0, 0, kLarge, kLarge}}, {}, tint}}},
+                Sharpness::Exact);
+  }
+  EXPECT_EQ(canvas.Cache().Rasterisations(), 1);
+  EXPECT_LT(canvas.Cache().Bytes(), 2 * 4 * kLarge * kLarge);
+  EXPECT_EQ(canvas.Read().rgba.at(((kLarge / 2) * kLarge + kLarge / 2) * 4), 255);
+}
+
 TEST_F(RendererTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
                                          <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",

@@ -243,10 +243,16 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       return;
     }
     ++_rasterisations;
+    // Made for the size it is shown at, though it has fewer pixels.
+    Vec2Int pixels = size;
+    if (const auto most = subject.kind == Subject::Kind::Whole ? SoftLimit(*subject.sprite) : std::nullopt;
+        most && std::max(size.x, size.y) > *most) {
+      pixels = Whole(Vec2(size) * (static_cast<float>(*most) / static_cast<float>(std::max(size.x, size.y))));
+    }
     if (_budget > Seconds::zero() && subject.kind == Subject::Kind::Whole && !subject.sprite->file.empty() &&
-        size.x * size.y > kLeastBandedArea) {
-      raster.pixels = NewSurface(size);
-      raster.missingRows = size.y;
+        pixels.x * pixels.y > kLeastBandedArea) {
+      raster.pixels = NewSurface(pixels);
+      raster.missingRows = pixels.y;
       return;
     }
     if (subject.kind == Subject::Kind::Text) {
@@ -254,7 +260,7 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       raster.pixels = std::move(line.pixels);
       raster.baseline = line.baseline;
     } else {
-      raster.pixels = Rasterise(*subject.sprite, size);
+      raster.pixels = Rasterise(*subject.sprite, pixels);
     }
   });
   if (raster.pixels) raster.size = SizeOf(*raster.pixels);

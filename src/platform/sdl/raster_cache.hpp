@@ -42,6 +42,9 @@ struct Raster {
   // `Renderer::Bake`).
   std::uint32_t baked = ~std::uint32_t{0};
   std::int64_t uploadedInFrame = 0;
+  // The colour that it was last drawn in, and the frame in which that began.
+  std::uint32_t drawnIn = ~std::uint32_t{0};
+  std::int64_t drawnInSince = 0;
   bool bakeable = true;
   bool settled = false;  // whether a large raster's colour is decided
   std::int64_t lastUsed = 0;
