@@ -1,3 +1,5 @@
+#include "platform/desktop/mixer_audio.hpp"
+
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -6,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/folders.hpp"
-#include "platform/desktop/mixer_audio.hpp"
 
 namespace mornetta {
 namespace {

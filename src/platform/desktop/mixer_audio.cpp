@@ -63,7 +63,7 @@ const Mixer* Library() {
     Mixer found{};
     find(found.openAudio, "Mix_OpenAudio");
     find(found.closeAudio, "Mix_CloseAudio");
-  find(found.querySpec, "Mix_QuerySpec");
+    find(found.querySpec, "Mix_QuerySpec");
     find(found.allocateChannels, "Mix_AllocateChannels");
     find(found.playing, "Mix_Playing");
     find(found.groupAvailable, "Mix_GroupAvailable");

@@ -17,8 +17,8 @@ namespace mornetta {
 
 // Plays sounds through SDL_mixer, and holds SDL's sound system only while sounds play: once up, it has threads that
 // wake many times a second (the device's, and ALSA's watch for new devices, ten times a second), even when silent.
-// Bringing it up and shutting it down take milliseconds, and shutting ALSA's down up to a tenth of a second, so both are
-// done off the frame. A sound that comes meanwhile waits for it.
+// Bringing it up and shutting it down take milliseconds, and shutting ALSA's down up to a tenth of a second, so both
+// are done off the frame. A sound that comes meanwhile waits for it.
 class MixerAudio : public IAudioDevice {
  public:
   using Clock = std::chrono::steady_clock;
@@ -73,7 +73,7 @@ class MixerAudio : public IAudioDevice {
   bool _warned = false;
   std::vector<Sound> _waiting;  // for the sound system to come up
   float _masterVolume = 1;
-  std::array<int, 3> _format{};  // of the device that the clips were converted for: rate, channels, samples
+  std::array<int, 3> _format{};           // of the device that the clips were converted for: rate, channels, samples
   std::array<int, kChannels> _sources{};  // of the sound that each channel last played
   std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> _clips;
 };
