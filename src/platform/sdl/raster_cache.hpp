@@ -39,7 +39,7 @@ struct Raster {
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
   // In software, the colour that a large raster has in its own texture, where copying is quickest (see
-  // `Renderer::Bake`).
+  // `TintedTextures::Bake`).
   std::uint32_t baked = ~std::uint32_t{0};
   std::int64_t uploadedInFrame = 0;
   // The colour that it was last drawn in, and the frame in which that began.
