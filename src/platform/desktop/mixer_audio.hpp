@@ -24,7 +24,7 @@ class MixerAudio : public IAudioDevice {
   using Clock = std::chrono::steady_clock;
 
   // How long the sound system stays up after the last sound ends, for the next one.
-  static constexpr Seconds kLinger = 1s;
+  static constexpr Seconds kLinger = 250ms;
 
   explicit MixerAudio(Seconds linger = kLinger);
   ~MixerAudio() override;
