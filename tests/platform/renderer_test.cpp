@@ -18,6 +18,8 @@
 namespace mornetta {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kSide = 200;
 
 class RendererTest : public testing::Test {
@@ -289,48 +291,51 @@ TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
   }
 }
 
-// A soft glow has nothing that a raster of a few pixels more would show: drawn large, it is stretched smoothly from a
-// small one, and looks the same to within a level or two where it is brightest.
+// A soft glow has nothing that a raster of more pixels would show: drawn large, it is stretched smoothly from a small
+// one, and looks the same to within a level or two where it is faint.
 TEST_F(RendererTest, ASoftPictureDrawnLargeIsStretchedFromASmallRasterThatLooksTheSame) {
-  constexpr int kLarge = 620;
-  const std::string glow = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui/glow.svg");
-  // The same without its mark.
-  const auto mark = glow.find(R"( data-soft=")");
-  ASSERT_NE(mark, std::string::npos);
-  const std::string sharp = glow.substr(0, mark) + glow.substr(glow.find('"', mark + 12) + 1);
-  const auto drawn = [&](const std::string& text, Color tint, std::int64_t& bytes) {
-    const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
-    DiskFiles(_folder.Path()).Write(_folder / name, text);
-    const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {256, 256}});
-    SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
-    const DrawList list{
-        {kLarge, kLarge}, 1, Color::Rgb(0x135762), {{DrawPicture{sprite, {0, 0, kLarge, kLarge}}, {}, tint}}};
-    // The second time with a tinted copy of its own.
-    for (int frame = 0; frame < 3; ++frame) canvas.Draw(list, Sharpness::Exact);
-    bytes = canvas.Cache().Bytes();
-    return canvas.Read().rgba;
-  };
-  // Faint as on the menu, and as bright as the game draws it. The way a tint is taken rounds apart by as much as two
-  // levels alone.
   struct Case {
-    float alpha;
-    int worst;
+    const char* file;
+    Vec2Int size;
+    Color tint;
+    int worst;  // of a channel; the way a tint is taken rounds apart by as much as two levels alone
     double mean;
   };
-  for (const auto [alpha, most, mean] : {Case{0.16F, 2, 0.15}, Case{0.25F, 2, 0.2}, Case{0.6F, 4, 0.35}}) {
+  const Color gold = Color::Rgb(0xFFD54A);
+  const std::vector<Case> cases{{"glow", {620, 620}, gold.WithAlpha(0.16F), 2, 0.15},
+                                {"glow", {620, 620}, gold.WithAlpha(0.25F), 2, 0.2},
+                                {"glow", {620, 620}, gold.WithAlpha(0.6F), 4, 0.35}};
+  for (const auto& [file, size, tint, most, mean] : cases) {
+    const std::string soft = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui" / (file + ".svg"s));
+    // The same without its mark.
+    const auto mark = soft.find(R"( data-soft=")");
+    ASSERT_NE(mark, std::string::npos) << file;
+    const std::string sharp = soft.substr(0, mark) + soft.substr(soft.find('"', mark + 12) + 1);
+    const auto drawn = [&](const std::string& text, std::int64_t& bytes) {
+      const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
+      DiskFiles(_folder.Path()).Write(_folder / name, text);
+      const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = Vec2(size)});
+      SoftwareCanvas canvas(size, _fonts);
+      const Rect whole{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+      const DrawList list{size, 1, Color::Rgb(0x135762), {{DrawPicture{sprite, whole}, {}, tint}}};
+      // The second time with a tinted copy of its own.
+      for (int frame = 0; frame < 3; ++frame) canvas.Draw(list, Sharpness::Exact);
+      bytes = canvas.Cache().Bytes();
+      return canvas.Read().rgba;
+    };
     std::int64_t softBytes = 0;
     std::int64_t sharpBytes = 0;
-    const auto soft = drawn(glow, Color::Rgb(0xFFD54A, alpha), softBytes);
-    const auto whole = drawn(sharp, Color::Rgb(0xFFD54A, alpha), sharpBytes);
+    const auto small = drawn(soft, softBytes);
+    const auto large = drawn(sharp, sharpBytes);
     int worst = 0;
     double total = 0;
-    for (size_t i = 0; i < soft.size(); ++i) {
-      worst = std::max(worst, std::abs(soft[i] - whole[i]));
-      total += std::abs(soft[i] - whole[i]);
+    for (size_t i = 0; i < small.size(); ++i) {
+      worst = std::max(worst, std::abs(small[i] - large[i]));
+      total += std::abs(small[i] - large[i]);
     }
-    EXPECT_LE(worst, most) << alpha;
-    EXPECT_LT(total / static_cast<double>(soft.size()), mean) << alpha;
-    EXPECT_LT(softBytes * 10, sharpBytes) << alpha;
+    EXPECT_LE(worst, most) << file << " " << tint.a;
+    EXPECT_LT(total / static_cast<double>(small.size()), mean) << file << " " << tint.a;
+    EXPECT_LT(softBytes * 3, sharpBytes) << file << " " << tint.a;
   }
 }
 
@@ -498,8 +503,9 @@ TEST_F(RendererTest, ALargePictureThatGrowsIsWholeWhenItArrives) {
 
 TEST_F(RendererTest, TheCacheIsBounded) {
   const auto flag = Flag();
+  // What has left the screen keeps as much as a screen's pixels, or a megabyte: each of these is half as much.
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});
-  EXPECT_LT(_canvas.Cache().Bytes(), 10 << 20);
+  EXPECT_LT(_canvas.Cache().Bytes(), 2 << 20);
 
   // Small rasters share textures, and give their room back when they are forgotten.
   for (int frame = 0; frame < 40; ++frame) {

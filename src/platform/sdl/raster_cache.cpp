@@ -24,9 +24,10 @@ constexpr int kBandArea = 64 * 1024;
 constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
-// Rasters that are not on the screen may take as much memory as this many screens.
-constexpr std::int64_t kSpareScreens = 2;
-constexpr std::int64_t kLeastSpareBytes = 4 << 20;
+// Rasters that are not on the screen may take as much memory as a screen's pixels: more raised the game's peak, on
+// the board, by the menu's pictures, which take a few frames to rasterise again.
+constexpr std::int64_t kSpareScreens = 1;
+constexpr std::int64_t kLeastSpareBytes = 1 << 20;
 // Of those, one that took longer to rasterise is kept as if it had been drawn this many frames later for each
 // millisecond, so that a large picture outlasts many lines of text.
 constexpr double kFramesPerMillisecond = 60;

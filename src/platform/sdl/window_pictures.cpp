@@ -66,14 +66,19 @@ void WindowPictures::Spare(SdlPtr<SDL_Texture> pixels) {
 }
 
 bool WindowPictures::TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts) {
+  // A few rows at a time, so as not to hold a third copy of the window.
+  constexpr int kRows = 64;
   std::vector<std::uint32_t> pixels;
   for (const Rect& part : parts) {
     const auto place = SnapEdges(part, _screen.height);
-    pixels.resize(static_cast<size_t>(place.w) * static_cast<size_t>(place.h));
     const int pitch = place.w * 4;
-    if (SDL_RenderReadPixels(_sdl, &place, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(&picture, &place, pixels.data(), pitch) != 0) {
-      return false;
+    for (int top = place.y; top < place.y + place.h; top += kRows) {
+      const SDL_Rect band{place.x, top, place.w, std::min(kRows, place.y + place.h - top)};
+      pixels.resize(static_cast<size_t>(band.w) * static_cast<size_t>(band.h));
+      if (SDL_RenderReadPixels(_sdl, &band, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch) != 0 ||
+          SDL_UpdateTexture(&picture, &band, pixels.data(), pitch) != 0) {
+        return false;
+      }
     }
   }
   return true;
@@ -135,13 +140,7 @@ void WindowPictures::Take(OffScreen& picture, const DrawList& list, size_t begin
   if (picture.pixels) SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &size.x, &size.y);
   if (size != list.size) picture.pixels = New(list.size);
   if (!picture.pixels) return;
-  // A few rows at a time, so as not to hold a third copy of the window.
-  constexpr float kRows = 64;
-  std::vector<Rect> bands;
-  for (float bottom = 0; bottom < _screen.height; bottom += kRows) {
-    bands.push_back({0, bottom, _screen.width, std::min(kRows, _screen.height - bottom)});
-  }
-  if (!TakeWindow(*picture.pixels, bands)) {
+  if (!TakeWindow(*picture.pixels, {_screen})) {
     picture.pixels.reset();
     return;
   }
