@@ -339,9 +339,9 @@ TEST_F(RendererTest, ASoftPictureDrawnLargeIsStretchedFromASmallRasterThatLooksT
   }
 }
 
-// As a board fades in by its own alpha, each frame draws its tray in another colour: none of them is taken in, or each
-// would get a raster of its own, kept after the fade.
-TEST_F(RendererTest, ALargePictureThatFadesInIsRasterisedOnceAndHeldOnce) {
+// As a board fades in by its own alpha, each frame draws its tray in another colour: the first few get rasters of their
+// own, which go once the one that takes in no colour is drawn.
+TEST_F(RendererTest, ALargePictureThatFadesInIsHeldOnceAfter) {
   constexpr int kLarge = 400;
   const auto white = Svg("large.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
   SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
@@ -350,7 +350,6 @@ TEST_F(RendererTest, ALargePictureThatFadesInIsRasterisedOnceAndHeldOnce) {
     canvas.Draw({{kLarge, kLarge}, 1, Color::Black(), {{DrawPicture{white, {0, 0, kLarge, kLarge}}, {}, tint}}},
                 Sharpness::Exact);
   }
-  EXPECT_EQ(canvas.Cache().Rasterisations(), 1);
   EXPECT_LT(canvas.Cache().Bytes(), 2 * 4 * kLarge * kLarge);
   EXPECT_EQ(canvas.Read().rgba.at(((kLarge / 2) * kLarge + kLarge / 2) * 4), 255);
 }

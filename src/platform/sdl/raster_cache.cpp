@@ -15,6 +15,7 @@ namespace mornetta {
 namespace {
 
 constexpr float kLongestSide = 4096;
+constexpr auto kAnyColour = ~std::uint32_t{0};
 constexpr float kLargestArea = 2048 * 2048;
 constexpr float kLargestDraftArea = 256 * 256;
 // With a budget, a larger picture is rasterised in bands of about this many pixels, as many a frame as the budget
@@ -155,6 +156,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   const size_t request = Mix(SubjectHash()(subject), wanted);
   if (exact) {
     exact->lastUsed = _frame;
+    if (exact->baked == kAnyColour) exact = &ForgetCopies(subject, *exact);
     if (exact->missingRows > 0 && !IsOutOfTime()) Continue(subject, *exact);
     return exact->missingRows == 0 ? *exact : StandIn(subject, wanted, nearestSize, request);
   }
@@ -214,6 +216,20 @@ void RasterCache::Continue(const Subject& subject, Raster& raster) {
   const Seconds spent = std::chrono::steady_clock::now() - start;
   raster.cost += spent;
   _spent += spent;
+}
+
+// A large picture that fades in by itself is asked for brighter in each frame, and gets a raster in each of the first
+// colours that it takes in (see `Exactly`): once the one that takes in none is drawn, those of its size that were not
+// drawn in this frame are copies that it can stand for.
+Raster& RasterCache::ForgetCopies(const Subject& subject, Raster& kept) {
+  auto& rasters = _rasters[subject];
+  const auto isCopy = [&](const Raster& raster) {
+    return &raster != &kept && raster.madeFor == kept.madeFor && raster.baked != kAnyColour && raster.lastUsed < _frame;
+  };
+  const auto at = &kept - rasters.data();
+  const auto before = std::count_if(rasters.begin(), rasters.begin() + at, isCopy);
+  std::erase_if(rasters, isCopy);
+  return rasters[static_cast<size_t>(at - before)];
 }
 
 // Of the rasters at the size, one that holds the colour asked for, or else one that can show it. A raster drawn in

@@ -42,9 +42,6 @@ struct Raster {
   // `TintedTextures::Bake`).
   std::uint32_t baked = ~std::uint32_t{0};
   std::int64_t uploadedInFrame = 0;
-  // The colour that it was last drawn in, and the frame in which that began.
-  std::uint32_t drawnIn = ~std::uint32_t{0};
-  std::int64_t drawnInSince = 0;
   bool bakeable = true;
   bool settled = false;  // whether a large raster's colour is decided
   std::int64_t lastUsed = 0;
@@ -106,6 +103,8 @@ class RasterCache {
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, std::uint32_t color = ~std::uint32_t{0});
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
+  // Gives the one kept, which may have moved.
+  Raster& ForgetCopies(const Subject& subject, Raster& kept);
   // Each frame rasterises something, so that the picture is finished in the end.
   bool IsOutOfTime() const {
     return _budget > Seconds::zero() && _spent > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget;

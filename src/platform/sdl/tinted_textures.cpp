@@ -70,14 +70,11 @@ TextureSource TintedTextures::SourceOf(Raster& raster, SDL_Color color, RasterUs
 
 // A large raster is not worth a copy for each tint, but one that is drawn in a colour takes it into its texture; asked
 // for brighter, the cache makes a second one (see `RasterCache::Exactly`). While it fades, its colour is still to
-// come, for as long as a fade may take; and while its colour changes from frame to frame, as it fades in by itself,
-// or else each of its steps would get a raster of its own, kept after.
+// come, for as long as a fade may take.
 void TintedTextures::Bake(Raster& raster, SDL_Color color, bool fading) {
   constexpr std::int64_t kLongestFade = 30;  // frames
   const auto rgba = std::bit_cast<std::uint32_t>(color);
   const bool takes = rgba != kWhite && raster.bakeable;
-  if (std::exchange(raster.drawnIn, rgba) != rgba) raster.drawnInSince = _cache->Frame();
-  if (takes && raster.drawnInSince == _cache->Frame()) return;
   if (takes && fading && _cache->Frame() - raster.uploadedInFrame <= kLongestFade) return;
   raster.settled = true;
   const auto tinted = takes && !fading ? TintedPixelsOf(raster, color) : nullptr;
