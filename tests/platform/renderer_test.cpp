@@ -621,11 +621,12 @@ TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   EXPECT_EQ(At(4, 4), "rgb");
 }
 
-TEST_F(RendererTest, ABrokenViewBoxIsNamedAndTheRestIsDrawn) {
+TEST_F(RendererTest, ABrokenRootTagIsNamedAndTheRestIsDrawn) {
   std::vector<std::string> log;
   const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
-  const std::array<std::pair<std::string, std::string>, 2> cases{
-      {{"words.svg", R"(viewBox="0 0 twenty 20")"}, {"open.svg", R"(viewBox="0 0 20 20>)"}}};
+  const std::array<std::pair<std::string, std::string>, 3> cases{{{"words.svg", R"(viewBox="0 0 twenty 20")"},
+                                                                  {"open.svg", R"(viewBox="0 0 20 20>)"},
+                                                                  {"soft.svg", R"(data-soft="many")"}}};
   for (const auto& [name, view] : cases) {
     SCOPED_TRACE(view);
     log.clear();
