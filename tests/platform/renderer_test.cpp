@@ -291,52 +291,56 @@ TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
   }
 }
 
-// A soft glow has nothing that a raster of more pixels would show: drawn large, it is stretched smoothly from a small
-// one, and looks the same to within a level or two where it is faint.
-TEST_F(RendererTest, ASoftPictureDrawnLargeIsStretchedFromASmallRasterThatLooksTheSame) {
-  struct Case {
-    const char* file;
-    Vec2Int size;
-    Color tint;
-    int worst;  // of a channel; the way a tint is taken rounds apart by as much as two levels alone
-    double mean;
-  };
-  const Color gold = Color::Rgb(0xFFD54A);
-  const std::vector<Case> cases{{"glow", {620, 620}, gold.WithAlpha(0.16F), 2, 0.15},
-                                {"glow", {620, 620}, gold.WithAlpha(0.25F), 2, 0.2},
-                                {"glow", {620, 620}, gold.WithAlpha(0.6F), 4, 0.35}};
-  for (const auto& [file, size, tint, most, mean] : cases) {
-    const std::string soft = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui" / (file + ".svg"s));
-    // The same without its mark.
-    const auto mark = soft.find(R"( data-soft=")");
-    ASSERT_NE(mark, std::string::npos) << file;
-    const std::string sharp = soft.substr(0, mark) + soft.substr(soft.find('"', mark + 12) + 1);
-    const auto drawn = [&](const std::string& text, std::int64_t& bytes) {
-      const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
-      DiskFiles(_folder.Path()).Write(_folder / name, text);
-      const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = Vec2(size)});
-      SoftwareCanvas canvas(size, _fonts);
-      const Rect whole{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-      const DrawList list{size, 1, Color::Rgb(0x135762), {{DrawPicture{sprite, whole}, {}, tint}}};
+// A faint glow has nothing that a raster of more pixels would show: drawn large, it is stretched from a small one, and
+// looks the same to within a few levels. Drawn brighter, it is rasterised whole.
+TEST_F(RendererTest, AFaintSoftPictureDrawnLargeIsStretchedFromASmallRasterThatLooksTheSame) {
+  constexpr int kLarge = 620;
+  const std::string soft = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui/glow.svg");
+  // The same without its mark.
+  const auto mark = soft.find(R"( data-soft=")");
+  ASSERT_NE(mark, std::string::npos);
+  const std::string sharp = soft.substr(0, mark) + soft.substr(soft.find('"', mark + 12) + 1);
+  // After the tints before it, in one canvas.
+  const auto drawn = [&](const std::string& text, std::vector<Color> tints, std::int64_t& bytes) {
+    const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
+    DiskFiles(_folder.Path()).Write(_folder / name, text);
+    const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {256, 256}});
+    SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
+    for (const Color tint : tints) {
+      const DrawList list{
+          {kLarge, kLarge}, 1, Color::Rgb(0x135762), {{DrawPicture{sprite, {0, 0, kLarge, kLarge}}, {}, tint}}};
       // The second time with a tinted copy of its own.
       for (int frame = 0; frame < 3; ++frame) canvas.Draw(list, Sharpness::Exact);
-      bytes = canvas.Cache().Bytes();
-      return canvas.Read().rgba;
-    };
+    }
+    bytes = canvas.Cache().Bytes();
+    return canvas.Read().rgba;
+  };
+  struct Case {
+    float alpha;  // as on the menu, the first screen, and a reward
+    int worst;    // of a channel; the way a tint is taken rounds apart by as much as two levels alone
+    double mean;
+    bool small;
+  };
+  for (const auto [alpha, most, mean, small] :
+       {Case{0.16F, 3, 0.4, true}, Case{0.25F, 3, 0.4, true}, Case{0.6F, 0, 0, false}}) {
     std::int64_t softBytes = 0;
     std::int64_t sharpBytes = 0;
-    const auto small = drawn(soft, softBytes);
-    const auto large = drawn(sharp, sharpBytes);
+    const auto stretched = drawn(soft, {Color::Rgb(0xFFD54A, alpha)}, softBytes);
+    const auto whole = drawn(sharp, {Color::Rgb(0xFFD54A, alpha)}, sharpBytes);
     int worst = 0;
     double total = 0;
-    for (size_t i = 0; i < small.size(); ++i) {
-      worst = std::max(worst, std::abs(small[i] - large[i]));
-      total += std::abs(small[i] - large[i]);
+    for (size_t i = 0; i < stretched.size(); ++i) {
+      worst = std::max(worst, std::abs(stretched[i] - whole[i]));
+      total += std::abs(stretched[i] - whole[i]);
     }
-    EXPECT_LE(worst, most) << file << " " << tint.a;
-    EXPECT_LT(total / static_cast<double>(small.size()), mean) << file << " " << tint.a;
-    EXPECT_LT(softBytes * 3, sharpBytes) << file << " " << tint.a;
+    EXPECT_LE(worst, most) << alpha;
+    EXPECT_LE(total / static_cast<double>(stretched.size()), mean) << alpha;
+    EXPECT_EQ(softBytes * 10 < sharpBytes, small) << alpha;
   }
+  // Faint, and then bright: the small raster does not stand in.
+  std::int64_t bytes = 0;
+  EXPECT_EQ(drawn(soft, {Color::Rgb(0xFFD54A, 0.16F), Color::Rgb(0xFFD54A, 0.6F)}, bytes),
+            drawn(sharp, {Color::Rgb(0xFFD54A, 0.6F)}, bytes));
 }
 
 // As a board fades in by its own alpha, each frame draws its tray in another colour: the first few get rasters of their

@@ -192,7 +192,12 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
   if (placement.clockwise == 0 && placement.flip == 0) {
     // A shared page keeps one way of blending, so that the copies from it go together.
     if (raster.opaque && color.a >= 1 && !source) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // In software SDL stretches smoothly into a copy of the target's size first, and blends that, which costs twice a
+    // plain copy; a soft raster's steps are faint enough unsmoothed.
+    const bool rough = raster.soft && _inSoftware;
+    if (rough) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyF(_sdl, texture, source, &target);
+    if (rough) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   } else {
     // SDL turns a picture in software by making a turned copy of it first, in every frame, which with smoothing costs
     // several times a plain copy. A large one is turned unsmoothed: such are soft backdrops, as rays behind a reward.

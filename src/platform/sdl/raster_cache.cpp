@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kLongestSide = 4096;
 constexpr auto kAnyColour = ~std::uint32_t{0};
+// A soft picture drawn with at most this alpha (of 255) is rasterised with as few pixels as its look needs: its steps,
+// stretched, are then within a level or two. Drawn brighter, it gets a raster of its whole size.
+constexpr std::uint32_t kFaintest = 77;
 constexpr float kLargestArea = 2048 * 2048;
 constexpr float kLargestDraftArea = 256 * 256;
 // With a budget, a larger picture is rasterised in bands of about this many pixels, as many a frame as the budget
@@ -125,6 +128,7 @@ Raster& RasterCache::Find(const DrawText& text, float scale) {
 }
 
 bool RasterCache::CanShow(const Raster& raster, std::uint32_t color) {
+  if (raster.soft && (color >> 24) > kFaintest) return false;
   for (int shift = 0; shift < 32; shift += 8) {
     if (((color >> shift) & 0xFF) > ((raster.baked >> shift) & 0xFF)) return false;
   }
@@ -262,9 +266,11 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
     ++_rasterisations;
     // Made for the size it is shown at, though it has fewer pixels.
     Vec2Int pixels = size;
+    const bool faint = (_color >> 24) <= kFaintest;
     if (const auto most = subject.kind == Subject::Kind::Whole ? SoftLimit(*subject.sprite) : std::nullopt;
-        most && std::max(size.x, size.y) > *most) {
+        most && faint && std::max(size.x, size.y) > *most) {
       pixels = Whole(Vec2(size) * (static_cast<float>(*most) / static_cast<float>(std::max(size.x, size.y))));
+      raster.soft = true;
     }
     if (_budget > Seconds::zero() && subject.kind == Subject::Kind::Whole && !subject.sprite->file.empty() &&
         pixels.x * pixels.y > kLeastBandedArea) {

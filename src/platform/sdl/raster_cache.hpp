@@ -44,6 +44,7 @@ struct Raster {
   std::int64_t uploadedInFrame = 0;
   bool bakeable = true;
   bool settled = false;  // whether a large raster's colour is decided
+  bool soft = false;     // with fewer pixels than it is made for, for faint colours alone (see `SoftLimit`)
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
@@ -70,7 +71,8 @@ class RasterCache {
   Raster& Find(const DrawText& text, float scale);
 
   std::int64_t Frame() const { return _frame; }
-  // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in.
+  // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in, nor than faint
+  // where it is soft.
   static bool CanShow(const Raster& raster, std::uint32_t color);
   // Whether the raster that `Find` gave last stands in for one of another size.
   bool GaveStandIn() const { return _gaveStandIn; }
