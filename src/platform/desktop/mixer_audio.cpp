@@ -83,14 +83,7 @@ const Mixer* Library() {
 // Only called once the library is loaded.
 const Mixer& Mix() { return *Library(); }
 
-// The sleeping loop, for what waits for the thread.
-void WakeTheLoop() {
-  SDL_Event event{};
-  event.type = SDL_USEREVENT;
-  SDL_PushEvent(&event);
-}
-
-// On a thread of its own. Gives why there is no sound.
+// Gives why there is no sound.
 std::optional<std::string> BringUp() {
   std::optional<std::string> failure;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -99,16 +92,26 @@ std::optional<std::string> BringUp() {
     failure = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  WakeTheLoop();
   return failure;
 }
 
-// On a thread of its own, as ALSA's watch for new devices is waited for.
 std::optional<std::string> ShutDown() {
   Mix().closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  WakeTheLoop();
   return std::nullopt;
+}
+
+// On a thread of its own, which wakes the sleeping loop once it is done, for what waits for it. SDL keeps its error
+// text for each thread until told to let it go.
+std::future<std::optional<std::string>> Apart(std::optional<std::string> (*work)()) {
+  return std::async(std::launch::async, [work] {
+    auto result = work();
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    SDL_TLSCleanup();
+    return result;
+  });
 }
 
 }  // namespace
@@ -144,7 +147,8 @@ std::optional<Seconds> MixerAudio::Update() {
   // A loop, or a sound that the mixer still plays out.
   if (Mix().playing(-1) > 0) return kSoundCheck;
   _state = State::Stopping;
-  _change = std::async(std::launch::async, ShutDown);
+  // ALSA's watch for new devices is waited for, up to a tenth of a second.
+  _change = Apart(ShutDown);
   return std::nullopt;
 }
 
@@ -156,7 +160,7 @@ void MixerAudio::Start() {
     return;
   }
   _state = State::Starting;
-  _change = std::async(std::launch::async, BringUp);
+  _change = Apart(BringUp);
 }
 
 void MixerAudio::Settle() {
