@@ -73,27 +73,34 @@ void ItemPainter::DrawItems(const DrawList& list, size_t begin, size_t end, cons
     const auto& item = list.items[index];
     if (ToSdl(UnfadedColor(item.color, pass.unfade)).a == 0) continue;
     while (fade != list.fades.end() && fade->end <= index) ++fade;
-    const RasterUse use{
-        .fading = pass.unfade == 1 && fade != list.fades.end() && fade->begin <= index && fade->alpha < 1,
-        .once = pass.once};
+    const bool inFade = fade != list.fades.end() && fade->begin <= index && fade->alpha < 1;
+    const RasterUse use{.fading = pass.unfade == 1 && inFade, .once = pass.once};
     if (const Rect clip = item.clip ? item.clip->Intersection(pass.region) : pass.region; clip != visible) {
       const auto pixels = SnapEdges(clip, _screen.height);
       visible = SDL_RectEmpty(&pixels) ? Rect() : clip;
       SDL_RenderSetClipRect(_sdl, &pixels);
     }
-    if (!visible.IsEmpty()) std::visit([&](const auto& shape) { Draw(shape, item, visible, pass, use); }, item.shape);
+    // Its own alpha, once its fade has ended.
+    const float alpha = UnfadedColor(item.color, pass.unfade).a / (use.fading ? fade->alpha : 1);
+    if (visible.IsEmpty()) continue;
+    if (const auto* picture = std::get_if<DrawPicture>(&item.shape)) {
+      Draw(*picture, item, visible, pass, use, alpha);
+    } else {
+      Draw(std::get<DrawText>(item.shape), item, visible, pass, use);
+    }
   }
 }
 
 void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass,
-                       RasterUse use) {
+                       RasterUse use, float ownAlpha) {
   // Most items lie outside what is redrawn, so that is asked first.
   if (item.transform.Bounds(picture.rect).Intersection(visible).IsEmpty()) return;
   const Placement placement(picture.rect, item.transform);
   if (!IsDrawable(placement.size)) return;
   if (!picture.sprite) return Fill(picture.rect, item, pass);
   const Color color = UnfadedColor(item.color, pass.unfade);
-  auto& raster = _cache->Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)));
+  auto& raster = _cache->Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)),
+                              std::bit_cast<std::uint32_t>(ToSdl(color.WithAlpha(ownAlpha))));
   if (_cache->GaveStandIn()) _stretched.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
   if (_cache->IsLeftOut(raster)) _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
   Copy(raster, placement, color, use);

@@ -42,8 +42,9 @@ class ItemPainter {
  private:
   struct Placement;
 
-  void Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass,
-            RasterUse use);
+  // `ownAlpha`: the item's, once its fade has ended.
+  void Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use,
+            float ownAlpha);
   void Draw(const DrawText& text, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use);
   void Fill(const Rect& rect, const DrawItem& item, const PaintPass& pass);
   void Wash(const SDL_Rect& pixels, SDL_Color color);

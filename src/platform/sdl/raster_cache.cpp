@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kLongestSide = 4096;
 constexpr auto kAnyColour = ~std::uint32_t{0};
-// A soft picture drawn with at most this alpha (of 255) is rasterised with as few pixels as its look needs: its steps,
-// stretched, are then within a level or two. Drawn brighter, it gets a raster of its whole size.
+// A soft picture drawn for good with at most this alpha (of 255) is rasterised with as few pixels as its look needs:
+// its steps, stretched, are then within a few levels. Drawn brighter, as it will be once it has faded in, it gets a
+// raster of its whole size.
 constexpr std::uint32_t kFaintest = 77;
 constexpr float kLargestArea = 2048 * 2048;
 constexpr float kLargestDraftArea = 256 * 256;
@@ -114,13 +115,15 @@ RasterCache::Subject RasterCache::SubjectOf(const DrawText& text) {
   return {.kind = Subject::Kind::Text, .line = text.line, .weight = text.weight};
 }
 
-Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color) {
+Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color, std::uint32_t settled) {
+  _faint = (settled >> 24) <= kFaintest && (color >> 24) <= kFaintest;
   const Vec2 units = glm::abs(picture.rect.Size());
   return Choose(SubjectOf(picture), Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea),
                 color);
 }
 
 Raster& RasterCache::Find(const DrawText& text, float scale) {
+  _faint = false;
   const auto em = [&](float pixelsPerUnit) {
     return Vec2(std::min(text.size * pixelsPerUnit * Fonts::kStepsPerPixel, kLargestEm));
   };
@@ -266,9 +269,8 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
     ++_rasterisations;
     // Made for the size it is shown at, though it has fewer pixels.
     Vec2Int pixels = size;
-    const bool faint = (_color >> 24) <= kFaintest;
     if (const auto most = subject.kind == Subject::Kind::Whole ? SoftLimit(*subject.sprite) : std::nullopt;
-        most && faint && std::max(size.x, size.y) > *most) {
+        most && _faint && std::max(size.x, size.y) > *most) {
       pixels = Whole(Vec2(size) * (static_cast<float>(*most) / static_cast<float>(std::max(size.x, size.y))));
       raster.soft = true;
     }

@@ -67,7 +67,10 @@ class RasterCache {
 
   // `scale` is in pixels to the unit, along each axis.
   // `color`: what it is to be drawn in, which a raster that has taken another colour into its pixels may not show.
-  Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
+  // `settled`: the colour it will have once its fade has ended, which where faint lets a soft picture be rasterised
+  // small.
+  Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0},
+               std::uint32_t settled = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
 
   std::int64_t Frame() const { return _frame; }
@@ -127,6 +130,7 @@ class RasterCache {
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
   std::uint32_t _color = ~std::uint32_t{0};  // of what is being looked up
+  bool _faint = false;                       // of what is being looked up
   int _rasterisations = 0;
   bool _gaveStandIn = false;
   bool _hadTimeToSpare = true;
