@@ -341,6 +341,12 @@ TEST_F(RendererTest, AFaintSoftPictureDrawnLargeIsStretchedFromASmallRasterThatL
   std::int64_t bytes = 0;
   EXPECT_EQ(drawn(soft, {Color::Rgb(0xFFD54A, 0.16F), Color::Rgb(0xFFD54A, 0.6F)}, bytes),
             drawn(sharp, {Color::Rgb(0xFFD54A, 0.6F)}, bytes));
+  // A mark that is not a number is named.
+  std::vector<std::string> log;
+  const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  drawn(soft.substr(0, mark) + R"( data-soft="many")" + soft.substr(soft.find('"', mark + 12) + 1),
+        {Color::Rgb(0xFFD54A, 0.16F)}, bytes);
+  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("data-soft")));
 }
 
 // As a board fades in by its own alpha, each frame draws its tray in another colour: the first few get rasters of their
@@ -625,12 +631,11 @@ TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   EXPECT_EQ(At(4, 4), "rgb");
 }
 
-TEST_F(RendererTest, ABrokenRootTagIsNamedAndTheRestIsDrawn) {
+TEST_F(RendererTest, ABrokenViewBoxIsNamedAndTheRestIsDrawn) {
   std::vector<std::string> log;
   const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
-  const std::array<std::pair<std::string, std::string>, 3> cases{{{"words.svg", R"(viewBox="0 0 twenty 20")"},
-                                                                  {"open.svg", R"(viewBox="0 0 20 20>)"},
-                                                                  {"soft.svg", R"(data-soft="many")"}}};
+  const std::array<std::pair<std::string, std::string>, 2> cases{
+      {{"words.svg", R"(viewBox="0 0 twenty 20")"}, {"open.svg", R"(viewBox="0 0 20 20>)"}}};
   for (const auto& [name, view] : cases) {
     SCOPED_TRACE(view);
     log.clear();

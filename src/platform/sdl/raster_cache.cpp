@@ -20,6 +20,9 @@ constexpr auto kAnyColour = ~std::uint32_t{0};
 // its steps, stretched, are then within a few levels. Drawn brighter, as it will be once it has faded in, it gets a
 // raster of its whole size.
 constexpr std::uint32_t kFaintest = 77;
+// Stretched, a raster is copied through a picture of the size it is drawn at, which costs a smaller one more than its
+// memory is worth: a shop holds a dozen glows.
+constexpr int kLeastSoftArea = 512 * 512;
 constexpr float kLargestArea = 2048 * 2048;
 constexpr float kLargestDraftArea = 256 * 256;
 // With a budget, a larger picture is rasterised in bands of about this many pixels, as many a frame as the budget
@@ -269,8 +272,9 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
     ++_rasterisations;
     // Made for the size it is shown at, though it has fewer pixels.
     Vec2Int pixels = size;
-    if (const auto most = subject.kind == Subject::Kind::Whole ? SoftLimit(*subject.sprite) : std::nullopt;
-        most && _faint && std::max(size.x, size.y) > *most) {
+    const bool mayBeSoft = subject.kind == Subject::Kind::Whole && _faint && size.x * size.y > kLeastSoftArea;
+    if (const auto most = mayBeSoft ? SoftLimit(*subject.sprite) : std::nullopt;
+        most && std::max(size.x, size.y) > *most) {
       pixels = Whole(Vec2(size) * (static_cast<float>(*most) / static_cast<float>(std::max(size.x, size.y))));
       raster.soft = true;
     }
