@@ -26,19 +26,25 @@ class TutorialTest : public PlayTest {
   }
 };
 
-enum class Road { Menu, Restart, Settings };
+enum class Road { Menu, Restart, Settings, Kill };
 
 // However the player leaves the level once its steps are over, it comes back as it was left, without them; its win
 // completes the tutorial, counts the first level once, and the next start leads to the menu.
 TEST_F(TutorialTest, LeftAfterItsStepsItIsFinishedWhereThePlayerLeftIt) {
-  for (const Road road : {Road::Menu, Road::Restart, Road::Settings}) {
+  for (const Road road : {Road::Menu, Road::Restart, Road::Settings, Road::Kill}) {
     SCOPED_TRACE(fmt::format("road {}", static_cast<int>(road)));
     std::filesystem::remove_all(folders.Data());
     Start();
     PlayTutorialSteps();
-    SolveWord();
+    if (road != Road::Kill) SolveWord();
     const auto left = WordsLeft();
-    if (road == Road::Settings) {
+    if (road == Road::Kill) {
+      Wait(1s);
+      Kill();
+      Start();
+      WaitForScreen("MainMenu");
+      Press("ContinueGame");
+    } else if (road == Road::Settings) {
       Press("GoToSettings");
       Wait(1s);
       Back();

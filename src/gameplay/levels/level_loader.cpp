@@ -30,7 +30,10 @@ void LevelLoader::Initialize() {
   _subscriptions += _signalBus.Subscribe<SwapCellsFinished>(this, &LevelLoader::RequestStoring);
   _subscriptions += _signalBus.Subscribe<BoosterApplied>(this, &LevelLoader::OnBoosterApplied);
   _subscriptions += _signalBus.Subscribe<TutorialStarted>([this] { _isGuiding = true; });
-  _subscriptions += _signalBus.Subscribe<TutorialStepsShowed>([this] { _isGuiding = false; });
+  _subscriptions += _signalBus.Subscribe<TutorialStepsShowed>([this] {
+    _isGuiding = false;
+    RequestStoring();
+  });
   _subscriptions += _signalBus.Subscribe<GrantLives>(this, &LevelLoader::OnGrantLives);
   _subscriptions += _signalBus.Subscribe<PauseDialogShown>(this, &LevelLoader::StopTimeTracking);
   _subscriptions += _signalBus.Subscribe<PauseDialogClosed>(this, &LevelLoader::StartTimeTracking);
