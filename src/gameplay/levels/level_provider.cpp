@@ -58,16 +58,38 @@ void LevelProvider::CheckSequences() {
 
 LevelInfo LevelProvider::GetLevelAt(int index, LevelType levelType) const {
   if (!_sequencesByLevelType.contains(levelType)) throw ArgumentException(NoSequence(levelType), "levelType");
-  const auto& sequence = GetLevelSequence(levelType);
-  const int position = sequence.PositionOf(index);
-  for (int skipped = 0; skipped < sequence.Count(); ++skipped) {
-    const auto levelId = sequence.GetLevelId((position + skipped) % sequence.Count());
-    if (auto level = _levelDatabase.TryGetLevelInfo(levelId)) return std::move(*level);
-    if (skipped > 0) continue;  // one line, however long the gap
-    Console::LogError(
-        fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'.", sequence.RemoteKey(), levelId));
+  return GetLevelById(PlayableEntryAt(index, levelType).LevelId);
+}
+
+std::vector<const LevelSequenceEntry*> LevelProvider::PlayableEntries(const LevelSequence& sequence) const {
+  sequence.RequireEntries();
+  const auto& entries = sequence.CurrentLevelSequenceRemoteConfigData().Entries;
+  std::vector<const LevelSequenceEntry*> playable;
+  playable.reserve(entries.size());
+  for (const auto& entry : entries) {
+    if (HasLevel(entry.LevelId)) {
+      playable.push_back(&entry);
+    } else if (_reportedUnknownLevels.insert(fmt::format("{}/{}", sequence.RemoteKey(), entry.LevelId)).second) {
+      Console::LogError(
+          fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'. It is passed over.",
+                      sequence.RemoteKey(), entry.LevelId));
+    }
   }
-  throw KeyNotFoundException(fmt::format("The database has no level of the sequence '{}'.", sequence.RemoteKey()));
+  return playable;
+}
+
+const LevelSequenceEntry& LevelProvider::PlayableEntryAt(int index, LevelType levelType) const {
+  const auto& sequence = GetLevelSequence(levelType);
+  const auto playable = PlayableEntries(sequence);
+  if (playable.empty()) {
+    throw KeyNotFoundException(fmt::format("The database has no level of the sequence '{}'.", sequence.RemoteKey()));
+  }
+  return *playable[static_cast<std::size_t>(sequence.PositionOf(index, static_cast<int>(playable.size())))];
+}
+
+int LevelProvider::CountPlayable(LevelType levelType) const {
+  const auto& sequence = GetLevelSequence(levelType);
+  return sequence.Count() == 0 ? 0 : static_cast<int>(PlayableEntries(sequence).size());
 }
 
 LevelInfo LevelProvider::GetLevelById(std::string_view levelId) const {
@@ -94,7 +116,7 @@ bool LevelProvider::IsRareLevelExpected(int levelIndex) const {
 }
 
 bool LevelProvider::IsHardLevel(int levelIndex, LevelType levelType) const {
-  return _levelsConfig.IsHardLevelsEnabled() && GetLevelSequence(levelType).IsHardLevel(levelIndex);
+  return _levelsConfig.IsHardLevelsEnabled() && PlayableEntryAt(levelIndex, levelType).IsHard;
 }
 
 const LevelSequence& LevelProvider::GetLevelSequence(LevelType levelType) const {
@@ -109,7 +131,7 @@ std::string LevelProvider::GetBalanceVersion(LevelType levelType) const {
 
 bool LevelProvider::IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const {
   const int index = levelType == LevelType::Rare ? rareLevelIndex : levelIndex;
-  return _sequencesByLevelType.contains(levelType) && index >= GetLevelSequence(levelType).Count();
+  return _sequencesByLevelType.contains(levelType) && index >= CountPlayable(levelType);
 }
 
 }  // namespace mornetta
