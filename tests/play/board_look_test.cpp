@@ -10,13 +10,16 @@
 #include "engine/json/json.hpp"
 #include "engine/ports/display.hpp"
 #include "engine/signals/signal_bus.hpp"
+#include "engine/ui/text.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/ui/kit/theme.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/board/board.hpp"
+#include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_info.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "play/play_fixture.hpp"
 
@@ -75,6 +78,11 @@ double Luminance(const Rgb& color) {
   return 0.2126 * ToLinear(color[0]) + 0.7152 * ToLinear(color[1]) + 0.0722 * ToLinear(color[2]);
 }
 
+double Contrast(const Rgb& one, const Rgb& other) {
+  const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+  return (light + 0.05) / (dark + 0.05);
+}
+
 class Picture {
  public:
   explicit Picture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
@@ -104,6 +112,26 @@ class Picture {
     return median;
   }
 
+  // The middle colour of the disc that a rectangle frames, ink and all.
+  Rgb Disc(const Rect& rect) const {
+    std::array<std::vector<double>, 3> channels;
+    const Vec2 centre = rect.Center();
+    for (int y = int(rect.y); y < int(rect.Max().y); ++y) {
+      for (int x = int(rect.x); x < int(rect.Max().x); ++x) {
+        if (std::hypot(float(x) + 0.5F - centre.x, float(y) + 0.5F - centre.y) > 0.4F * rect.width) continue;
+        const Rgb pixel = At(x, y);
+        for (int c = 0; c < 3; ++c) channels[c].push_back(pixel[c]);
+      }
+    }
+    Rgb median{};
+    for (int c = 0; c < 3; ++c) {
+      auto& values = channels[c];
+      std::ranges::nth_element(values, values.begin() + values.size() / 2);
+      median[c] = values.at(values.size() / 2);
+    }
+    return median;
+  }
+
   // The share of the pixels of two equal rectangles whose lightness differs by more than a quarter.
   double LightnessDifference(const Rect& one, const Rect& other) const {
     int differing = 0, all = 0;
@@ -124,6 +152,15 @@ class Picture {
 // The face of a tile: within its square, below the mark and above the letters' descent.
 Rect Face(const Rect& tile) {
   return {tile.x + 0.1F * tile.width, tile.y + 0.08F * tile.height, 0.8F * tile.width, 0.7F * tile.height};
+}
+
+// Whether a point lies on the rounded face of a tile rather than on the ground beyond its corners.
+bool OnFace(const Rect& tile, Vec2 point) {
+  const float inset = 0.06F * tile.width, radius = 0.18F * tile.width;
+  const Rect face{tile.x + inset, tile.y + inset, tile.width - 2 * inset, tile.height - 2 * inset};
+  const Vec2 nearest{std::clamp(point.x, face.x + radius, face.Max().x - radius),
+                     std::clamp(point.y, face.y + radius, face.Max().y - radius)};
+  return std::hypot(point.x - nearest.x, point.y - nearest.y) <= radius;
 }
 
 void ExpectApart(const std::map<std::string, Rgb>& colors) {
@@ -163,6 +200,11 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
   const auto& board = Resolve<Board>();
   std::map<std::string, Rgb> tiles;
   std::map<int, Rect> marks;
+  for (const auto& cell : board.Cells()) {
+    if (cell->IsLocked() && !cell->IsHighlighted() && !tiles.contains("locked tile")) {
+      tiles["locked tile"] = picture.Ground(Face(FromTop(board.TryGetCellViewByCell(cell)->GetNode())));
+    }
+  }
   for (const auto& cell : board.Model().GetNonBlockedCells()) {
     const int order = cell->HighlightOrder();
     const std::string name = order == 0 ? "plain tile" : "hint " + std::to_string(order);
@@ -174,7 +216,7 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
     EXPECT_EQ(mark->IsActiveInHierarchy(), order > 0) << name;
     if (order > 0) marks[order] = FromTop(*mark);
   }
-  ASSERT_EQ(tiles.size(), 4U) << "a plain tile and three hints";
+  ASSERT_EQ(tiles.size(), 5U) << "a plain tile, a locked one and three hints";
   ExpectApart(tiles);
 
   std::map<std::string, Rgb> clues;
@@ -188,6 +230,35 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
   for (const auto& [one, other] : {std::pair{1, 2}, {1, 3}, {2, 3}}) {
     EXPECT_GT(picture.LightnessDifference(marks.at(one), marks.at(other)), 0.05) << one << " and " << other;
   }
+}
+
+// At the height of the blink of a wrong word and of the flash of a right one, in the dock.
+TEST_F(BoardLook, RightAndWrongStayApartForEveryEyeAndTheirSignsStandOut) {
+  StartAtLevel(20);
+  EnterLevel();
+  const auto feedback = [&](std::string_view syllables, std::string_view sign) {
+    DockTiles(syllables);
+    Wait(0.5s);
+    PressSubmit();
+    Wait(0.25s);
+    const Picture picture(GetEngine().Snapshot());
+    const ScreenView screen = Look();
+    const NodeView* marked = screen.Find(sign);
+    if (!marked) throw Exception(fmt::format("No {}", sign));
+    const Node* tile = marked->node->Parent();
+    while (tile && !tile->Get<CellDragView>()) tile = tile->Parent();
+    EXPECT_TRUE(tile) << sign;
+    const Rgb ground = picture.Ground(Face(FromTop(*tile)));
+    EXPECT_GE(Contrast(picture.Disc(FromTop(*marked->node)), ground), 3) << sign;
+    WaitUntil([&] { return !Resolve<Dock>().IsTurnInProgress(); }, "the turn to end");
+    return ground;
+  };
+  const auto word = Resolve<Dock>().IssuedWords().front();
+  std::map<std::string, Rgb> looks;
+  looks["wrong"] = feedback(word->Syllables().front().ToString(), "Mistaken Sign");
+  Wait(2s);
+  looks["right"] = feedback(word->GetSyllablesWord(), "Guessed Sign");
+  ExpectApart(looks);
 }
 
 // Every syllable of the shipped levels fits its tile at a size that can be read: the board of each side is laid
@@ -225,6 +296,97 @@ TEST_F(BoardLook, TheWidestSyllablesFitTheirTilesAtTheSmallestTextSize) {
     EXPECT_FALSE(tile->clipped);
     const float unitsPerPixel = 1080.0F / static_cast<float>(GetEngine().display.size.x);
     EXPECT_GE(std::round(tile->textSize * unitsPerPixel), Theme::kSmallestTextSize) << side;
+  }
+}
+
+// Boards of each side whose free tiles, every one hinted, carry the shipped syllables of that side that end in a tall
+// letter, from the widest, which shrink, to the shortest, which stand tallest: at each size of window the letters keep
+// clear of the mark. Letters are the pixels nearer the ink than the tile in lightness; the mark is the disc that its
+// node frames.
+TEST_F(BoardLook, HintMarksKeepClearOfTheLettersAtEverySize) {
+  StartAtLevel(20);
+  std::map<int, std::map<float, std::string, std::greater<>>> tallEnded;
+  for (const char* file :
+       {"Level Database EN", "Level Database ES", "Rare Level Database EN", "Rare Level Database ES"}) {
+    const std::string text = Assets().Text(fmt::format("levels/{}.json", file));
+    for (const auto item : Json::SplitItems(text)) {
+      const auto level = LevelInfoFactory::TryCreate(Json::Parse(item));
+      if (!level) continue;
+      for (const auto& layer : level->Syllables()) {
+        for (const auto& syllable : layer) {
+          const std::string letters = syllable.ToString();
+          if (std::string_view("bdfhijklt").find(letters.back()) == std::string_view::npos) continue;
+          tallEnded[level->Size()][Display().MeasureText(letters, FontWeight::Bold)] = letters;
+        }
+      }
+    }
+  }
+  ASSERT_EQ(tallEnded.size(), 5U);
+  for (const auto& [side, byWidth] : tallEnded) {
+    for (int board = 0; board < 2; ++board) {
+      const std::vector<std::string> candidates = [&] {
+        std::vector<std::string> all;
+        for (const auto& entry : byWidth) all.push_back(entry.second);
+        return all;
+      }();
+      // The border's tiles are free; those within are hemmed in, and hold a filler.
+      std::vector<Syllable> tiles;
+      const int border = 4 * (side - 1);
+      for (int y = 0, next = board; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          const bool onBorder = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+          const auto at = static_cast<std::size_t>(next) * candidates.size() / static_cast<std::size_t>(2 * border);
+          tiles.emplace_back(onBorder ? candidates.at(at) : "a");
+          if (onBorder) next += 2;
+        }
+      }
+      std::vector<Word> words;
+      for (std::size_t first = 0; first + 1 < tiles.size(); first += 2) {
+        const bool last = first + 3 == tiles.size();
+        words.emplace_back(std::vector<Syllable>(tiles.begin() + first, tiles.begin() + first + (last ? 3 : 2)),
+                           "Clue");
+        if (last) break;
+      }
+      Resolve<AppCore>().GoToGame(LoadedLevelInfo::StandardLevel(1, {"widest", {tiles}, words}, nullptr, false));
+      Wait(1s);
+      auto& tileBoard = Resolve<Board>();
+      for (int index = 0; const auto& cell : tileBoard.Cells()) cell->SetHighlightOrder(1 + index++ % 3);
+      Wait(1.5s);
+      for (const Vec2Int window : {Vec2Int{360, 640}, Vec2Int{540, 960}, Vec2Int{1080, 1920}}) {
+        GetEngine().display.size = window;
+        GetEngine().RunFrames(2);
+        const Picture picture(GetEngine().Snapshot());
+        // A locked tile lays its letters out as a free one does, on a ground too dark to tell them from it.
+        for (const auto& cell : tileBoard.Model().GetNonBlockedCells()) {
+          const Node& view = tileBoard.TryGetCellViewByCell(cell)->GetNode();
+          const Rect tile = FromTop(view);
+          // The box of the letters as they are fitted, with room for ascenders and descenders.
+          const Node& syllable = *view.Find("Syllable");
+          const Rect room = FromTop(syllable);
+          const float scale = room.width / syllable.Size().x;
+          const auto& text = syllable.Require<Text>();
+          const Vec2 extent{text.FittedSize().x * scale + 2, text.FittedFontSize() * scale * 1.3F};
+          const Rect letters{room.Center().x - extent.x / 2, room.Center().y - extent.y / 2, extent.x, extent.y};
+          const Rect mark = FromTop(*view.Find("Hint Mark"));
+          const Vec2 centre = mark.Center();
+          const float radius = mark.width / 2;
+          const double ink = Lab(Rgb{0x38, 0x20, 0x0C})[0];
+          const double ground = Lab(picture.Ground(Face(tile)))[0];
+          float gap = radius;
+          for (int y = int(letters.y); y < int(letters.Max().y); ++y) {
+            for (int x = int(letters.x); x < int(letters.Max().x); ++x) {
+              const Vec2 offset = Vec2(float(x) + 0.5F, float(y) + 0.5F) - centre;
+              const float away = std::hypot(offset.x, offset.y) - radius;
+              if (away >= gap || away < 1 || !OnFace(tile, {float(x) + 0.5F, float(y) + 0.5F})) continue;
+              if (Lab(picture.At(x, y))[0] > (ink + ground) / 2) continue;
+              gap = away;
+            }
+          }
+          EXPECT_GE(gap, 2) << cell->Syllable().ToString() << " on a board of side " << side << " at " << window.x;
+        }
+      }
+      GetEngine().display.size = {540, 960};
+    }
   }
 }
 
