@@ -261,6 +261,30 @@ TEST_F(BoardLook, RightAndWrongStayApartForEveryEyeAndTheirSignsStandOut) {
   ExpectApart(looks);
 }
 
+// The largest balance, shortened, keeps as much room between it and the coin, and between it and the plus, in either
+// language.
+TEST_F(BoardLook, TheLargestBalanceHasTheSameRoomAboutItInEitherLanguage) {
+  std::map<std::string, std::pair<float, float>> rooms;
+  for (const char* locale : {"en", "es"}) {
+    options.locale = locale;
+    folders.WriteSaved("currency_data.sav", R"({"coins": 2147483647})");
+    StartAtLevel(20);
+    EnterLevel();
+    const Node& panel = *Look().Find("Coin Panel")->node;
+    const Node& amount = *panel.Find("Amount");
+    const Rect room = GetEngine().ScreenRect(amount);
+    const float letters = amount.Require<Text>().FittedSize().x * room.width / amount.Size().x;
+    const Rect coin = GetEngine().ScreenRect(*panel.Find("Icon"));
+    const Rect plus = GetEngine().ScreenRect(*panel.Find("GoToShop")->Find("Icon")->Parent());
+    rooms[locale] = {room.Center().x - letters / 2 - coin.Max().x, plus.x - room.Center().x - letters / 2};
+    EXPECT_GE(rooms[locale].first, 2) << locale;
+    EXPECT_GE(rooms[locale].second, 2) << locale;
+    Quit();
+  }
+  EXPECT_NEAR(rooms["en"].first, rooms["es"].first, 1.5F);
+  EXPECT_NEAR(rooms["en"].second, rooms["es"].second, 1.5F);
+}
+
 // Every syllable of the shipped levels fits its tile at a size that can be read: the board of each side is laid
 // with the widest of that side, in either language.
 TEST_F(BoardLook, TheWidestSyllablesFitTheirTilesAtTheSmallestTextSize) {
