@@ -12,6 +12,7 @@
 #include "engine/signals/signal_bus.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/signals/booster_signals.hpp"
+#include "foundation/ui/kit/indicators.hpp"
 #include "foundation/ui/kit/theme.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/board/board.hpp"
@@ -283,6 +284,54 @@ TEST_F(BoardLook, TheLargestBalanceHasTheSameRoomAboutItInEitherLanguage) {
   }
   EXPECT_NEAR(rooms["en"].first, rooms["es"].first, 1.5F);
   EXPECT_NEAR(rooms["en"].second, rooms["es"].second, 1.5F);
+}
+
+// While the magnifier is introduced, its hand, the pixels that change when it is hidden, lies over none of the words
+// of the clues or of the prompt.
+TEST_F(BoardLook, TheMagnifiersHandCoversNoWordsThatItAsksToBeRead) {
+  StartAtLevel(4, R"({"is_magnifier_booster_tutorial_shown": false})");
+  EnterLevel();
+  Press("OnMagnifierDialogClosed");
+  Wait(1s);
+  Press("TryUseBooster");
+  Wait(1s);
+  for (const Vec2Int window : {Vec2Int{360, 640}, Vec2Int{540, 960}, Vec2Int{1080, 1920}}) {
+    GetEngine().display.size = window;
+    GetEngine().RunFrames(2);
+    const ScreenView screen = Look();
+    const auto hands = screen.With("HandGesture");
+    ASSERT_EQ(hands.size(), 1U);
+    Node& hand = *hands.front().node;
+    // Still, so that the two pictures differ in the hand alone.
+    hand.Get<HandGesture>()->SetEnabled(false);
+    GetEngine().RunFrames(1);
+    const Picture with(GetEngine().Snapshot());
+    hand.SetActive(false);
+    GetEngine().RunFrames(1);
+    const Picture without(GetEngine().Snapshot());
+    hand.SetActive(true);
+    hand.Get<HandGesture>()->SetEnabled(true);
+
+    std::vector<Rect> words;
+    for (const NodeView& view : screen.nodes) {
+      if (view.name != "Clue Text" && view.name != "Message") continue;
+      const auto& text = view.node->Require<Text>();
+      const float scale = view.rect.width / view.node->Size().x;
+      const float width = view.name == "Message" ? view.rect.width : text.FittedSize().x * scale;
+      const Rect room = FromTop(*view.node);
+      words.push_back({room.Center().x - width / 2, room.y, width, room.height});
+    }
+    ASSERT_GE(words.size(), 3U);
+    int covered = 0;
+    for (const Rect& box : words) {
+      for (int y = int(box.y); y < int(box.Max().y); ++y) {
+        for (int x = int(box.x); x < int(box.Max().x); ++x) {
+          if (DeltaE(with.At(x, y), without.At(x, y)) > 10) ++covered;
+        }
+      }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of words under the hand at " << window.x;
+  }
 }
 
 // Every syllable of the shipped levels fits its tile at a size that can be read: the board of each side is laid
