@@ -64,16 +64,22 @@ LevelInfo LevelProvider::GetLevelAt(int index, LevelType levelType) const {
 std::vector<const LevelSequenceEntry*> LevelProvider::PlayableEntries(const LevelSequence& sequence) const {
   sequence.RequireEntries();
   const auto& entries = sequence.CurrentLevelSequenceRemoteConfigData().Entries;
-  std::vector<const LevelSequenceEntry*> playable;
+  std::vector<const LevelSequenceEntry*> all, playable;
+  all.reserve(entries.size());
   playable.reserve(entries.size());
   for (const auto& entry : entries) {
-    if (HasLevel(entry.LevelId)) {
-      playable.push_back(&entry);
-    } else if (_reportedUnknownLevels.insert(fmt::format("{}/{}", sequence.RemoteKey(), entry.LevelId)).second) {
-      Console::LogError(
-          fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'. It is passed over.",
-                      sequence.RemoteKey(), entry.LevelId));
+    all.push_back(&entry);
+    if (HasLevel(entry.LevelId)) playable.push_back(&entry);
+  }
+  // With none of them in the database there is nothing to pass over: a level is looked for, and not found, as named.
+  if (playable.empty()) return all;
+  for (const auto* entry : all) {
+    if (HasLevel(entry->LevelId) ||
+        !_reportedUnknownLevels.insert(fmt::format("{}/{}", sequence.RemoteKey(), entry->LevelId)).second) {
+      continue;
     }
+    Console::LogError(fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'. It is passed over.",
+                                  sequence.RemoteKey(), entry->LevelId));
   }
   return playable;
 }
@@ -81,9 +87,6 @@ std::vector<const LevelSequenceEntry*> LevelProvider::PlayableEntries(const Leve
 const LevelSequenceEntry& LevelProvider::PlayableEntryAt(int index, LevelType levelType) const {
   const auto& sequence = GetLevelSequence(levelType);
   const auto playable = PlayableEntries(sequence);
-  if (playable.empty()) {
-    throw KeyNotFoundException(fmt::format("The database has no level of the sequence '{}'.", sequence.RemoteKey()));
-  }
   return *playable[static_cast<std::size_t>(sequence.PositionOf(index, static_cast<int>(playable.size())))];
 }
 

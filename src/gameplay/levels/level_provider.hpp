@@ -57,7 +57,7 @@ class LevelProvider {
 
  private:
   void CheckSequences();
-  // In the order of play. The first look at an entry that the database lacks logs it.
+  // In the order of play. The first look at an entry that the database lacks logs it; when it lacks them all, all.
   std::vector<const LevelSequenceEntry*> PlayableEntries(const LevelSequence& sequence) const;
   const LevelSequenceEntry& PlayableEntryAt(int index, LevelType levelType) const;
 
