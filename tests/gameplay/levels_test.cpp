@@ -113,7 +113,7 @@ class Levels : public testing::Test {
   std::shared_ptr<LevelProgress> WordsFound(int count) {
     const auto level = Provider().GetLevelById("flat");
     std::vector<std::string> found{"ti", "ger", "lem", "on"};
-    found.resize(static_cast<std::size_t>(2 * count));
+    found.resize(2 * static_cast<std::size_t>(count));
     std::vector<CellRawData> cells;
     for (const auto& tile : level.Syllables().front())
       cells.push_back({tile, std::ranges::find(found, tile.ToString()) != found.end()});

@@ -265,7 +265,7 @@ TEST_F(BoardLook, HintMarksKeepClearOfTheLettersAtEverySize) {
       if (!level) continue;
       for (const auto& layer : level->Syllables()) {
         for (const auto& syllable : layer) {
-          const std::string letters = syllable.ToString();
+          const std::string& letters = syllable.ToString();
           if (std::string_view("bdfhijklt").find(letters.back()) == std::string_view::npos) continue;
           tallEnded[level->Size()][Display().MeasureText(letters, FontWeight::Bold)] = letters;
         }
