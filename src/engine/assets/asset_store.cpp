@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/locale/text.hpp"
@@ -58,6 +59,11 @@ void Measure(Picture& picture, std::string_view svg) {
   picture.slice = {.left = slice[0], .right = slice[2], .top = slice[1], .bottom = slice[3]};
 }
 
+// A square of one transparent pixel: whatever is laid out around a broken picture keeps its place.
+Picture NothingToShow(std::string key) {
+  return {.key = std::move(key), .pixels = {.size = {1, 1}, .rgba = {0, 0, 0, 0}}, .size = {1, 1}};
+}
+
 }  // namespace
 
 AssetStore::AssetStore(std::vector<std::filesystem::path> roots) {
@@ -100,7 +106,10 @@ Sprite AssetStore::GetSprite(std::string_view key) {
   try {
     Measure(picture, Text(artKey));
   } catch (const FormatException& error) {
-    ThrowBroken(artKey, error);
+    // Kept, so that it is told once.
+    Console::LogError(
+        fmt::format("The asset '{}' is broken, and nothing is shown in its place. {}", artKey, error.what()));
+    picture = NothingToShow(std::string(key));
   }
   return _sprites.emplace(key, std::make_shared<const Picture>(std::move(picture))).first->second;
 }
