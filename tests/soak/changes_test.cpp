@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -105,15 +106,20 @@ void Buy(Phone& phone, std::string_view productId) {
   RunUntil(phone, [&] { return purchase.IsCompleted() && phone.Resolve<SandboxStore>().UnfinishedCount() == 0; });
 }
 
+// The level of the main road, from the menu: a level that was left there is continued at the next start. A monkey that
+// strays into an event or a daily challenge, or runs out of tries among their screens, starts again from the menu.
 void EnterLevel(Phone& phone, Monkey& monkey) {
-  const bool entered = monkey.Pursue(
-      [&] {
-        const auto& dock = phone.Resolve<Dock>();
-        return monkey.WordsLeft() > 2 && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() && Input().IsEnabled();
-      },
-      {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60);
-  Require(entered, "No level can be entered.");
-  phone.Wait(1s);
+  const auto isReady = [&] {
+    const auto level = monkey.WordsLeft() > 2 ? phone.Resolve<LevelLoader>().LoadedLevelInfo() : nullptr;
+    const auto& dock = phone.Resolve<Dock>();
+    return level && (level->LevelType() == LevelType::Standard || level->IsRare()) && !dock.IssuedWords().empty() &&
+           !dock.IsTurnInProgress() && Input().IsEnabled();
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    monkey.FindMenu();
+    if (monkey.Pursue(isReady, {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60)) return phone.Wait(1s);
+  }
+  Require(false, "No level can be entered.");
 }
 
 std::optional<LevelKey> LoadedLevel(Phone& phone) {
@@ -291,6 +297,19 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
     }
   }
   fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
+}
+
+// Each of these once sent the monkey astray between the two launches of a level's restart: into an event level, or
+// round the daily challenges until it was out of tries.
+TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
+  const auto changes = Changes();
+  const auto& restart = *std::ranges::find(changes, "a level's restart", &Change::name);
+  for (const int seed : {400001, 900001}) {
+    const Outcome outcome = Try(restart, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const auto wordsLeft = outcome.before.find("words left");
+    EXPECT_TRUE(wordsLeft != outcome.before.end() && wordsLeft->second > 0) << "seed " << seed;
+    EXPECT_NE(outcome.left, outcome.before) << "seed " << seed;
+  }
 }
 
 }  // namespace
