@@ -12,7 +12,6 @@
 namespace mornetta {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,11 +103,12 @@ TEST(AssetStore, FindsAssetsByKeyAloneAndNamesTheBadOnes) {
   std::vector<int> list;
   EXPECT_THAT([&] { Assets().LoadJson("trial/list.json", list); },
               ThrowsMessage<FormatException>(HasSubstr("'trial/list.json' is broken. Field '[1]'")));
-  // Told once, and shown as nothing.
+  // Told once, and shown as a plain square.
   const Sprite sizeless = Assets().GetSprite("sizeless");
   EXPECT_EQ(Assets().GetSprite("sizeless"), sizeless);
   EXPECT_TRUE(sizeless->file.empty());
-  EXPECT_THAT(sizeless->pixels.rgba, Each(0));
+  EXPECT_EQ(sizeless->pixels.size, Vec2Int(1, 1));
+  EXPECT_EQ(sizeless->size, Vec2(1, 1));
   EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("art/sizeless.svg")));
   EXPECT_THAT([] { Assets().Text("art/../trial/list.json"); },
               ThrowsMessage<KeyNotFoundException>(HasSubstr("art/../")));

@@ -118,7 +118,7 @@ struct BrokenAsset {
 
 class ABrokenAsset : public PlayTest, public testing::WithParamInterface<BrokenAsset> {};
 
-// Each is logged with its file, shows nothing or a stand-in, and the game starts and plays on.
+// Each is logged with its file, and left out or stood in for, and the game starts and plays on.
 TEST_P(ABrokenAsset, IsLoggedAndLeftOut) {
   const auto& [name, key, bytes] = GetParam();
   folders.WriteAsset(key, bytes);

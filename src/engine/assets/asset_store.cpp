@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <fmt/format.h>
@@ -59,9 +60,12 @@ void Measure(Picture& picture, std::string_view svg) {
   picture.slice = {.left = slice[0], .right = slice[2], .top = slice[1], .bottom = slice[3]};
 }
 
-// A square of one transparent pixel: whatever is laid out around a broken picture keeps its place.
-Picture NothingToShow(std::string key) {
-  return {.key = std::move(key), .pixels = {.size = {1, 1}, .rgba = {0, 0, 0, 0}}, .size = {1, 1}};
+// A square of plain, half-clear grey: what is laid out around a broken picture keeps its place, and a button that it
+// was the face of can still be seen and pressed.
+Picture PlainStandIn(std::string key) {
+  constexpr std::uint8_t kGrey = 128;
+  constexpr std::uint8_t kAlpha = 160;
+  return {.key = std::move(key), .pixels = {.size = {1, 1}, .rgba = {kGrey, kGrey, kGrey, kAlpha}}, .size = {1, 1}};
 }
 
 }  // namespace
@@ -108,8 +112,8 @@ Sprite AssetStore::GetSprite(std::string_view key) {
   } catch (const FormatException& error) {
     // Kept, so that it is told once.
     Console::LogError(
-        fmt::format("The asset '{}' is broken, and nothing is shown in its place. {}", artKey, error.what()));
-    picture = NothingToShow(std::string(key));
+        fmt::format("The asset '{}' is broken, and a plain grey stands in for it. {}", artKey, error.what()));
+    picture = PlainStandIn(std::string(key));
   }
   return _sprites.emplace(key, std::make_shared<const Picture>(std::move(picture))).first->second;
 }
