@@ -205,7 +205,7 @@ std::vector<Change> Changes() {
                const auto level = phone.Resolve<LevelLoader>().LoadedLevelInfo();
                return level && level->LevelProgress() != played && Input().IsEnabled();
              },
-             {"ShowPauseDialog", "Restart", "Confirm"}, 60);
+             {"ShowPauseDialog", "Restart", "Confirm"}, 60, false);
          RunUntil(phone, [] { return true; });
        }},
   };
@@ -299,16 +299,19 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
   fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
 }
 
-// Each of these once sent the monkey astray between the two launches of a level's restart: into an event level, or
-// round the daily challenges until it was out of tries.
+// Each of these once sent the monkey astray in a level's restart: between its two launches into an event level, or
+// round the daily challenges until it was out of tries; or, within the restart, to a booster first.
 TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
   const auto changes = Changes();
   const auto& restart = *std::ranges::find(changes, "a level's restart", &Change::name);
-  for (const int seed : {400001, 900001}) {
+  for (const int seed : {400001, 900001, 1200001}) {
     const Outcome outcome = Try(restart, seed, std::nullopt, MemoryDisk::Health::Sound);
     const auto wordsLeft = outcome.before.find("words left");
     EXPECT_TRUE(wordsLeft != outcome.before.end() && wordsLeft->second > 0) << "seed " << seed;
-    EXPECT_NE(outcome.left, outcome.before) << "seed " << seed;
+    // The saved record goes, and nothing else changes.
+    auto restarted = outcome.before;
+    restarted["words left"] = -1;
+    EXPECT_EQ(outcome.left, restarted) << "seed " << seed;
   }
 }
 
