@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -110,17 +111,21 @@ void Buy(Phone& phone, std::string_view productId) {
   RunUntil(phone, [&] { return purchase.IsCompleted() && phone.Resolve<SandboxStore>().UnfinishedCount() == 0; });
 }
 
-// With at least `fewest` words left.
+// The level of the main road, from the menu, with at least `fewest` words left: a level that was left there is
+// continued at the next start. A monkey that strays into an event or a daily challenge, or runs out of tries among
+// their screens, starts again from the menu.
 void EnterLevel(Phone& phone, Monkey& monkey, int fewest = 3) {
-  const bool entered = monkey.Pursue(
-      [&] {
-        const auto& dock = phone.Resolve<Dock>();
-        return monkey.WordsLeft() >= fewest && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() &&
-               Input().IsEnabled();
-      },
-      {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60);
-  Require(entered, "No level can be entered.");
-  phone.Wait(1s);
+  const auto isReady = [&] {
+    const auto level = monkey.WordsLeft() >= fewest ? phone.Resolve<LevelLoader>().LoadedLevelInfo() : nullptr;
+    const auto& dock = phone.Resolve<Dock>();
+    return level && (level->LevelType() == LevelType::Standard || level->IsRare()) && !dock.IssuedWords().empty() &&
+           !dock.IsTurnInProgress() && Input().IsEnabled();
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    monkey.FindMenu();
+    if (monkey.Pursue(isReady, {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60)) return phone.Wait(1s);
+  }
+  Require(false, "No level can be entered.");
 }
 
 std::optional<LevelKey> LoadedLevel(Phone& phone) {
@@ -231,7 +236,7 @@ std::vector<Change> Changes() {
                const auto level = phone.Resolve<LevelLoader>().LoadedLevelInfo();
                return level && level->LevelProgress() != played && Input().IsEnabled();
              },
-             {"ShowPauseDialog", "Restart", "Confirm"}, 60);
+             {"ShowPauseDialog", "Restart", "Confirm"}, 60, false);
          RunUntil(phone, [] { return true; });
        }},
   };
@@ -324,6 +329,22 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
     }
   }
   fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
+}
+
+// Each of these once sent the monkey astray in a level's restart: between its two launches into an event level, or
+// round the daily challenges until it was out of tries; or, within the restart, to a booster first.
+TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
+  const auto changes = Changes();
+  const auto& restart = *std::ranges::find(changes, "a level's restart", &Change::name);
+  for (const int seed : {400001, 900001, 1200001}) {
+    const Outcome outcome = Try(restart, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const auto wordsLeft = outcome.before.find("words left");
+    EXPECT_TRUE(wordsLeft != outcome.before.end() && wordsLeft->second > 0) << "seed " << seed;
+    // The saved record goes, and nothing else changes.
+    auto restarted = outcome.before;
+    restarted["words left"] = -1;
+    EXPECT_EQ(outcome.left, restarted) << "seed " << seed;
+  }
 }
 
 }  // namespace
