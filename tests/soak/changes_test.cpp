@@ -69,6 +69,8 @@ Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
   if (level) {
     const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
     held["words left"] = progress->Words() ? static_cast<int>(progress->Words()->size()) : -1;
+    held["lives"] = progress->Lives();
+    held["mistakes"] = progress->Mistakes();
   }
   return held;
 }
@@ -96,6 +98,8 @@ struct Change {
   bool isPaid = false;
   // Each submit costs a point, and none comes back by itself meanwhile.
   bool spendsEnergy = false;
+  // A wrong word takes a life.
+  bool takesLives = false;
 };
 
 void RunUntil(Phone& phone, const std::function<bool()>& done, Seconds longest = 20s) {
@@ -198,6 +202,20 @@ std::vector<Change> Changes() {
          DockAWord(phone, monkey);
        },
        submitting([](Phone& phone) { return !phone.Resolve<Dock>().IsTurnInProgress(); }), false, true},
+      {"a level's wrong word",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         // No word is a single syllable.
+         Require(monkey.MakeGoodMove(), "No tile can be docked.");
+         RunUntil(phone, [&] { return phone.Resolve<Dock>().DockedTiles().size() == 1; });
+       },
+       [](Phone& phone, Monkey& monkey) {
+         const auto& dock = phone.Resolve<Dock>();
+         Require(monkey.Pursue([&] { return dock.IsTurnInProgress(); }, {"Submit"}, 5),
+                 "The word cannot be submitted.");
+         RunUntil(phone, [&] { return !dock.IsTurnInProgress(); });
+       },
+       false, true, true},
       {"a level's last word",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);
@@ -259,7 +277,7 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
   phone.Configure("special_offers", R"("enabled": true)");
   phone.Configure("energy", change.spendsEnergy ? R"("_isEnabled": true, "_restoreTimeInSeconds": 100000)"
                                                 : R"("_isEnabled": false)");
-  phone.Configure("lives", R"("use_lives_system": false)");
+  phone.Configure("lives", change.takesLives ? R"("use_lives_system": true)" : R"("use_lives_system": false)");
   if (health != MemoryDisk::Health::Sound) {
     phone.AllowError("Cannot use");
     phone.AllowError("Failed to write");
