@@ -25,10 +25,12 @@ class MemoryFiles final : public IFiles {
   // No folder can be made there, so the log is not written either.
   Path DataFolder() const override { return "/dev/null/data"; }
   bool Exists(const Path& path) const override { return _files.contains(path); }
-  std::string Read(const Path& path) const override;
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override;
   std::vector<Path> List(const Path& folder) const override { return _disk.List(folder); }
   void Write(const Path& path, std::string_view bytes) override { _files[path] = bytes; }
   void Append(const Path& path, std::string_view bytes) override { _files[path] += bytes; }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _disk.OpenForAppending(path); }
   void Move(const Path& from, const Path& to) override;
   void Delete(const Path& path) override { _files.erase(path); }
   void FlushFolder(const Path&) override {}

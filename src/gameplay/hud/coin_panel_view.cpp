@@ -34,6 +34,7 @@ void CoinPanelView::Initialize() {
   _subscriptions += _currencyService->CurrencyAddedEvent.Subscribe(this, &CoinPanelView::OnCurrencyAdded);
   _subscriptions += _currencyService->CurrencyRemovedEvent.Subscribe(this, &CoinPanelView::ShowAmount);
   _subscriptions += _currencyService->CurrencyClearedEvent.Subscribe(this, &CoinPanelView::ShowAmount);
+  _subscriptions += _currencyService->CurrencyRestoredEvent.Subscribe(this, &CoinPanelView::ShowAmount);
 }
 
 void CoinPanelView::GoToShop() {
