@@ -159,8 +159,9 @@ std::vector<PersistenceHandler::StoredText> FilePersistenceHandler::TryGetPersis
       Console::LogWarning(fmt::format("File '{}' is empty.", path.string()));
       KeepAsBad(path, "");
     } catch (const IoException& error) {
+      // It may give it next time, and it goes aside as it stands only when the record's files change.
       Console::LogError(fmt::format("Failed to read file '{}': {}", path.string(), error.what()));
-      KeepAsBad(path, std::nullopt);
+      if (!_mustSetAside) _mustSetAside = path;
     }
   }
   return stored;

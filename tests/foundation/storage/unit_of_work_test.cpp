@@ -139,6 +139,14 @@ TEST_F(Units, AJournalThatCannotBeWrittenOutIsReadInstead) {
   EXPECT_EQ(Restart(), (Found{700, 4, "t1"}));
 }
 
+// Its journal would be refused at the next start, and the rest of the change with it.
+TEST_F(Units, OnlyTheGamesRecordsMayBeStaged) {
+  for (const char* name : {"notes", "sub/user_data", "..\\user_data"}) {
+    UnitOfWork unit;
+    EXPECT_THROW(FilePersistenceHandler(name).Save(Purse{}), InvalidOperationException) << name;
+  }
+}
+
 TEST_F(Units, AnInnerUnitJoinsTheOuterOne) {
   {
     const FailingFiles files(1, true);
