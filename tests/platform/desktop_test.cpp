@@ -1,8 +1,7 @@
 #include <filesystem>
 #include <fstream>
-#include <optional>
-
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -136,8 +135,8 @@ TEST(DiskFiles, ReplacesWhatStandsAtANameInTheDataFolderAndWritesNothingThroughI
     files.Write(path, "new");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
     EXPECT_EQ(files.Read(path), "new");
-    EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::AllOf(HasSubstr(path.string()),
-                                                                    HasSubstr("a new file takes its place"))));
+    EXPECT_THAT(warnings.lines, testing::ElementsAre(
+                                    testing::AllOf(HasSubstr(path.string()), HasSubstr("a new file takes its place"))));
     warnings.lines.clear();
     files.Delete(path);
     hostile.ExpectUntouched();
@@ -167,8 +166,12 @@ TEST(DiskFiles, RefusesToWriteOrAppendToALinkAFifoOrADevice) {
       hostile.ExpectUntouched();
     }
   }
-  EXPECT_THAT([&] { files.Write(files.DataFolder() / "folder/x", ""); files.Write(files.DataFolder() / "folder", ""); },
-              ThrowsMessage<IoException>(HasSubstr("it is a folder")));
+  EXPECT_THAT(
+      [&] {
+        files.Write(files.DataFolder() / "folder/x", "");
+        files.Write(files.DataFolder() / "folder", "");
+      },
+      ThrowsMessage<IoException>(HasSubstr("it is a folder")));
 }
 
 // The system would take such a name for the part before the NUL, which is another file.
@@ -178,9 +181,12 @@ TEST(DiskFiles, RefusesANameThatHoldsANulByte) {
   files.Write(files.DataFolder() / "a", "kept");
   const fs::path name = files.DataFolder() / std::string("a\0.tmp", 6);
   const std::function<void()> uses[] = {
-      [&] { files.Write(name, "new"); },      [&] { files.Append(name, "new"); },
-      [&] { files.OpenForAppending(name); },  [&] { files.Read(name); },
-      [&] { files.Move(name, folder / "b"); }, [&] { files.Move(folder / "b", name); },
+      [&] { files.Write(name, "new"); },
+      [&] { files.Append(name, "new"); },
+      [&] { files.OpenForAppending(name); },
+      [&] { files.Read(name); },
+      [&] { files.Move(name, folder / "b"); },
+      [&] { files.Move(folder / "b", name); },
       [&] { files.Delete(name); },
   };
   for (const auto& use : uses) EXPECT_THAT(use, ThrowsMessage<IoException>(HasSubstr("NUL byte")));

@@ -175,7 +175,7 @@ TEST_F(ShopTest, EachOfSeveralUnfinishedPurchasesIsGrantedOnce) {
 TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedShowsNowhereAndComesAgain) {
   ExpectError("read-only file system");
   StartAtLevel(2);
-  // What every coin panel on the screen shows, but for the reward that flies from it.
+  // What every coin panel on the screen shows.
   const auto shownCoins = [&] {
     const auto screen = Look();
     std::vector<std::string> shown;
@@ -201,6 +201,7 @@ TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedShowsNowhereAndComesAgain) 
   EXPECT_EQ(UnfinishedPurchases(), 1);
   EXPECT_EQ(Held(), held);
   EXPECT_EQ(shownCoins(), inShop);
+  EXPECT_FALSE(Look().Find("Coin Reward")) << "the coins that were taken back still fly in";
   EXPECT_TRUE(Shows("PurchaseFailedDialog"));
   Press("Close");
   Press("CloseShop");

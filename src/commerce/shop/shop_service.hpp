@@ -47,9 +47,9 @@ std::string ToAnalyticsJson(JsonSource value);
 class ShopService final : public IShopRewards {
  public:
   ShopService(IUiService& uiService, IConnectionNotice& connectionNotice, IIAPService& iapService,
-              IPurchaseAnalytics& purchaseAnalytics,
-              IGamePlayAnalytics& gamePlayAnalytics, const InAppSegmentationConfig& segmentationConfig,
-              const BasePathService& pathService, const ShopConfig& shopConfig, const PriceProcessors& priceProcessors,
+              IPurchaseAnalytics& purchaseAnalytics, IGamePlayAnalytics& gamePlayAnalytics,
+              const InAppSegmentationConfig& segmentationConfig, const BasePathService& pathService,
+              const ShopConfig& shopConfig, const PriceProcessors& priceProcessors,
               const RewardProcessors& rewardProcessors, const ShowConditionProcessors& showProcessors,
               const OnActiveProcessors& onActiveProcessors, const OnPurchaseProcessors& onPurchaseProcessors,
               const OnResetProcessors& onResetProcessors);

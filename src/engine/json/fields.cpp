@@ -99,14 +99,13 @@ void Fields::CheckMembers(const Describer& describe, const std::vector<std::stri
   describe(listed);
   if (listed._names.empty()) return;
   if (known.empty()) {
-    ReadRefusals::Current()->Note(
-        unknown.empty() ? std::string("It holds none of the members of its record.")
-                        : fmt::format("It holds none of the members of its record, but '{}'.", Excerpt(unknown.front())));
+    ReadRefusals::Current()->Note(unknown.empty() ? std::string("It holds none of the members of its record.")
+                                                  : fmt::format("It holds none of the members of its record, but '{}'.",
+                                                                Excerpt(unknown.front())));
     return;
   }
-  const auto missing = std::ranges::find_if(listed._names, [&](const std::string& name) {
-    return std::ranges::find(known, name) == known.end();
-  });
+  const auto missing = std::ranges::find_if(
+      listed._names, [&](const std::string& name) { return std::ranges::find(known, name) == known.end(); });
   if (unknown.empty() || missing == listed._names.end()) return;
   ReadRefusals::Current()->Note(
       fmt::format("'{}' is not one of its members, and '{}' is missing.", Excerpt(unknown.front()), *missing));

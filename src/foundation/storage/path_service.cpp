@@ -14,8 +14,9 @@ std::filesystem::path PersistentDataUtils::GetPath(std::string_view fileName, st
 }
 
 bool PersistentDataUtils::IsRecordFileName(std::string_view name) {
-  return std::ranges::any_of(PathService().RecordNames(),
-                             [&](const std::string& record) { return name == record + std::string(SaveFileExtension); });
+  return std::ranges::any_of(PathService().RecordNames(), [&](const std::string& record) {
+    return name == record + std::string(SaveFileExtension);
+  });
 }
 
 void PersistentDataUtils::DeleteBadFiles() {
@@ -25,9 +26,15 @@ void PersistentDataUtils::DeleteBadFiles() {
 }
 
 std::vector<std::string> BasePathService::RecordNames() const {
-  return {GetShopDataPath(),           GetUserDataPath(),          GetDeviceDataPath(),
-          GetCurrencyDataPath(),       GetRewardDataPath(),        GetPeriodicEventDataPath(),
-          GetDailyChallengesDataPath(), GetLevelProgressDataPath(), GetLevelProgressStashDataPath()};
+  return {GetShopDataPath(),
+          GetUserDataPath(),
+          GetDeviceDataPath(),
+          GetCurrencyDataPath(),
+          GetRewardDataPath(),
+          GetPeriodicEventDataPath(),
+          GetDailyChallengesDataPath(),
+          GetLevelProgressDataPath(),
+          GetLevelProgressStashDataPath()};
 }
 
 }  // namespace mornetta

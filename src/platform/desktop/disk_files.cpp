@@ -71,8 +71,7 @@ constexpr int kForWriting = O_NOFOLLOW | O_NONBLOCK;
 
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags)
-      : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+  OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
     if (_descriptor < 0) Fail("open", path);
   }
   OpenFile(OpenFile&& other) noexcept

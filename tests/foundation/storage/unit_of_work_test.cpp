@@ -174,9 +174,20 @@ TEST_F(Units, ADamagedJournalIsKeptAndChangesNothing) {
 // Each name below, turned into a path, would be a file that the game does not write there, if any file at all.
 TEST_F(Units, AJournalThatNamesAnythingButARecordIsKeptAsBadAndChangesNothing) {
   const auto victim = folders.Scratch("victim.txt");
-  const std::string names[] = {"..\\victim.txt", "../victim.txt", victim.string(), ".", "", "..",
-                               std::string("currency_data.sav\0.txt", 22), "currency_data.sav/", "./user_data.sav",
-                               "Currency_Data.sav", "notes.sav", "preferences.json", "user_data.tmp", "saves.journal"};
+  const std::string names[] = {"..\\victim.txt",
+                               "../victim.txt",
+                               victim.string(),
+                               ".",
+                               "",
+                               "..",
+                               std::string("currency_data.sav\0.txt", 22),
+                               "currency_data.sav/",
+                               "./user_data.sav",
+                               "Currency_Data.sav",
+                               "notes.sav",
+                               "preferences.json",
+                               "user_data.tmp",
+                               "saves.journal"};
   for (const auto& name : names) {
     for (const Json& text : {Json("{}"), Json()}) {
       SCOPED_TRACE(Json(name).Compact() + " with " + text.Compact());
