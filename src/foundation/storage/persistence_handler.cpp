@@ -101,8 +101,17 @@ bool PersistenceHandler::LoadInto(JsonTarget target, const std::function<void()>
   try {
     PopulateJson(texts[refused.value_or(0)], target);
   } catch (const std::exception&) {
+    return true;
   }
   return true;
+}
+
+std::optional<std::string> PersistenceHandler::TrySerialize(JsonSource record) const {
+  try {
+    return _serializer->Serialize(record);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 // Either form is read, whichever kind of build wrote it: Base64 never holds a brace.

@@ -72,11 +72,7 @@ class PersistenceHandler {
   // else the first, gives what it can.
   template <class T>
   bool TryLoadInto(T& target) {
-    std::optional<std::string> before;
-    try {
-      before = _serializer->Serialize(target);
-    } catch (const std::exception&) {
-    }
+    const auto before = TrySerialize(target);
     const bool found = LoadInto(target, [&] {
       if (before) RestoreInto(target, *before);
     });
@@ -87,11 +83,7 @@ class PersistenceHandler {
   // The record as its owner holds it when nothing could be loaded, for a unit of work to put back.
   template <class T>
   void Adopt(const T& record) {
-    try {
-      _known = _serializer->Serialize(record);
-    } catch (const std::exception&) {
-      _known.reset();
-    }
+    _known = TrySerialize(record);
   }
 
   virtual void Clear() = 0;
@@ -140,6 +132,8 @@ class PersistenceHandler {
   enum class Verdict { Whole, Refused, Unreadable };
 
   void SaveText(JsonSource record, std::function<void(const std::string&)> restore);
+  // None when the record cannot be written as it stands.
+  std::optional<std::string> TrySerialize(JsonSource record) const;
   Verdict Load(const StoredText& stored, JsonTarget newRecord, std::string_view typeName);
   // `reset` puts the target back as it was before anything was merged into it.
   bool LoadInto(JsonTarget target, const std::function<void()>& reset);
