@@ -365,5 +365,41 @@ TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
   }
 }
 
+// A purchase of which only the journal reached the disk, and then a start on a read-only folder: that start shows the
+// purchase, read from the journal that it cannot write out, and so does a later start that can.
+TEST(Soak, APurchaseThatOnlyTheJournalHoldsOutlivesAReadOnlyStart) {
+  Phone phone(1);
+  phone.SavePlayerAtLevel(20);
+  phone.AllowError("Cannot use");
+  phone.AllowError("Failed to write");
+  const auto journal = phone.disk.DataFolder() / "saves.journal";
+  const auto coins = [&] { return phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins); };
+  try {
+    phone.Launch();
+    WaitForStart(phone);
+    const int paid = coins() + 650;
+    phone.disk.spared.push_back(journal);
+    phone.disk.health = MemoryDisk::Health::ReadOnly;
+    Buy(phone, Coins650);
+    Require(coins() == paid && phone.disk.Exists(journal), "The purchase is not in the journal alone.");
+    phone.Kill();
+    phone.disk.spared.pop_back();
+
+    phone.Launch();
+    WaitForStart(phone);
+    EXPECT_EQ(coins(), paid) << "on the read-only start";
+    phone.Quit();
+
+    phone.disk.health = MemoryDisk::Health::Sound;
+    phone.Launch();
+    WaitForStart(phone);
+    EXPECT_EQ(coins(), paid) << "on the start that can write";
+    EXPECT_FALSE(phone.disk.Exists(journal));
+    phone.Quit();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what() << "\n" << phone.Report();
+  }
+}
+
 }  // namespace
 }  // namespace mornetta

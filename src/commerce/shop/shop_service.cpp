@@ -9,9 +9,11 @@
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "engine/locale/text.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/storage/unit_of_work.hpp"
+#include "foundation/ui/ui_service.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
 
@@ -29,14 +31,15 @@ void ShopPriceData::Describe(Fields& fields) {
 
 std::string ToAnalyticsJson(JsonSource value) { return ReplaceAll(ToJson(value), "\n", ""); }
 
-ShopService::ShopService(IConnectionNotice& connectionNotice, IIAPService& iapService,
+ShopService::ShopService(IUiService& uiService, IConnectionNotice& connectionNotice, IIAPService& iapService,
                          IPurchaseAnalytics& purchaseAnalytics, IGamePlayAnalytics& gamePlayAnalytics,
                          const InAppSegmentationConfig& segmentationConfig, const BasePathService& pathService,
                          const ShopConfig& shopConfig, const PriceProcessors& priceProcessors,
                          const RewardProcessors& rewardProcessors, const ShowConditionProcessors& showProcessors,
                          const OnActiveProcessors& onActiveProcessors, const OnPurchaseProcessors& onPurchaseProcessors,
                          const OnResetProcessors& onResetProcessors)
-    : _connectionNotice(connectionNotice),
+    : _uiService(uiService),
+      _connectionNotice(connectionNotice),
       _iapService(iapService),
       _purchaseAnalytics(purchaseAnalytics),
       _gamePlayAnalytics(gamePlayAnalytics),
@@ -132,8 +135,9 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
   _purchaseAnalytics.SendTryPurchaseEvent(attempt);
 
   if (co_await priceProcessor.TryPay(item)) {
-    ProcessShopItemData(item, analyticsData);
-    co_return true;
+    if (ProcessShopItemData(item, analyticsData)) co_return true;
+    _uiService.ShowScreen<PurchaseFailedDialog>();
+    co_return false;
   }
   _shopData.PurchaseCount = SaturatingAdd(_shopData.PurchaseCount, 1);
   SaveData();
@@ -141,8 +145,8 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
   co_return false;
 }
 
-void ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
-  _iapService.GrantPurchase(item.ProductId, [&] {
+bool ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
+  const bool isGranted = _iapService.GrantPurchase(item.ProductId, [&] {
     TrySendAnalytics(item, analyticsData);
     _rewardProcessors.Grant(item.Rewards);
     _gamePlayAnalytics.SendRewardCollectedEvent({analyticsData.IsFree, analyticsData.RewardPlacement,
@@ -150,6 +154,9 @@ void ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyt
                                                  AnalyticsLiteral::PurchaseCollectType::store});
     _onPurchaseProcessors.Record(item);
   });
+  // The balances showed what the grant gave.
+  if (!isGranted) _rewardProcessors.AnnounceHeld(item.Rewards);
+  return isGranted;
 }
 
 void ShopService::GrantNoAds(const std::string& productId) {
