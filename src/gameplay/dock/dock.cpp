@@ -1,6 +1,8 @@
 #include "gameplay/dock/dock.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/services/currency_service.hpp"
@@ -78,9 +80,12 @@ void Dock::OnBoardAssembled() {
   const int clueCount = IsClueCountReduced() ? _addClueConfig->CuttedClueCount() : _addClueConfig->DefaultClueCount();
   _words->Load(_levelLoader->LoadedLevelInfo()->LevelInfo(), _board->RestoredFrom(), clueCount);
   _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Dock::OnStoreLevelProgressRequested);
-  SpawnCluePresenters();
+  SpawnCluePresenters(IssuedWords());
   _signalBus->Fire<IssuedWordsLoaded>();
-  if (const auto plan = _turn->PlanShuffleIfStalled()) RequestSwapCells(*plan);
+  if (const TurnOutcome start = _turn->Start(); start.shuffle) {
+    HoldForShuffle(start);
+    RequestSwapCells(start.shuffle->plan);
+  }
 }
 
 void Dock::OnStoreLevelProgressRequested(const StoreLevelProgressRequest& signal) {
@@ -92,6 +97,7 @@ void Dock::Clear() {
   _storing.Reset();
   _words->Clear();
   _cluePresenters.clear();
+  _cluesAfterShuffle.reset();
   _cluesContainer->DestroyChildren();
   ClearDockSlots();
   _issuedWordsShuffleEnabled = true;
@@ -104,8 +110,8 @@ bool Dock::IsClueCountReduced() const {
   return _addClueConfig->IsEnabled() && !_levelLoader->IsReplay() && levels >= _addClueConfig->MinLevel();
 }
 
-void Dock::SpawnCluePresenters() {
-  for (const auto& word : IssuedWords()) {
+void Dock::SpawnCluePresenters(const WordList& words) {
+  for (const auto& word : words) {
     if (_cluePresenters.contains(word)) continue;
     CluePresenter& row = _cluePresenterPrototype.Instantiate(*_cluesContainer);
     _cluePresenters[word] = row;
@@ -148,9 +154,12 @@ void Dock::OnTryAddClue() {
 
 void Dock::AddClue() {
   _addCluePresenter->GetNode().Destroy();
-  _words->SetIssuedWordsMaxCount(IssuedWordsMaxCount() + 1);
-  _words->TryIssueWords(false);
-  SpawnCluePresenters();
+  const WordList added = _turn->AddClue();
+  if (_cluesAfterShuffle) {
+    std::ranges::copy(added, std::back_inserter(*_cluesAfterShuffle));
+  } else {
+    SpawnCluePresenters(added);
+  }
   // The coins are gone for good, so the clue must not wait for the next turn to be remembered.
   _levelLoader->SaveProgress();
 }

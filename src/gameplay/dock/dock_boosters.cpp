@@ -23,8 +23,8 @@ constexpr Seconds kForcedTapInterval = 0.15s;
 }  // namespace
 
 void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal) {
-  // With no clue on offer the booster would be spent on nothing.
-  if (IssuedWords().empty()) return;
+  // With no clue on offer, or none shown yet after a shuffle, the booster would be spent on nothing seen.
+  if (IssuedWords().empty() || _cluesAfterShuffle) return;
   bool hinted = true;
   switch (signal.BoosterName) {
     case BoosterName::show_syllables:

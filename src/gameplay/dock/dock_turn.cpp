@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
@@ -25,7 +26,7 @@ constexpr Seconds kPause = 0.5s;
 }  // namespace
 
 void Dock::OnSubmitRequested() {
-  if (_isTurnInProgress || IssuedWords().empty()) return;
+  if (_isTurnInProgress || IssuedWords().empty() || _cluesAfterShuffle) return;
   const bool costsEnergy = _energyConfig->IsEnabled() && !_levelLoader->IsReplay();
   if (costsEnergy && !_energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) return;
   OnSubmitRequestedAsync(_level.Token()).Forget();
@@ -45,6 +46,7 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
     co_return FinishTurn({TurnProcessingResult::Failure()});
   }
 
+  if (turn.shuffle) HoldForShuffle(turn);
   for (const auto& cell : cells) _board->UseCell(cell);
   co_await ClearGuessedAsync(TakeCluePresenter(turn.found), token);
   if (turn.won) {
@@ -61,10 +63,10 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   _energySystem->TryScheduleNotification();
 
   if (turn.shuffle) {
-    RequestSwapCells(*turn.shuffle);
+    RequestSwapCells(turn.shuffle->plan);
     co_return FinishTurn({TurnProcessingResult::Success(), true});
   }
-  SpawnCluePresenters();
+  SpawnCluePresenters(turn.issued);
   co_await Delay(kPause, token);
   FinishTurn({TurnProcessingResult::Success()});
 }
@@ -116,15 +118,21 @@ Task<> Dock::SendCellsBackToBoardAsync(bool blinkRed) {
   co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
 }
 
+// The turn has shuffled the board already, and offered clues again: both are shown once the shuffle has been seen.
+void Dock::HoldForShuffle(const TurnOutcome& turn) {
+  _board->ShowBeforeShuffle(*turn.shuffle);
+  _cluesAfterShuffle = turn.issued;
+}
+
 void Dock::RequestSwapCells(const SwapCellsRequested& plan) {
   ClearDockSlots();
-  UpdateAddCluePresenter();
+  // Nothing was on offer, so there was nothing to add to.
+  if (_addCluePresenter) _addCluePresenter->GetNode().Destroy();
   _signalBus->Fire(plan);
 }
 
 void Dock::OnSwapCellsFinished() {
-  _turn->AfterShuffle();
-  SpawnCluePresenters();
+  if (_cluesAfterShuffle) SpawnCluePresenters(*std::exchange(_cluesAfterShuffle, std::nullopt));
 }
 
 }  // namespace mornetta
