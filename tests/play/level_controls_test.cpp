@@ -16,6 +16,7 @@
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/board/board.hpp"
+#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
@@ -295,6 +296,18 @@ TEST_F(BoosterTest, TwoThatOpenTogetherAreIntroducedInTurnUntilTried) {
   SolveWord();
   EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
   EXPECT_TRUE(Resolve<UserData>().IsFireworksBoosterTutorialShown());
+}
+
+TEST_F(BoosterTest, AnIntroductionComesOnlyAtItsOpeningLevelAndAskingForOneMarksNothing) {
+  folders.PatchAsset("config/boosters.json", R"({"magnifier_open_level": 2})");
+  StartAtLevel(3, R"({"is_magnifier_booster_tutorial_shown": false})");
+  EXPECT_FALSE(Resolve<BoosterService>().IsIntroductionDue(BoosterName::magnifier));
+  EXPECT_FALSE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
+  // Gone past unseen, it never comes.
+  EnterLevel();
+  Wait(2s);
+  EXPECT_FALSE(CanPress("OnMagnifierDialogClosed"));
+  EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
 }
 
 TEST_F(BoosterTest, TheBeginnerPackWaitsUntilTheMagnifiersTileHasTakenItsColour) {
