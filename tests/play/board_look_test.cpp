@@ -13,10 +13,10 @@
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/ui/kit/theme.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/levels/level_info.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "play/play_fixture.hpp"
 

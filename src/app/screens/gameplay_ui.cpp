@@ -9,7 +9,6 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/energy/energy_panel_view.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
 #include "gameplay/hud/coin_panel_view.hpp"
@@ -17,6 +16,7 @@
 #include "gameplay/hud/level_presenters.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 
 namespace mornetta {
 

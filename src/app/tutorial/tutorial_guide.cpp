@@ -4,10 +4,10 @@
 #include "engine/tween/shortcuts.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/ui/kit/indicators.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
 #include "gameplay/hud/level_buttons.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
 

@@ -11,11 +11,11 @@
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/boosters/booster_service.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/features.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {

@@ -9,9 +9,9 @@
 #include "foundation/signals/cheat_signals.hpp"
 #include "foundation/util/project_utils.hpp"
 #include "gameplay/boosters/booster_service.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/word.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {

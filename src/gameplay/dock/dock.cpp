@@ -8,14 +8,14 @@
 #include "foundation/services/currency_service.hpp"
 #include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/add_clue_config.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 

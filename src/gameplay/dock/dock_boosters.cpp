@@ -7,12 +7,12 @@
 #include "foundation/services/audio_service.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/analytics.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 
 namespace mornetta {

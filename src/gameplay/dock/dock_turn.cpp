@@ -7,14 +7,14 @@
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/audio_service.hpp"
 #include "foundation/ui/input_handler.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 namespace {

@@ -15,8 +15,8 @@
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/hud/tutorial_constants.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 

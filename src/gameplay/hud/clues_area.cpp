@@ -7,7 +7,7 @@
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
-#include "gameplay/hud/ui_controls.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 

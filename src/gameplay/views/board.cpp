@@ -1,4 +1,4 @@
-#include "gameplay/board/board.hpp"
+#include "gameplay/views/board.hpp"
 
 #include <algorithm>
 #include <functional>
