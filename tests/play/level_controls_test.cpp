@@ -409,6 +409,27 @@ TEST_F(EnergyTest, ComesBackInTheBackgroundAndWhileTheGameIsClosed) {
   EXPECT_EQ(Reminders(), 1);
 }
 
+// Each count is saved with its time, so that a kill, in a first session or a later one, gives back only what the time
+// since would: here nothing, though the game ran for longer than an interval.
+TEST_F(EnergyTest, AKillGivesBackNoMoreThanTheTimeAwayWould) {
+  folders.PatchAsset("config/energy.json", R"({"_submitPrice": 1})");
+  PlayLevel(2);
+  for (const char* session : {"the first session", "a later one"}) {
+    SCOPED_TRACE(session);
+    SolveWord();
+    SolveWord();
+    Do("clock 700");  // a point comes back while the game runs
+    Wait(1.1s);
+    const int atDeath = Resolve<EnergySystem>().EnergyCount();
+    Kill();
+    Start();
+    WaitForScreen("MainMenu");
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyCount(), atDeath);
+    Restart();
+    EnterLevel();
+  }
+}
+
 // The reminder is due an interval after the bar is full: a start in between finds it full and the reminder to come.
 TEST_F(EnergyTest, ItsReminderOutlivesAStartThatFindsTheBarFull) {
   PlayLevel(2);

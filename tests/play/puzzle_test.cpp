@@ -100,13 +100,18 @@ class Puzzle : public PlayTest {
 
 TEST_F(PlayTest, ALevelOfTheWrongShapeIsLeftOutAndTheRestOfItsDatabasePlays) {
   const auto broken = ReplaceAll(TestLevels::kFlat, R"("hint_order": 0}]})", R"("hint_order": "none"}]})");
-  TestLevels::Write(folders, {broken, TestLevels::kBanana});
+  TestLevels::Write(folders, {broken, TestLevels::kBanana, TestLevels::kStacked});
   ExpectError("Level Database EN.json[0] is left out");
   AllowError("'flat'");
   StartAtLevel(1);
   EnterLevel();
   EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->Id(), "banana");
   SolveLevel();
+  // The level after it comes next, not the same one again at the index of the one left out.
+  Press("GoToNextLevel");
+  WaitForPuzzle();
+  EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->Id(), "stacked");
+  EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->LevelIndex(), 1);
 }
 
 TEST_F(Puzzle, TapsMoveFreeTilesIntoTheDockAndBack) {

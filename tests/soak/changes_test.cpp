@@ -18,6 +18,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/services/currency_service.hpp"
+#include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "gameplay/dock/dock.hpp"
@@ -51,7 +52,7 @@ void Require(bool condition, const std::string& complaint) {
 
 using Holdings = std::map<std::string, int>;
 
-// What a change may give. A level's words are those still to be found in its saved record.
+// What a change may give. A level's words are those still to be found in its saved record, -1 when there is none.
 // The key and the id of a level's saved record.
 using LevelKey = std::pair<std::string, std::string>;
 
@@ -60,7 +61,9 @@ Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
   Holdings held{{"coins", phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins)},
                 {"no ads", AreAdsRemoved()},
                 {"free part", player.IsOnePlusOnePackBought()},
-                {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()}};
+                {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()},
+                {"levels", player.LevelIndex()},
+                {"energy", phone.Resolve<DeviceData>().EnergyCount()}};
   for (const auto name : EnumValues<BoosterName>()) held[fmt::to_string(name)] = player.GetBoosterCount(name);
   if (level) {
     const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
@@ -90,6 +93,8 @@ struct Change {
   // Returns when it is done, or when the disk has died.
   std::function<void(Phone&, Monkey&)> make;
   bool isPaid = false;
+  // Each submit costs a point, and none comes back by itself meanwhile.
+  bool spendsEnergy = false;
 };
 
 void RunUntil(Phone& phone, const std::function<bool()>& done, Seconds longest = 20s) {
@@ -105,11 +110,13 @@ void Buy(Phone& phone, std::string_view productId) {
   RunUntil(phone, [&] { return purchase.IsCompleted() && phone.Resolve<SandboxStore>().UnfinishedCount() == 0; });
 }
 
-void EnterLevel(Phone& phone, Monkey& monkey) {
+// With at least `fewest` words left.
+void EnterLevel(Phone& phone, Monkey& monkey, int fewest = 3) {
   const bool entered = monkey.Pursue(
       [&] {
         const auto& dock = phone.Resolve<Dock>();
-        return monkey.WordsLeft() > 2 && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() && Input().IsEnabled();
+        return monkey.WordsLeft() >= fewest && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() &&
+               Input().IsEnabled();
       },
       {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60);
   Require(entered, "No level can be entered.");
@@ -122,9 +129,28 @@ std::optional<LevelKey> LoadedLevel(Phone& phone) {
   return LevelKey{level->LevelProgress()->StorageKey(), level->LevelInfo().Id()};
 }
 
+// Every tile of the first clue's word, so that the next good move is the submit.
+void DockAWord(Phone& phone, Monkey& monkey) {
+  const auto& dock = phone.Resolve<Dock>();
+  RunUntil(phone, [&] { return !dock.IsTurnInProgress() && !dock.IssuedWords().empty() && Input().IsEnabled(); });
+  Require(!dock.IssuedWords().empty(), "No word is on offer.");
+  const auto length = dock.IssuedWords().front()->Syllables().size();
+  for (int tries = 0; dock.DockedTiles().size() < length; ++tries) {
+    Require(tries < 100, "The word cannot be docked.");
+    if (!monkey.MakeGoodMove()) phone.Wait(0.2s);
+    phone.Wait(0.1s);
+  }
+}
+
 std::vector<Change> Changes() {
   const auto buying = [](std::string_view productId) {
     return [productId](Phone& phone, Monkey&) { Buy(phone, productId); };
+  };
+  const auto submitting = [](std::function<bool(Phone&)> done) {
+    return [done](Phone& phone, Monkey& monkey) {
+      Require(monkey.MakeGoodMove(), "The word cannot be submitted.");
+      RunUntil(phone, [&] { return done(phone); });
+    };
   };
   const auto nothing = [](Phone&, Monkey&) {};
   return {
@@ -164,19 +190,25 @@ std::vector<Change> Changes() {
       {"a level's turn",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);
-         // Every tile of the word, so that the next good move is the submit.
-         const auto& dock = phone.Resolve<Dock>();
-         const auto length = dock.IssuedWords().front()->Syllables().size();
-         for (int tries = 0; dock.DockedTiles().size() < length; ++tries) {
-           Require(tries < 100, "The word cannot be docked.");
+         DockAWord(phone, monkey);
+       },
+       submitting([](Phone& phone) { return !phone.Resolve<Dock>().IsTurnInProgress(); }), false, true},
+      {"a level's last word",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         for (int tries = 0; monkey.WordsLeft() > 1; ++tries) {
+           Require(tries < 400, "The level cannot be played to its last word.");
            if (!monkey.MakeGoodMove()) phone.Wait(0.2s);
            phone.Wait(0.1s);
          }
+         // Taken into the saved records at the next start, and continued.
+         phone.Quit();
+         phone.Launch();
+         WaitForStart(phone);
+         EnterLevel(phone, monkey, 1);
+         DockAWord(phone, monkey);
        },
-       [](Phone& phone, Monkey& monkey) {
-         Require(monkey.MakeGoodMove(), "The word cannot be submitted.");
-         RunUntil(phone, [&] { return !phone.Resolve<Dock>().IsTurnInProgress(); });
-       }},
+       submitting([](Phone& phone) { return phone.State() == "LevelCompleteState"; }), false, true},
       {"a level's restart",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);
@@ -220,7 +252,8 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
   monkey.jumpsClock = monkey.restarts = false;
   phone.SavePlayerAtLevel(20);
   phone.Configure("special_offers", R"("enabled": true)");
-  phone.Configure("energy", R"("_isEnabled": false)");
+  phone.Configure("energy", change.spendsEnergy ? R"("_isEnabled": true, "_restoreTimeInSeconds": 100000)"
+                                                : R"("_isEnabled": false)");
   phone.Configure("lives", R"("use_lives_system": false)");
   if (health != MemoryDisk::Health::Sound) {
     phone.AllowError("Cannot use");

@@ -46,8 +46,10 @@ void BuildCluePresenter(CluePresenter& presenter) {
   Node& checkmark = card.AddChild("Checkmark").Place(Anchor::Right, {-12, 0}, {68, 68}).SetActive(false);
   presenter._checkmark = checkmark.Add<Image>("icons/check", Theme::kGreen);
 
-  presenter._boosterTutorialHand = PointingHand().In(card).At(Anchor::Center, {330, -10}).Hidden();
-  presenter._boosterTutorialHand->SetSortingOrder(2);
+  // Lies along the clue in the room that its text leaves at the end, pointing in: hanging below, it would cover the
+  // next clue's words, and above lie the bars of the screen, which are drawn over it.
+  presenter._boosterTutorialHand = PointingHand().In(card).At(Anchor::Right, {-74, -14}).Hidden();
+  presenter._boosterTutorialHand->SetSortingOrder(2).SetRotation(90).SetScale(0.5F);
 }
 
 void BuildAddCluePresenter(AddCluePresenter& presenter) {

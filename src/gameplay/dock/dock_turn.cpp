@@ -6,6 +6,7 @@
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/audio_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
@@ -25,11 +26,15 @@ constexpr Seconds kPause = 0.5s;
 
 }  // namespace
 
+// What a submit pays reaches the disk with what it finds, the word or the win, or neither does.
 void Dock::OnSubmitRequested() {
   if (_isTurnInProgress || IssuedWords().empty() || _cluesAfterShuffle) return;
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   const bool costsEnergy = _energyConfig->IsEnabled() && !_levelLoader->IsReplay();
-  if (costsEnergy && !_energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) return;
-  OnSubmitRequestedAsync(_level.Token()).Forget();
+  if (!costsEnergy || _energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) {
+    OnSubmitRequestedAsync(_level.Token()).Forget();
+  }
+  unit.Commit();
 }
 
 Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
@@ -38,8 +43,9 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   CellList cells;
   std::ranges::transform(DockedTiles(), std::back_inserter(cells), &CellDragView::GetCell);
 
-  // The rules are settled at once; what follows only shows them.
-  const TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
+  // The win waits for this before it leaves the board; going, it is cancelled with the level.
+  const CompletionSource<> winShown;
+  const TurnOutcome turn = SettleTurn(cells, winShown.GetTask());
   _audioService->PlaySfx(turn.found ? Sounds::kWordCorrect : Sounds::kWordWrong);
   if (!turn.found) {
     co_await SendCellsBackToBoardAsync(true);
@@ -50,9 +56,9 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   for (const auto& cell : cells) _board->UseCell(cell);
   co_await ClearGuessedAsync(TakeCluePresenter(turn.found), token);
   if (turn.won) {
-    const auto level = _levelLoader->LoadedLevelInfo();
     FinishTurn({TurnProcessingResult::Success()});
-    co_return _signalBus->Fire(LevelCompleted{level});
+    winShown.TrySetResult();
+    co_return;
   }
 
   // Input is back: a tile taken from here on is free already, and a shuffle takes back whatever was docked.
@@ -69,6 +75,17 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   SpawnCluePresenters(turn.issued);
   co_await Delay(kPause, token);
   FinishTurn({TurnProcessingResult::Success()});
+}
+
+// The rules are settled at once, and what they changed is saved at once, so that no stop can take a word that was
+// accepted: what follows only shows it.
+TurnOutcome Dock::SettleTurn(const CellList& cells, Task<> winShown) {
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+  TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
+  if (turn.found) _levelLoader->SaveProgress();
+  if (turn.won) _signalBus->Fire(LevelCompleted{_levelLoader->LoadedLevelInfo(), std::move(winShown)});
+  unit.Commit();
+  return turn;
 }
 
 void Dock::FinishTurn(TurnProcessingFinished outcome) {

@@ -46,9 +46,7 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   void StartTimeTracking() { _levelProgress = Progress(); }
   void StopTimeTracking() { _levelProgress.reset(); }
   void RequestStoring();
-  void OnSubmitRequested();
-  // Every word is found, and the win that follows has not been saved yet.
-  bool IsWonAndUnsaved() const;
+  bool IsWorthStashing(const LevelProgress& progress) const;
 
   void OnAppStatusChanged(AppStatus status);
   void OnTurnProcessingFinished(const TurnProcessingFinished& signal);
@@ -62,7 +60,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   std::shared_ptr<mornetta::LoadedLevelInfo> _loadedLevelInfo;
   // The record whose time is being counted.
   std::shared_ptr<LevelProgress> _levelProgress;
-  bool _isMoveUnsaved = false;
+  // The tutorial's guided steps are being shown.
+  bool _isGuiding = false;
   Subscriptions _subscriptions;
 };
 

@@ -8,8 +8,9 @@ namespace mornetta {
 
 LevelInfo DailyLevelChoice::GetLevelInfo(int levelIndex) const {
   const auto& sequence = _levelProvider.GetLevelSequence(LevelType::DailyChallenge);
-  if (levelIndex >= sequence.Count()) {
-    levelIndex = sequence.IndexOf(sequence.GetRandomLevelId({_persistentData.LastLinkedLevelId().value_or("")}));
+  if (levelIndex >= _levelProvider.CountPlayable(LevelType::DailyChallenge)) {
+    const auto levelId = sequence.GetRandomLevelId({_persistentData.LastLinkedLevelId().value_or("")});
+    if (_levelProvider.HasLevel(levelId)) return _levelProvider.GetLevelById(levelId);
   }
   return _levelProvider.GetLevelAt(levelIndex, LevelType::DailyChallenge);
 }
