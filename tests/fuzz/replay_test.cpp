@@ -27,6 +27,8 @@ constexpr Finding kFindings[] = {
           "words": [{"syllables": "a-b-c-d"}, {"syllables": "e-f-g-h-i", "hint_order": 64}]}])"},
     {"level_database", "a crash's zeros within the list passed for the end of an item",
      std::string_view("[{\"id\": \"a\"}\n\0\0]\n", 17)},
+    {"level_database", "an item that is not JSON, which the reader leaves out, passed for a refusal of the list",
+     "[x]"},
 };
 
 TEST(FuzzTargets, SurviveTheirSeedsWholeAndCutShort) {

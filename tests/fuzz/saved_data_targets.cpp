@@ -47,9 +47,15 @@ class GameDataTarget : public FuzzTarget {
     const auto key = fmt::format("{}{}", LevelDatabase::kAssetFolder, name);
     ReplaceAsset(key, text);
     database.LoadLevels(name);
+    // Item by item, as the reader takes them: a broken item is left out, and the rest of the list is read.
     std::vector<std::string> ids;
-    for (const auto& level : Json::Parse(Assets().Text(key)).Items()) {
-      if (auto id = LevelInfoFactory::TryGetLevelId(level)) ids.push_back(std::move(*id));
+    const auto read = Assets().Text(key);
+    for (const auto item : Json::SplitItems(read)) {
+      try {
+        if (auto id = LevelInfoFactory::TryGetLevelId(Json::Parse(item))) ids.push_back(std::move(*id));
+      } catch (const FormatException&) {
+        continue;  // left out, and logged by the reader
+      }
     }
     return ids;
   }

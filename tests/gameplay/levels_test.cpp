@@ -340,8 +340,13 @@ TEST_F(Levels, TheLoaderCountsTurnsAndDropsTheRecordWithTheLastLife) {
   bus.Fire(TurnProcessingFinished{TurnProcessingResult::Success(), true});
   bus.Fire(BoosterApplied{BoosterName::magnifier});
   bus.Fire(GrantLives{1});
-  for (int turn = 0; turn < 4; ++turn) bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
-  EXPECT_EQ(heard, "store store 1 -1 store -1 store -1 store -1 lost");
+  // A wrong word is counted and saved as it is submitted, and shown at its turn's end.
+  for (int turn = 0; turn < 4; ++turn) {
+    Get<LevelLoader>().CountMistake();
+    heard += "| ";
+    bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
+  }
+  EXPECT_EQ(heard, "store store 1 store | -1 store store | -1 store store | -1 store | -1 lost");
 
   const auto result = LevelFinishedResult::Of(*level);
   EXPECT_EQ(std::tuple(result.Mistakes, result.Shuffles, result.WordsCollected, result.Progress),

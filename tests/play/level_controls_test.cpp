@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/dialogs/level_dialogs.hpp"
 #include "engine/core/ambient.hpp"
@@ -11,6 +15,7 @@
 #include "engine/ui/image.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/signals/cheat_signals.hpp"
+#include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -130,6 +135,57 @@ TEST_F(LivesTest, WithoutThemTheLevelStartsOverWhetherLeftOrRestarted) {
   const auto starts = Reported("g_start_level");
   ASSERT_EQ(starts.size(), 1);
   EXPECT_EQ(starts[0].At("placement").AsText(), "restart");
+}
+
+// A wrong word's mistake and life are saved with the energy that paid for it, in the frame of its submit: a kill at any
+// frame of the turn that shows it keeps all of them, the energy spent once. The heart still waits for the turn's end,
+// and the last life still sets the level back to its start.
+TEST_F(LivesTest, AKillAtAnyFrameAfterAWrongWordKeepsTheLifeItTookPaidOnce) {
+  namespace fs = std::filesystem;
+  constexpr int kFrames = 90;
+  folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_restoreTimeInSeconds": 100000})");
+  PlayLevel(2);
+  SolveWord();
+  for (const int lives : {3, 1}) {
+    while (std::stoi(TextIn("Lives")) > lives) SubmitWrongWord();
+    Quit();
+    const fs::path before = folders.Scratch(fmt::format("{} lives", lives));
+    fs::copy(folders.Data(), before, fs::copy_options::recursive);
+
+    for (int frame = 0; frame <= kFrames; ++frame) {
+      SCOPED_TRACE(fmt::format("{} lives, killed {} frames after a wrong submit", lives, frame));
+      fs::remove_all(folders.Data());
+      fs::copy(before, folders.Data(), fs::copy_options::recursive);
+      Start();
+      WaitForScreen("MainMenu");
+      const int energy = Resolve<DeviceData>().EnergyCount();
+      EnterLevel();
+      WaitForPuzzle();
+      const int mistakes = Resolve<LevelLoader>().LoadedLevelInfo()->LevelProgress()->Mistakes();
+      ASSERT_EQ(TextIn("Lives"), std::to_string(lives));
+      DockTiles(Resolve<Dock>().IssuedWords().front()->Syllables().front().ToString());
+      PressSubmit();
+      Wait(frame * HeadlessEngine::kFrame);
+      if (Resolve<Dock>().IsTurnInProgress()) ASSERT_EQ(TextIn("Lives"), std::to_string(lives));
+      if (frame == kFrames) {
+        ASSERT_FALSE(Resolve<Dock>().IsTurnInProgress());
+        ASSERT_EQ(TextIn("Lives"), std::to_string(lives - 1));
+      }
+      Kill();
+      Start();
+      WaitForScreen("MainMenu");
+
+      ASSERT_EQ(Resolve<DeviceData>().EnergyCount(), energy - 1);
+      ASSERT_EQ(CanPress("ContinueGame"), lives > 1);
+      if (lives > 1) {
+        const auto progress = Resolve<LevelProgressStorage>().Pull("stacked");
+        ASSERT_EQ(std::tuple(progress->Lives(), progress->Mistakes()), std::tuple(lives - 1, mistakes + 1));
+      }
+      Quit();
+    }
+    Start();
+    EnterLevel();
+  }
 }
 
 TEST_F(LivesTest, SwitchedOffTheyAreNeitherShownNorLost) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -68,6 +69,8 @@ Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
   if (level) {
     const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
     held["words left"] = progress->Words() ? static_cast<int>(progress->Words()->size()) : -1;
+    held["lives"] = progress->Lives();
+    held["mistakes"] = progress->Mistakes();
   }
   return held;
 }
@@ -95,6 +98,8 @@ struct Change {
   bool isPaid = false;
   // Each submit costs a point, and none comes back by itself meanwhile.
   bool spendsEnergy = false;
+  // A wrong word takes a life.
+  bool takesLives = false;
 };
 
 void RunUntil(Phone& phone, const std::function<bool()>& done, Seconds longest = 20s) {
@@ -110,17 +115,21 @@ void Buy(Phone& phone, std::string_view productId) {
   RunUntil(phone, [&] { return purchase.IsCompleted() && phone.Resolve<SandboxStore>().UnfinishedCount() == 0; });
 }
 
-// With at least `fewest` words left.
+// The level of the main road, from the menu, with at least `fewest` words left: a level that was left there is
+// continued at the next start. A monkey that strays into an event or a daily challenge, or runs out of tries among
+// their screens, starts again from the menu.
 void EnterLevel(Phone& phone, Monkey& monkey, int fewest = 3) {
-  const bool entered = monkey.Pursue(
-      [&] {
-        const auto& dock = phone.Resolve<Dock>();
-        return monkey.WordsLeft() >= fewest && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() &&
-               Input().IsEnabled();
-      },
-      {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60);
-  Require(entered, "No level can be entered.");
-  phone.Wait(1s);
+  const auto isReady = [&] {
+    const auto level = monkey.WordsLeft() >= fewest ? phone.Resolve<LevelLoader>().LoadedLevelInfo() : nullptr;
+    const auto& dock = phone.Resolve<Dock>();
+    return level && (level->LevelType() == LevelType::Standard || level->IsRare()) && !dock.IssuedWords().empty() &&
+           !dock.IsTurnInProgress() && Input().IsEnabled();
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    monkey.FindMenu();
+    if (monkey.Pursue(isReady, {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60)) return phone.Wait(1s);
+  }
+  Require(false, "No level can be entered.");
 }
 
 std::optional<LevelKey> LoadedLevel(Phone& phone) {
@@ -193,6 +202,20 @@ std::vector<Change> Changes() {
          DockAWord(phone, monkey);
        },
        submitting([](Phone& phone) { return !phone.Resolve<Dock>().IsTurnInProgress(); }), false, true},
+      {"a level's wrong word",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         // No word is a single syllable.
+         Require(monkey.MakeGoodMove(), "No tile can be docked.");
+         RunUntil(phone, [&] { return phone.Resolve<Dock>().DockedTiles().size() == 1; });
+       },
+       [](Phone& phone, Monkey& monkey) {
+         const auto& dock = phone.Resolve<Dock>();
+         Require(monkey.Pursue([&] { return dock.IsTurnInProgress(); }, {"Submit"}, 5),
+                 "The word cannot be submitted.");
+         RunUntil(phone, [&] { return !dock.IsTurnInProgress(); });
+       },
+       false, true, true},
       {"a level's last word",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);
@@ -231,7 +254,7 @@ std::vector<Change> Changes() {
                const auto level = phone.Resolve<LevelLoader>().LoadedLevelInfo();
                return level && level->LevelProgress() != played && Input().IsEnabled();
              },
-             {"ShowPauseDialog", "Restart", "Confirm"}, 60);
+             {"ShowPauseDialog", "Restart", "Confirm"}, 60, false);
          RunUntil(phone, [] { return true; });
        }},
   };
@@ -254,7 +277,7 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
   phone.Configure("special_offers", R"("enabled": true)");
   phone.Configure("energy", change.spendsEnergy ? R"("_isEnabled": true, "_restoreTimeInSeconds": 100000)"
                                                 : R"("_isEnabled": false)");
-  phone.Configure("lives", R"("use_lives_system": false)");
+  phone.Configure("lives", change.takesLives ? R"("use_lives_system": true)" : R"("use_lives_system": false)");
   if (health != MemoryDisk::Health::Sound) {
     phone.AllowError("Cannot use");
     phone.AllowError("Failed to write");
@@ -324,6 +347,22 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
     }
   }
   fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
+}
+
+// Each of these once sent the monkey astray in a level's restart: between its two launches into an event level, or
+// round the daily challenges until it was out of tries; or, within the restart, to a booster first.
+TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
+  const auto changes = Changes();
+  const auto& restart = *std::ranges::find(changes, "a level's restart", &Change::name);
+  for (const int seed : {400001, 900001, 1200001}) {
+    const Outcome outcome = Try(restart, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const auto wordsLeft = outcome.before.find("words left");
+    EXPECT_TRUE(wordsLeft != outcome.before.end() && wordsLeft->second > 0) << "seed " << seed;
+    // The saved record goes, and nothing else changes.
+    auto restarted = outcome.before;
+    restarted["words left"] = -1;
+    EXPECT_EQ(outcome.left, restarted) << "seed " << seed;
+  }
 }
 
 }  // namespace

@@ -141,13 +141,17 @@ void Monkey::Calm() {
   Send(LifecycleInput::FocusGained);
 }
 
-bool Monkey::Pursue(const std::function<bool()>& goal, const Names& names, int tries) {
+bool Monkey::Pursue(const std::function<bool()>& goal, const Names& names, int tries, bool strays) {
   Calm();
   for (; tries > 0; --tries) {
     RelaunchIfQuit();
     if (goal()) return true;
     // Now and then something else, in case the names lead in a circle.
-    if ((Chance(10) || !TapNamed(names)) && Chance(50)) TapSomething();
+    if (!strays) {
+      TapNamed(names);
+    } else if ((Chance(10) || !TapNamed(names)) && Chance(50)) {
+      TapSomething();
+    }
     _phone.Wait(kThinkingTime);
   }
   return false;

@@ -78,11 +78,15 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
 }
 
 // The rules are settled at once, and what they changed is saved at once, so that no stop can take a word that was
-// accepted: what follows only shows it.
+// accepted, nor give back the life of one that was not: what follows only shows it.
 TurnOutcome Dock::SettleTurn(const CellList& cells, Task<> winShown) {
   UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
-  if (turn.found) _levelLoader->SaveProgress();
+  if (turn.found) {
+    _levelLoader->SaveProgress();
+  } else {
+    _levelLoader->CountMistake();
+  }
   if (turn.won) _signalBus->Fire(LevelCompleted{_levelLoader->LoadedLevelInfo(), std::move(winShown)});
   unit.Commit();
   return turn;

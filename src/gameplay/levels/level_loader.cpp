@@ -97,20 +97,29 @@ void LevelLoader::OnAppStatusChanged(AppStatus status) {
   throw ArgumentOutOfRangeException("status");
 }
 
+// A wrong word's mistake and life are saved in the frame of its submit, with the energy that it paid, so that no stop
+// gives them back. The heart and the dialog that show the loss wait for the turn's end.
+void LevelLoader::CountMistake() {
+  const auto progress = Progress();
+  if (!progress) return;
+  progress->IncrementMistakes();
+  if (TakesLives()) {
+    progress->DecrementLives();
+    if (progress->Lives() <= 0) return _levelProgressStorage.Dump({progress->StorageKey()});
+  }
+  RequestStoring();
+}
+
+// The tutorial's level shows no hearts, and so takes none.
+bool LevelLoader::TakesLives() const { return _livesConfig.UseLivesSystem() && !_loadedLevelInfo->IsTutorial(); }
+
 void LevelLoader::OnTurnProcessingFinished(const TurnProcessingFinished& signal) {
   const auto progress = Progress();
   if (!progress) return;
   if (signal.NoTurnsLeft) progress->IncrementShuffles();
-  if (signal.Result.IsFailure()) progress->IncrementMistakes();
-  // The tutorial's level shows no hearts, and so takes none.
-  if (signal.Result.IsFailure() && _livesConfig.UseLivesSystem() && !_loadedLevelInfo->IsTutorial()) {
-    progress->DecrementLives();
+  if (signal.Result.IsFailure() && TakesLives()) {
     _signalBus.Fire(LivesAmountChanged{-1});
-    if (progress->Lives() <= 0) {
-      _levelProgressStorage.Dump({progress->StorageKey()});
-      _signalBus.Fire<NoLivesLeft>();
-      return;
-    }
+    if (progress->Lives() <= 0) return _signalBus.Fire<NoLivesLeft>();
   }
   RequestStoring();
 }

@@ -36,6 +36,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   bool IsReplay() const;
   // Brings the level's record up to date and writes it to the disk, as a pause would.
   void SaveProgress();
+  // Counts a wrong word, takes its life and saves both; the turn's end shows them.
+  void CountMistake();
 
   Event<std::shared_ptr<mornetta::LoadedLevelInfo>> LevelLoaded;
   Event<> LevelUnloaded;
@@ -47,6 +49,7 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   void StopTimeTracking() { _levelProgress.reset(); }
   void RequestStoring();
   bool IsWorthStashing(const LevelProgress& progress) const;
+  bool TakesLives() const;
 
   void OnAppStatusChanged(AppStatus status);
   void OnTurnProcessingFinished(const TurnProcessingFinished& signal);
