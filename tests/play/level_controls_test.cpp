@@ -20,7 +20,7 @@
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/board/board.hpp"
+#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
@@ -28,6 +28,7 @@
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "gameplay/views/tile_view.hpp"
 #include "play/play_fixture.hpp"
@@ -351,6 +352,18 @@ TEST_F(BoosterTest, TwoThatOpenTogetherAreIntroducedInTurnUntilTried) {
   SolveWord();
   EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
   EXPECT_TRUE(Resolve<UserData>().IsFireworksBoosterTutorialShown());
+}
+
+TEST_F(BoosterTest, AnIntroductionComesOnlyAtItsOpeningLevelAndAskingForOneMarksNothing) {
+  folders.PatchAsset("config/boosters.json", R"({"magnifier_open_level": 2})");
+  StartAtLevel(3, R"({"is_magnifier_booster_tutorial_shown": false})");
+  EXPECT_FALSE(Resolve<BoosterService>().IsIntroductionDue(BoosterName::magnifier));
+  EXPECT_FALSE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
+  // Gone past unseen, it never comes.
+  EnterLevel();
+  Wait(2s);
+  EXPECT_FALSE(CanPress("OnMagnifierDialogClosed"));
+  EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
 }
 
 TEST_F(BoosterTest, TheBeginnerPackWaitsUntilTheMagnifiersTileHasTakenItsColour) {

@@ -108,6 +108,20 @@ TEST_F(ShopTest, ACancelledOrOfflinePurchaseGrantsNothing) {
                           "af_purchase", "g_item_collected", "iap_store_close"));
 }
 
+TEST_F(ShopTest, EachStorePurchaseIsCountedAndAddedToTheSumOfItsCurrency) {
+  StartAtLevel(2);
+  OpenShop();
+  ExpectToBuy(Coins250);
+  ExpectToBuy(Coins250);
+  const auto product = Resolve<IIAPService>().GetProductById(Coins250).value();
+  RestartToMenu();
+  const ShopData& shop = Resolve<ShopService>().ShopData();
+  EXPECT_EQ(shop.PurchaseCount, 2);
+  ASSERT_EQ(shop.InAppRevenue.size(), 1U);
+  EXPECT_EQ(shop.InAppRevenue.front().Currency, product.IsoCurrencyCode);
+  EXPECT_DOUBLE_EQ(shop.InAppRevenue.front().Price, 2 * product.LocalizedPrice);
+}
+
 TEST_F(ShopTest, AKillBetweenPaymentAndGrantLosesNothing) {
   StartAtLevel(2);
   OpenShop();

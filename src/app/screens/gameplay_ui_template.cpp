@@ -14,8 +14,8 @@
 #include "gameplay/hud/guide_widgets.hpp"
 #include "gameplay/hud/level_buttons.hpp"
 #include "gameplay/hud/level_presenters.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/views/play_area.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {

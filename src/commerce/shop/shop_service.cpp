@@ -147,7 +147,10 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
 
 bool ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
   const bool isGranted = _iapService.GrantPurchase(item.ProductId, [&] {
-    TrySendAnalytics(item, analyticsData);
+    if (const auto product = item.StorePrice() ? _iapService.GetProductById(item.ProductId) : std::nullopt) {
+      RecordStorePurchase(*product);
+      SendPurchaseAnalytics(item, *product, analyticsData);
+    }
     _rewardProcessors.Grant(item.Rewards);
     _gamePlayAnalytics.SendRewardCollectedEvent({analyticsData.IsFree, analyticsData.RewardPlacement,
                                                  GetRewardContent(item.Rewards),
@@ -170,37 +173,38 @@ void ShopService::GrantNoAds(const std::string& productId) {
   unit.Commit();
 }
 
-void ShopService::TrySendAnalytics(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
-  const auto product = item.StorePrice() ? _iapService.GetProductById(item.ProductId) : std::nullopt;
-  if (!product) return;
-
+// The purchase counts and adds to the sums by currency.
+void ShopService::RecordStorePurchase(const StoreProduct& product) {
   _shopData.PurchaseCount = SaturatingAdd(_shopData.PurchaseCount, 1);
-  const std::string revenue = GetInAppRevenue(*product);
-  SaveData();
-  _purchaseAnalytics.SendShopPurchaseEvent({
-      .ProductId = product->Id,
-      .Type = analyticsData.PlacementType,
-      .Currency = product->IsoCurrencyCode,
-      .CountPurchases = 1,
-      .Revenue = product->LocalizedPrice,
-      .InAppRevenue = revenue,
-      .Placement = analyticsData.Placement,
-      .Promo = item.PromoTitle,
-      .Content = GetRewardContent(item.Rewards),
-  });
-  _purchaseAnalytics.SendAfPurchase({product->IsoCurrencyCode, product->Id, product->LocalizedPrice, 1});
-}
-
-// Adds the purchase to the sums, and gives them all: "USD:2.98;EUR:0.99;".
-std::string ShopService::GetInAppRevenue(const StoreProduct& product) {
   auto& sums = _shopData.InAppRevenue;
   if (const auto sum = std::ranges::find(sums, product.IsoCurrencyCode, &RevenueData::Currency); sum != sums.end()) {
     sum->Price += product.LocalizedPrice;
   } else {
     sums.push_back({product.IsoCurrencyCode, product.LocalizedPrice});
   }
+  SaveData();
+}
+
+void ShopService::SendPurchaseAnalytics(const ShopItemData& item, const StoreProduct& product,
+                                        const ShopAnalyticsData& analyticsData) const {
+  _purchaseAnalytics.SendShopPurchaseEvent({
+      .ProductId = product.Id,
+      .Type = analyticsData.PlacementType,
+      .Currency = product.IsoCurrencyCode,
+      .CountPurchases = 1,
+      .Revenue = product.LocalizedPrice,
+      .InAppRevenue = GetInAppRevenue(),
+      .Placement = analyticsData.Placement,
+      .Promo = item.PromoTitle,
+      .Content = GetRewardContent(item.Rewards),
+  });
+  _purchaseAnalytics.SendAfPurchase({product.IsoCurrencyCode, product.Id, product.LocalizedPrice, 1});
+}
+
+// All the sums: "USD:2.98;EUR:0.99;".
+std::string ShopService::GetInAppRevenue() const {
   std::string text;
-  for (const auto& sum : sums)
+  for (const auto& sum : _shopData.InAppRevenue)
     text += fmt::format("{0}:{1};", sum.Currency, Culture::Current().FormatGeneral(sum.Price));
   return text;
 }

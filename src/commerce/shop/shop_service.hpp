@@ -78,8 +78,10 @@ class ShopService final : public IShopRewards {
 
  private:
   void InitializeProcessors();
-  void TrySendAnalytics(const ShopItemData& item, const ShopAnalyticsData& analyticsData);
-  std::string GetInAppRevenue(const StoreProduct& product);
+  void RecordStorePurchase(const StoreProduct& product);
+  void SendPurchaseAnalytics(const ShopItemData& item, const StoreProduct& product,
+                             const ShopAnalyticsData& analyticsData) const;
+  std::string GetInAppRevenue() const;
   PriceData GetPriceCurrencyData(const std::string& productId) const;
   bool IsAdsReadyToShow(const ShopItemData& item) const;
 

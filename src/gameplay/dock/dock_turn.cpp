@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
@@ -7,14 +8,14 @@
 #include "foundation/services/audio_service.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 namespace {
@@ -27,7 +28,7 @@ constexpr Seconds kPause = 0.5s;
 
 // What a submit pays reaches the disk with what it finds, the word or the win, or neither does.
 void Dock::OnSubmitRequested() {
-  if (_isTurnInProgress || IssuedWords().empty()) return;
+  if (_isTurnInProgress || IssuedWords().empty() || _cluesAfterShuffle) return;
   UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   const bool costsEnergy = _energyConfig->IsEnabled() && !_levelLoader->IsReplay();
   if (!costsEnergy || _energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) {
@@ -51,6 +52,7 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
     co_return FinishTurn({TurnProcessingResult::Failure()});
   }
 
+  if (turn.shuffle) HoldForShuffle(turn);
   for (const auto& cell : cells) _board->UseCell(cell);
   co_await ClearGuessedAsync(TakeCluePresenter(turn.found), token);
   if (turn.won) {
@@ -67,10 +69,10 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   _energySystem->TryScheduleNotification();
 
   if (turn.shuffle) {
-    RequestSwapCells(*turn.shuffle);
+    RequestSwapCells(turn.shuffle->plan);
     co_return FinishTurn({TurnProcessingResult::Success(), true});
   }
-  SpawnCluePresenters();
+  SpawnCluePresenters(turn.issued);
   co_await Delay(kPause, token);
   FinishTurn({TurnProcessingResult::Success()});
 }
@@ -137,15 +139,21 @@ Task<> Dock::SendCellsBackToBoardAsync(bool blinkRed) {
   co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
 }
 
+// The turn has shuffled the board already, and offered clues again: both are shown once the shuffle has been seen.
+void Dock::HoldForShuffle(const TurnOutcome& turn) {
+  _board->ShowBeforeShuffle(*turn.shuffle);
+  _cluesAfterShuffle = turn.issued;
+}
+
 void Dock::RequestSwapCells(const SwapCellsRequested& plan) {
   ClearDockSlots();
-  UpdateAddCluePresenter();
+  // Nothing was on offer, so there was nothing to add to.
+  if (_addCluePresenter) _addCluePresenter->GetNode().Destroy();
   _signalBus->Fire(plan);
 }
 
 void Dock::OnSwapCellsFinished() {
-  _turn->AfterShuffle();
-  SpawnCluePresenters();
+  if (_cluesAfterShuffle) SpawnCluePresenters(*std::exchange(_cluesAfterShuffle, std::nullopt));
 }
 
 }  // namespace mornetta

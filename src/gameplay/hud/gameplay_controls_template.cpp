@@ -9,8 +9,8 @@
 #include "gameplay/hud/clues_area.hpp"
 #include "gameplay/hud/gameplay_controls.hpp"
 #include "gameplay/hud/level_buttons.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/views/play_area.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {

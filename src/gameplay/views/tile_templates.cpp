@@ -4,10 +4,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/ui/kit/theme.hpp"
-#include "gameplay/dock/dock.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 #include "gameplay/views/play_area.hpp"
 
 namespace mornetta {
@@ -114,11 +112,6 @@ void BuildCellDragView(CellDragView& view) {
   view._pickupSfx = Sounds::kTilePickup;
   view._putBackSfx = Sounds::kTilePutBack;
   view._placeSfx = Sounds::kTilePlace;
-}
-
-void BuildDragContainer(DragContainer& container, Dock& dock) {
-  container._dock = dock;
-  container._cellDragViewPrototype = Prototype<CellDragView>("Tile", BuildCellDragView);
 }
 
 }  // namespace mornetta
