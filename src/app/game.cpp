@@ -16,6 +16,8 @@
 namespace mornetta {
 
 Game::Game(Engine& engine) : _container(engine.GetContainer()) {
+  // The log is open first, so that what is said of the saved files is in it too.
+  LogManager::Logger();
   // A change that a stop cut short is completed before any record reads its file.
   UnitOfWork::ApplyJournal();
   RegisterObjectTemplates();

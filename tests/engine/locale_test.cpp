@@ -95,6 +95,8 @@ TEST(Localization, FallsBackToEnglishAndThenToTheKey) {
   EXPECT_EQ(Localization().SelectedLocale(), (Locale{"de", "German (de)", "Deutsch"}));
   EXPECT_EQ(Localize("level", 3), "Stufe 3");
   EXPECT_EQ(Localize("only"), "English");
+  // Told once however often it is asked for.
+  EXPECT_EQ(Localize("absent"), "absent");
   EXPECT_EQ(Localize("absent"), "absent");
   EXPECT_EQ(Localize("broken", 1), "{7}");
   EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("'absent'"), HasSubstr("'broken'")));

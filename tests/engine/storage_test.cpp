@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 TEST(Codecs, AgreeWithOtherTools) {
@@ -102,7 +103,13 @@ TEST(AssetStore, FindsAssetsByKeyAloneAndNamesTheBadOnes) {
   std::vector<int> list;
   EXPECT_THAT([&] { Assets().LoadJson("trial/list.json", list); },
               ThrowsMessage<FormatException>(HasSubstr("'trial/list.json' is broken. Field '[1]'")));
-  EXPECT_THAT([] { Assets().GetSprite("sizeless"); }, ThrowsMessage<FormatException>(HasSubstr("art/sizeless.svg")));
+  // Told once, and shown as a plain square.
+  const Sprite sizeless = Assets().GetSprite("sizeless");
+  EXPECT_EQ(Assets().GetSprite("sizeless"), sizeless);
+  EXPECT_TRUE(sizeless->file.empty());
+  EXPECT_EQ(sizeless->pixels.size, Vec2Int(1, 1));
+  EXPECT_EQ(sizeless->size, Vec2(1, 1));
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("art/sizeless.svg")));
   EXPECT_THAT([] { Assets().Text("art/../trial/list.json"); },
               ThrowsMessage<KeyNotFoundException>(HasSubstr("art/../")));
 }
@@ -116,6 +123,7 @@ TEST(AssetStore, EveryShippedPictureHasASizeThatHoldsItsSlice) {
     EXPECT_LE(sprite->slice.left + sprite->slice.right, sprite->size.x) << key;
     EXPECT_LE(sprite->slice.top + sprite->slice.bottom, sprite->size.y) << key;
   }
+  EXPECT_THAT(engine.TakeErrors(), IsEmpty());
 }
 
 TEST(AssetProvider, ListsTheKeysOnceAndKeepsToThatList) {

@@ -11,7 +11,11 @@ namespace mornetta {
 
 MemoryFiles::MemoryFiles() : _disk(ShippedAssetsFolder()) {}
 
-std::string MemoryFiles::Read(const Path& path) const { return Exists(path) ? _files.at(path) : _disk.Read(path); }
+std::string MemoryFiles::Read(const Path& path, std::uintmax_t most) const {
+  if (!Exists(path)) return _disk.Read(path, most);
+  if (_files.at(path).size() > most) throw IoException("Cannot read '" + path.string() + "': it is too large");
+  return _files.at(path);
+}
 
 void MemoryFiles::Move(const Path& from, const Path& to) {
   Write(to, Read(from));

@@ -25,19 +25,36 @@ class MemoryFiles final : public IFiles {
   // No folder can be made there, so the log is not written either.
   Path DataFolder() const override { return "/dev/null/data"; }
   bool Exists(const Path& path) const override { return _files.contains(path); }
-  std::string Read(const Path& path) const override;
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override;
   std::vector<Path> List(const Path& folder) const override { return _disk.List(folder); }
-  void Write(const Path& path, std::string_view bytes) override { _files[path] = bytes; }
-  void Append(const Path& path, std::string_view bytes) override { _files[path] += bytes; }
+  void Write(const Path& path, std::string_view bytes) override {
+    _changed.push_back(path);
+    _files[path] = bytes;
+  }
+  void Append(const Path& path, std::string_view bytes) override {
+    _changed.push_back(path);
+    _files[path] += bytes;
+  }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _disk.OpenForAppending(path); }
   void Move(const Path& from, const Path& to) override;
-  void Delete(const Path& path) override { _files.erase(path); }
+  void Delete(const Path& path) override {
+    _changed.push_back(path);
+    _files.erase(path);
+  }
   void FlushFolder(const Path&) override {}
 
-  void Clear() { _files.clear(); }
+  void Clear() {
+    _files.clear();
+    _changed.clear();
+  }
+  // Every file that was written, moved or deleted since the last clear.
+  const std::vector<Path>& Changed() const { return _changed; }
 
  private:
   DiskFiles _disk;
   std::map<std::string, std::string> _files;
+  std::vector<Path> _changed;
 };
 
 // One of the game's readers, with as much of the engine around it as it needs. There is one target at a time.
@@ -64,6 +81,7 @@ class FuzzTarget {
   std::vector<std::string> TakeErrors() { return std::exchange(_errors.lines, {}); }
   // Stands in for that asset until the next input.
   void ReplaceAsset(std::string_view key, std::string_view text) { _files.Write(_assets.File(key), text); }
+  const MemoryFiles& Disk() const { return _files; }
 
  private:
   static std::filesystem::path AssetFolder();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "app/bootstrap/user_progress_utils.hpp"
@@ -17,6 +18,7 @@
 #include "foundation/storage/notification.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/util/date_time_provider.hpp"
 #include "fuzz/fuzz_target.hpp"
@@ -47,9 +49,15 @@ class GameDataTarget : public FuzzTarget {
     const auto key = fmt::format("{}{}", LevelDatabase::kAssetFolder, name);
     ReplaceAsset(key, text);
     database.LoadLevels(name);
+    // Item by item, as the reader takes them: a broken item is left out, and the rest of the list is read.
     std::vector<std::string> ids;
-    for (const auto& level : Json::Parse(Assets().Text(key)).Items()) {
-      if (auto id = LevelInfoFactory::TryGetLevelId(level)) ids.push_back(std::move(*id));
+    const auto read = Assets().Text(key);
+    for (const auto item : Json::SplitItems(read)) {
+      try {
+        if (auto id = LevelInfoFactory::TryGetLevelId(Json::Parse(item))) ids.push_back(std::move(*id));
+      } catch (const FormatException&) {
+        continue;  // left out, and logged by the reader
+      }
     }
     return ids;
   }
@@ -214,6 +222,24 @@ class SavedRecordsTarget final : public GameDataTarget {
     }
   }
 
+  // Whatever it names, a journal changes no file but the records' own, the preferences' and its own.
+  void ReadJournal() {
+    const auto changedBefore = Disk().Changed().size();
+    UnitOfWork::ApplyJournal();
+    std::set<std::string> own{"saves.journal", "saves.bad", "preferences.json", "preferences.json.tmp"};
+    for (const auto& record : paths.RecordNames()) {
+      for (const auto extension : {".sav", ".bak", ".tmp", ".bad"}) own.insert(record + extension);
+    }
+    for (std::size_t index = changedBefore; index < Disk().Changed().size(); ++index) {
+      const auto& file = Disk().Changed()[index];
+      Require(file.parent_path() == Files().DataFolder() && own.contains(file.filename().string()),
+              "a journal changes only the game's own files");
+    }
+    // A record that the start could not write out is written with the next save.
+    ReadWallet();
+    Require(!Files().Exists(UnitOfWork::JournalPath()), "a journal is gone once it has been written out");
+  }
+
   void ReadPreferences() {
     UserProgressUtils::TryGetOldProgressCurrentLevelIndex();
     Notification reminders;
@@ -252,6 +278,7 @@ class SavedRecordsTarget final : public GameDataTarget {
       {"level_progress.sav", [this] { ReadLevelProgress(); }},
       {"level_progress_stash.sav", [this] { ReadLevelProgress(); }},
       {"preferences.json", [this] { ReadPreferences(); }},
+      {"saves.journal", [this] { ReadJournal(); }},
       {"text.dat", ReadLocalData},
   };
 };

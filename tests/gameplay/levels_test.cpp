@@ -113,7 +113,7 @@ class Levels : public testing::Test {
   std::shared_ptr<LevelProgress> WordsFound(int count) {
     const auto level = Provider().GetLevelById("flat");
     std::vector<std::string> found{"ti", "ger", "lem", "on"};
-    found.resize(static_cast<std::size_t>(2 * count));
+    found.resize(2 * static_cast<std::size_t>(count));
     std::vector<CellRawData> cells;
     for (const auto& tile : level.Syllables().front())
       cells.push_back({tile, std::ranges::find(found, tile.ToString()) != found.end()});
@@ -190,16 +190,30 @@ TEST_F(Levels, ADocumentIsReadForAsLongAsAFrameAllowsAndOneLevelAtLeast) {
 TEST_F(Levels, ASequenceComesRoundAgainAndPassesOverUnknownLevels) {
   Start();
   auto& sequence = Get<LevelSequence>();
+  const auto played = [&](int count) {
+    std::vector<std::string> ids;
+    for (int index = 0; index < count; ++index) ids.push_back(Provider().GetLevelAt(index, LevelType::Standard).Id());
+    return ids;
+  };
+  // A level that the database left out takes no index, and none comes twice in its place.
+  sequence.UpdateData({{{"gone"}, {"flat"}, {"gone too"}, {"stacked", true}, {"smooth"}}});
+  EXPECT_THAT(played(4), ElementsAre("flat", "stacked", "smooth", "flat"));
+  EXPECT_TRUE(Provider().IsHardLevel(1, LevelType::Standard));
+  EXPECT_FALSE(Provider().IsHardLevel(2, LevelType::Standard));
+  EXPECT_THAT(engine->TakeErrors(), ElementsAre(HasSubstr("'gone'"), HasSubstr("'gone too'")));
+  EXPECT_THAT(played(3), ElementsAre("flat", "stacked", "smooth"));
+  EXPECT_THAT(engine->TakeErrors(), IsEmpty()) << "each once";
+
   sequence.UpdateData({{{"flat"}, {"stacked", true}, {"gone"}}});
   EXPECT_EQ(Provider().GetLevelAt(7, LevelType::Standard).Id(), "stacked");
   EXPECT_TRUE(Provider().IsHardLevel(7, LevelType::Standard));
-  EXPECT_FALSE(Provider().IsRoundRobin(2, 9, LevelType::Standard));
-  EXPECT_TRUE(Provider().IsRoundRobin(3, 0, LevelType::Standard));
+  EXPECT_FALSE(Provider().IsRoundRobin(1, 9, LevelType::Standard));
+  EXPECT_TRUE(Provider().IsRoundRobin(2, 0, LevelType::Standard));
   EXPECT_EQ(sequence.GetRandomLevelId({"flat", "gone"}), "stacked");
   EXPECT_TRUE(sequence.Contains(sequence.GetRandomLevelId({"flat", "gone", "stacked"})));
 
   EXPECT_EQ(Provider().GetLevelAt(2, LevelType::Standard).Id(), "flat");
-  EXPECT_THAT(engine->TakeErrors(), ElementsAre(HasSubstr("'gone'")));
+  EXPECT_THAT(engine->TakeErrors(), IsEmpty());
   EXPECT_THROW(Provider().GetLevelAt(0, LevelType::Rare), ArgumentException);
   sequence.UpdateData({{{"gone"}}});
   EXPECT_THROW(Provider().GetLevelAt(0, LevelType::Standard), KeyNotFoundException);
@@ -326,8 +340,13 @@ TEST_F(Levels, TheLoaderCountsTurnsAndDropsTheRecordWithTheLastLife) {
   bus.Fire(TurnProcessingFinished{TurnProcessingResult::Success(), true});
   bus.Fire(BoosterApplied{BoosterName::magnifier});
   bus.Fire(GrantLives{1});
-  for (int turn = 0; turn < 4; ++turn) bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
-  EXPECT_EQ(heard, "store store 1 -1 store -1 store -1 store -1 lost");
+  // A wrong word is counted and saved as it is submitted, and shown at its turn's end.
+  for (int turn = 0; turn < 4; ++turn) {
+    Get<LevelLoader>().CountMistake();
+    heard += "| ";
+    bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
+  }
+  EXPECT_EQ(heard, "store store 1 store | -1 store store | -1 store store | -1 store | -1 lost");
 
   const auto result = LevelFinishedResult::Of(*level);
   EXPECT_EQ(std::tuple(result.Mistakes, result.Shuffles, result.WordsCollected, result.Progress),

@@ -47,7 +47,17 @@ std::vector<std::string> Spell(const WordList& words) {
   return texts;
 }
 
-// The level as the game plays it: the dock's turn, and the board carrying out the shuffles that it plans.
+// Whether the free tiles can build one of the words, so that its clue can be offered.
+bool CanBuildAny(const BoardModel& board, const WordList& words) {
+  const auto free = board.GetNonBlockedSyllables();
+  return std::ranges::any_of(words, [&](const WordPtr& word) {
+    return std::ranges::all_of(word->Syllables(), [&](const Syllable& syllable) {
+      return std::ranges::count(word->Syllables(), syllable) <= std::ranges::count(free, syllable);
+    });
+  });
+}
+
+// The level as the game plays it, by the dock's turn alone.
 struct Puzzle {
   explicit Puzzle(LevelInfo info, int clues = 3) : level(std::move(info)), clueCount(clues) { Load(nullptr); }
 
@@ -63,20 +73,15 @@ struct Puzzle {
     return progress;
   }
 
-  void Shuffle(const SwapCellsRequested& plan) {
-    ++shuffles;
-    board.Shuffle(plan);
-    turn.AfterShuffle();
-  }
-
   // As the dock does once the board is laid out.
-  void ShuffleIfStalled() {
-    if (const auto plan = turn.PlanShuffleIfStalled()) Shuffle(*plan);
-  }
+  TurnOutcome Start() { return Count(turn.Start()); }
 
-  TurnOutcome Play(const CellList& cells) {
-    TurnOutcome outcome = turn.Submit(cells, true);
-    if (outcome.shuffle) Shuffle(*outcome.shuffle);
+  TurnOutcome Play(const CellList& cells) { return Count(turn.Submit(cells, true)); }
+
+  TurnOutcome Count(TurnOutcome outcome) {
+    if (!outcome.shuffle) return outcome;
+    ++shuffles;
+    if (CanBuildAny(outcome.shuffle->before, rack.LevelWords())) ++needlessShuffles;
     return outcome;
   }
 
@@ -99,19 +104,21 @@ struct Puzzle {
   WordRack rack{board};
   Turn turn{board, rack};
   int shuffles = 0;
+  // Shuffles of a board that could offer a clue as it stood.
+  int needlessShuffles = 0;
 };
 
 // Any clue, any of the tiles that fit, with hints and restores thrown in.
 testing::AssertionResult PlaysToAWin(Puzzle& game, Random& random) {
   const auto any = [&](const auto& items) { return random.Range(0, static_cast<int>(items.size())); };
-  game.ShuffleIfStalled();
+  game.Start();
   while (!game.rack.LevelWords().empty()) {
     if (random.Range(0, 4) == 0) game.rack.TryHighlightBatchCells(4);
     if (random.Range(0, 3) == 0) {
       const LevelProgress saved = game.Save();
       if (!game.level.CanContinueFrom(saved)) return testing::AssertionFailure() << "the saved record is refused";
       game.Load(&saved);
-      game.ShuffleIfStalled();
+      game.Start();
     }
     const WordList& offered = game.rack.IssuedWords();
     if (offered.empty()) return testing::AssertionFailure() << "words are left, but no clue";
@@ -128,6 +135,8 @@ testing::AssertionResult PlaysToAWin(Puzzle& game, Random& random) {
       }
     }
     if (!game.Submit(cells)) return testing::AssertionFailure() << word->ToString() << " cannot be built";
+    if (game.needlessShuffles > 0)
+      return testing::AssertionFailure() << "a shuffle came though a clue could be offered";
   }
   return testing::AssertionResult(std::ranges::all_of(game.board.Cells(), &Cell::IsUsed)) << "tiles are left over";
 }
@@ -205,21 +214,51 @@ TEST_F(PuzzleRules, ATurnTellsWhatItFoundFreedWithdrewAndOffered) {
   EXPECT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("l-m", "a-b"));
 }
 
-TEST_F(PuzzleRules, ATurnThatLeavesNothingToOfferPlansAShuffleAndTheLastWordWins) {
+TEST_F(PuzzleRules, ATurnThatLeavesNothingToOfferShufflesAndOffersAgainAndTheLastWordWins) {
   Puzzle game(Level({kUpperNine, kNine}, {"j-k", "a-i"}), 1);
-  const TurnOutcome stalled = game.turn.Submit(game.Free("j-k"), true);
+  const TurnOutcome stalled = game.Play(game.Free("j-k"));
   EXPECT_EQ(Spell(stalled.freed), "n-a-b");
-  EXPECT_THAT(stalled.issued, IsEmpty());
+  EXPECT_THAT(stalled.withdrawn, IsEmpty());
   ASSERT_TRUE(stalled.IsStalled());
-  ASSERT_EQ(stalled.shuffle->SwapPosCells.size(), 1U);
-  EXPECT_EQ(stalled.shuffle->SwapPosCells.front().first->Syllable(), "i");
+  ASSERT_EQ(stalled.shuffle->plan.SwapPosCells.size(), 1U);
+  EXPECT_EQ(stalled.shuffle->plan.SwapPosCells.front().first->Syllable(), "i");
+  EXPECT_EQ(Spell(game.board.GetNonBlockedCells()), "i-m-n-o-p-q-r-a-b");
+  EXPECT_THAT(Spell(stalled.issued), ElementsAre("a-i"));
+  EXPECT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("a-i"));
+  // What the player sees until the tiles are dealt again is left as it stood.
+  EXPECT_EQ(Spell(stalled.shuffle->before.GetNonBlockedCells()), "l-m-n-o-p-q-r-a-b");
+  EXPECT_EQ(stalled.shuffle->before.At({2, 2}, 0)->Syllable(), "i");
 
-  game.Shuffle(*stalled.shuffle);
-  ASSERT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("a-i"));
-  const TurnOutcome last = game.turn.Submit(game.Free("a-i"), true);
+  const TurnOutcome last = game.Play(game.Free("a-i"));
   EXPECT_TRUE(last.won);
   EXPECT_THAT(last.freed, IsEmpty());
   EXPECT_FALSE(last.IsStalled());
+}
+
+TEST_F(PuzzleRules, ALevelThatOffersNothingAtItsStartIsShuffledAtOnce) {
+  Puzzle game(Level({kUpperNine, kNine}, {"a-b", "j-k"}), 1);
+  ASSERT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("j-k"));
+  EXPECT_FALSE(game.Start().IsStalled());
+
+  Puzzle stalled(Level({kUpperNine, kNine}, {"a-b"}), 1);
+  ASSERT_THAT(stalled.rack.IssuedWords(), IsEmpty());
+  const TurnOutcome start = stalled.Start();
+  ASSERT_TRUE(start.IsStalled());
+  EXPECT_THAT(Spell(start.issued), ElementsAre("a-b"));
+  EXPECT_TRUE(stalled.Submit(stalled.Free("a-b")));
+}
+
+TEST_F(PuzzleRules, AHintedTileThatAShuffleMovesIsStillKnownToItsClue) {
+  // Once "j-x" is found, "l-x" waits for the buried "x", and the shuffle buries its coloured "l" to bring up "c".
+  Puzzle game(Level({"j-x-l-m-n-o-p-q-r", "a-b-c-d-e-f-g-h-x"}, {"a-c", "l-x", "j-x"}), 2);
+  ASSERT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("l-x", "j-x"));
+  ASSERT_TRUE(game.rack.TryHighlightWordCells());
+  const WordPtr hinted = game.rack.IssuedWords().front();
+  ASSERT_TRUE(game.Play(game.Free("j-x")).IsStalled());
+  ASSERT_EQ(game.Coloured(hinted->HintOrder()), "l");
+  for (const auto& cell : game.rack.GetHintedWordCells(*hinted)) {
+    EXPECT_EQ(std::ranges::count(game.board.Cells(), cell), 1) << Spell({cell}) << " is not on the board";
+  }
 }
 
 TEST_F(PuzzleRules, TheShuffleMovesTheCheapestWordIntoReach) {

@@ -44,11 +44,11 @@ WordDictionary MadeUpWords() {
 }
 
 TEST(LevelsDictionaryParser, JoinsTheSyllableListsWithBothSourcesOfMeanings) {
-  const TextFile first{"first", "Ap-ple\r\n\r\n ba;na;na \r\nstraw-berry\r\nle--mon\r\n"};
-  const TextFile second{"second", "can-ción\nun-known"};
+  const TextFile first{"first", "Ap-ple\r\n\r\n ba;na;na \r\n"};
+  const TextFile second{"second", "can-ción\nun-seen"};
   const TextFile letters{"b", R"({"Apple": {"meanings": []}, "unknown": 3,
     "banana": {"meanings": [{"def": "Fruit", "synonyms": ["a", "b", ""]}, {"example": "Go bananas"}]}})"};
-  const TextFile plain{"plain", "APPLE A fruit\n\r\ncanción\tSe canta. Sola\nbanana\tLoses\nstrawberry\tDropped\n"};
+  const TextFile plain{"plain", "APPLE\tA fruit\r\n\r\ncanción\tSe canta. Sola\nbanana\tLoses\nstrawberry\tUnused\n"};
 
   EXPECT_EQ(LevelsDictionaryParser().Parse({first, second}, {letters}, plain),
             (WordDictionary{{"ba-na-na", {{"Fruit", "a,b", {}}, {{}, {}, "Go bananas"}}},
@@ -71,10 +71,17 @@ TEST(LevelsDictionaryParser, SaysWhereTheBadInputIs) {
   const auto parse = [](std::string syllables, std::string letters, std::string plain) {
     return [=] { LevelsDictionaryParser().Parse({{"s.txt", syllables}}, {{"l.json", letters}}, {{"d.txt", plain}}); };
   };
-  ExpectFailure(parse("a-b", "{}", "ab x\n\nlonely"), "d.txt:3: ");
-  ExpectFailure(parse("a-b", "{}", "ab x\nAB y"), "d.txt:2: 'ab' is defined twice");
-  ExpectFailure(parse("a-b\na;b", "{}", "ab x"), "s.txt:2: 'a-b' is listed twice");
-  ExpectFailure(parse("a-b\nni-\xF1o", "{}", "ab x"), "s.txt:2: The text is not UTF-8");
+  ExpectFailure(parse("a-b", "{}", "ab\tx\n\nlonely"), "d.txt:3: Expected a word, a tab, and its clue.");
+  ExpectFailure(parse("a-b", "{}", "ice cream A frozen treat"), "d.txt:1: Expected a word, a tab");
+  ExpectFailure(parse("a-b", "{}", "ab\tx\nAB\ty"), "d.txt:2: 'ab' is defined twice");
+  ExpectFailure(parse("a-b", "{}", "ab\tx\ncd\t \r"), "d.txt:2: Every word needs a clue.");
+  ExpectFailure(parse("a-b", "{}", "ab\t" + std::string(61, 'x')),
+                "d.txt:1: A clue has at most 60 characters, and this one has 61.");
+  ExpectFailure(parse("a-b\na;b", "{}", "ab\tx"), "s.txt:2: 'a-b' is listed twice");
+  ExpectFailure(parse("a-b\nni-\xF1o", "{}", "ab\tx"), "s.txt:2: The text is not UTF-8");
+  ExpectFailure(parse("a-b\nstraw-berry", "{}", "ab\tx"), "s.txt:2: 'straw-berry': a syllable has at most 4 letters");
+  ExpectFailure(parse("ba--na", "{}", "ab\tx"), "s.txt:1: 'ba--na': a syllable cannot be empty.");
+  ExpectFailure(parse("a-b\n\nti-ger-", "{}", "ab\tx"), "s.txt:3: 'ti-ger-': a syllable cannot be empty.");
   ExpectFailure(parse("a-b", R"({"ab": {}})", ""), "l.json: ab: ");
   ExpectFailure(parse("a-b", "{\n\n!", ""), "line 3");
 }
@@ -175,6 +182,14 @@ class Tool : public testing::Test {
     return printed.str();
   }
 
+  // Gives every card of the level in work a clue of its own.
+  void ClueEveryCard() {
+    const auto printed = Run({"show"});
+    for (int card = 1; printed.find(fmt::format("\n{:2}. ", card)) != std::string::npos; ++card) {
+      Run({"clue", std::to_string(card), fmt::format("Clue {}", card)});
+    }
+  }
+
   // Stores the level in work, and reads the list back as the game would.
   std::vector<LevelInfo> Publish() {
     Run({"add"});
@@ -196,6 +211,7 @@ TEST_F(Tool, ANewLevelHasAnIdOfItsOwnWhateverTheSeed) {
     seed = 0;
     Run({"new"});
     Run({"words", "--size", "4"});
+    ClueEveryCard();
     Run({"add"});
   }
   Run({"write", Path("new.json")});
@@ -210,30 +226,40 @@ TEST_F(Tool, MakesALevelThatTheGameReadsAndTheSameOneFromTheSameSeed) {
   --seed;
   EXPECT_EQ(Run({"words"}), printed);
   EXPECT_THAT(Run({"meaning", "2", "2"}), HasSubstr("meaning 2 of 2: Another meaning"));
-  Run({"clue", "1", "First clue"});
   Run({"table"});
 
+  // A word without a clue, or with one that is too long, is named, and nothing is written.
+  Run({"add"});
+  const auto unclued = Run({"write", Path("new.json")}, 1);
+  EXPECT_THAT(unclued, HasSubstr("workspace.json: level 1 ("));
+  EXPECT_THAT(unclued, HasSubstr("': Every word needs a clue."));
+  EXPECT_FALSE(Files().Exists(Path("new.json")));
+  EXPECT_THAT(Run({"clue", "1", std::string(61, 'x')}, 1), HasSubstr("at most 60 characters"));
+
+  ClueEveryCard();
+  Run({"clue", "1", "First clue"});
   const auto levels = Publish();
   ASSERT_EQ(levels.size(), 2U);
   EXPECT_EQ(levels[1].Id().size(), 36U);
   EXPECT_EQ(levels[1].Size(), 4);
   EXPECT_EQ(levels[1].Words()[0].Clue(), "First clue");
-  EXPECT_THAT(Run({"write", Path("new.json")}), HasSubstr(levels[1].Words()[1].GetSyllablesWord() + "' has no clue"));
 }
 
 TEST_F(Tool, ReplacesOneWordOfAStackedLevelAndLeavesTheRest) {
   Run({"open", "stacked"});
-  Run({"replace", "5"});
+  // The new word has no clue until one is written.
+  EXPECT_EQ(Split(Run({"replace", "5"}), "clue: (none yet)").size(), 2U);
+  Run({"clue", "5", "New clue"});
   const auto levels = Publish();
   ASSERT_EQ(levels.size(), 1U);
 
   const auto& word = levels[0].Words()[4];
   auto expected = ReplaceAll(TestLevels::kStacked, "ro-bot", word.GetSyllablesWord());
-  expected = ReplaceAll(expected, "Metal helper", "");
+  expected = ReplaceAll(expected, "Metal helper", "New clue");
   const auto wanted = LevelInfoFactory::TryCreate(Json::Parse(expected)).value();
   EXPECT_NE(word.GetSyllablesWord(), "ro-bot");
   EXPECT_EQ(levels[0].Syllables(), wanted.Syllables());
-  EXPECT_EQ(word.Clue(), "");
+  EXPECT_EQ(word.Clue(), "New clue");
   EXPECT_EQ(levels[0].Words()[5].Clue(), "Striped horse");
 }
 

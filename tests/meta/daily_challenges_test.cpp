@@ -4,13 +4,25 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/container/container.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "foundation/config/app_configs.hpp"
+#include "foundation/config/booster_config.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/services/localization_service.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "gameplay/levels/level_database.hpp"
+#include "gameplay/levels/level_provider.hpp"
+#include "gameplay/levels/level_sequence.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
+#include "meta/daily_challenges/daily_level_choice.hpp"
 #include "support/console_lines.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_folders.hpp"
+#include "support/test_levels.hpp"
 
 namespace mornetta {
 namespace {
@@ -95,6 +107,56 @@ TEST_F(DailyChallengeRules, ASavedIndexBeforeTheFirstLevelIsSaidAndStartsAgain) 
   ASSERT_THAT(errors.lines, testing::SizeIs(1));
   EXPECT_THAT(errors.lines[0], HasSubstr("'level_index'"));
   EXPECT_THAT(errors.lines[0], HasSubstr("daily_challenges_data"));
+}
+
+// The level services alone, on a database and a daily sequence of flat, banana and stacked.
+class DailyLevels : public testing::Test {
+ protected:
+  DailyLevels() {
+    TestLevels::Write(folders, {TestLevels::kFlat, TestLevels::kBanana, TestLevels::kStacked});
+    auto& container = engine.emplace(folders.Complete()).GetContainer();
+    if (!container.Has<SignalBus>()) container.Bind<SignalBus>();
+    container.BindInstance(LoadConfig<LevelsConfig>());
+    container.BindInstance(LoadConfig<BoosterConfig>());
+    container.BindInstance(LoadConfig<LocalizationConfig>());
+    container.BindInstance(LevelSequence::LoadShipped(LevelSequence::kDailyChallengeKey, LevelType::DailyChallenge));
+    container.Bind<PathService>().As<BasePathService>();
+    container.Bind<UserData>();
+    container.Bind<LocalizationService>().As<ILocalizationService>();
+    container.Bind<LevelDatabase>();
+    container.Bind<LevelProvider>();
+    container.Bind<DailyChallengesPersistentData>();
+    container.Initialize();
+    Get<LevelDatabase>().Initialize();
+  }
+
+  template <class T>
+  T& Get() {
+    return engine->GetContainer().Resolve<T>();
+  }
+
+  TestFolders folders;
+  std::optional<TestEngine> engine;
+};
+
+TEST_F(DailyLevels, DatesTakeTheSequenceAsTheyArePlayedAndThenNeverTheLevelLinkedLast) {
+  auto& record = Get<DailyChallengesPersistentData>();
+  DailyLevelChoice choice(record, Get<LevelProvider>());
+  // A linked level that has left the database gives way to the one at its place in the sequence.
+  record.LinkLevelToDate({2026, 4, 1}, "gone");
+  EXPECT_EQ(choice.Of({2026, 4, 1}).level.Id(), "flat");
+
+  const auto next = choice.Of({2026, 3, 5});
+  EXPECT_EQ(next.level.Id(), "banana");
+  EXPECT_EQ(next.index, 1);
+  EXPECT_EQ(choice.Of({2026, 3, 2}).level.Id(), "stacked");
+  EXPECT_EQ(choice.Of({2026, 3, 5, 21, 0}).level.Id(), "banana");
+  EXPECT_THROW(choice.Link({2026, 3, 5}), LevelAlreadyLinkedException);
+  for (int day = 1; day <= 20; ++day) {
+    const auto before = record.LastLinkedLevelId();
+    EXPECT_NE(choice.Of({2026, 2, day}).level.Id(), before);
+  }
+  EXPECT_EQ(record.LevelIndex(), 23);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/errors.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/util/date_time_provider.hpp"
+#include "meta/periodic_events/periodic_event_schedule.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "support/console_lines.hpp"
@@ -19,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Calendar final : IDateTimeProvider {
   DateTime Now() const override { return now; }
@@ -32,8 +34,8 @@ PeriodicEventStage Stage(const std::string& artwork, const std::vector<std::stri
 }
 
 // Two postcards: the first of one tile, the second of four.
-PeriodicEventInfo TwoStages() {
-  return {.Id = "ev_1",
+PeriodicEventInfo TwoStages(const std::string& id = "ev_1") {
+  return {.Id = id,
           .Title = "Spring",
           .DurationInHours = 48,
           .Stages = {Stage("meadow", {"m1"}, 1), Stage("river", {"r1", "r2", "r3", "r4"}, 2)}};
@@ -147,6 +149,55 @@ TEST_F(PeriodicEventRules, ASavedEventThatCannotBePlayedIsDroppedAndSaid) {
   ASSERT_EQ(errors.lines.size(), 1U);
   EXPECT_THAT(errors.lines[0], HasSubstr("'current_event'"));
   EXPECT_THAT(errors.lines[0], HasSubstr("periodic_event_data"));
+}
+
+TEST_F(PeriodicEventRules, EventsComeInTurnEachAfterItsPauseAndOneThatExpiredEndsAtItsHour) {
+  auto& events = Load();
+  const PeriodicEventsStorage list({}, {{TwoStages("ev_1"), TwoStages("ev_2")}});
+  PeriodicEventSchedule schedule(events, list, config, calendar);
+  const DateTime launch = calendar.now;
+  EXPECT_THAT(schedule.Update(), IsEmpty());
+  EXPECT_EQ(events.FirstLaunchDateTime(), launch);
+  calendar.now = launch.AddHours(24).AddSeconds(-1);
+  schedule.Update();
+  EXPECT_EQ(events.CurrentEvent(), nullptr);
+
+  calendar.now = launch.AddHours(24);
+  schedule.Update();
+  ASSERT_TRUE(events.HasOngoingEvent());
+  EXPECT_EQ(events.Current().Info().Id, "ev_1");
+  // However late the menu sees that it has expired, it ended at its hour, and its attempts go with it.
+  const DateTime end = calendar.now.AddHours(48);
+  calendar.now = end.AddHours(30);
+  EXPECT_THAT(schedule.Update(), ElementsAre("m1", "r1", "r2", "r3", "r4"));
+  EXPECT_EQ(events.LastEventFinishDateTime(), end);
+  EXPECT_FALSE(events.HasOngoingEvent());
+  calendar.now = end.AddHours(48);
+  schedule.Update();
+  EXPECT_EQ(events.Current().Info().Id, "ev_2");
+
+  // Once each has come, those not completed come round again, from the one after the last to expire.
+  calendar.now = calendar.now.AddHours(96);
+  schedule.Update();
+  ASSERT_TRUE(events.HasOngoingEvent());
+  EXPECT_EQ(events.Current().Info().Id, "ev_1");
+}
+
+TEST_F(PeriodicEventRules, ARunningEventTakesTheListsLevelsInPlaceOfThoseNotYetWon) {
+  auto& events = Load();
+  events.ActivateEvent(TwoStages());
+  events.RegisterLevelAsCompleted("m1");
+  auto changed = TwoStages();
+  changed.Stages[0].Levels[0].Id = "m9";
+  changed.Stages[1].Levels[1].Id = "n2";
+  // A level that was won already would uncover its tile unplayed.
+  changed.Stages[1].Levels[2].Id = "m1";
+  const PeriodicEventsStorage list({}, {{changed}});
+  PeriodicEventSchedule schedule(events, list, config, calendar);
+  EXPECT_THAT(schedule.Update(), ElementsAre("r2"));
+  EXPECT_THAT(events.Current().Info().LevelIds(), ElementsAre("m1", "r1", "n2", "r3", "r4"));
+  EXPECT_TRUE(events.Current().IsLevelCompleted("m1"));
+  EXPECT_THAT(schedule.Update(), IsEmpty());
 }
 
 }  // namespace

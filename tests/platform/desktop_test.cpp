@@ -1,13 +1,20 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "engine/core/errors.hpp"
 #include "engine/net/web_address.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/folders.hpp"
+#include "support/console_lines.hpp"
 
 namespace mornetta {
 namespace {
@@ -55,6 +62,136 @@ TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
   files.Write(folder / "huge", "");
   std::filesystem::resize_file(folder / "huge", DiskFiles::kMaxReadSize + 1);
   EXPECT_THAT([&] { files.Read(folder / "huge"); }, ThrowsMessage<IoException>(HasSubstr("larger than")));
+  files.Write(folder / "four", "four");
+  EXPECT_EQ(files.Read(folder / "four", 4), "four");
+  EXPECT_THAT([&] { files.Read(folder / "four", 3); }, ThrowsMessage<IoException>(HasSubstr("larger than 3 bytes")));
+}
+
+namespace fs = std::filesystem;
+
+// Things that someone may put where the game writes, each with what would show that it was written through. A FIFO's
+// reading end is held open, so that a write through it would arrive there rather than wait for ever.
+class Hostile {
+ public:
+  Hostile(const fs::path& root) : _outside(root / "outside"), _nowhere(root / "nowhere") {
+    std::ofstream(_outside) << "kept";
+  }
+  ~Hostile() {
+    for (const int end : _ends) close(end);
+  }
+  Hostile(const Hostile&) = delete;
+  Hostile& operator=(const Hostile&) = delete;
+
+  std::vector<std::string> Kinds() const {
+    std::vector<std::string> kinds{"a FIFO", "a link to a file outside", "a link to /dev/zero", "a dangling link",
+                                   "a hard link to a file outside"};
+    // Only root may make a device; one that swallows what it is given.
+    if (geteuid() == 0) kinds.emplace_back("a device");
+    return kinds;
+  }
+
+  void Make(const std::string& kind, const fs::path& path) {
+    if (kind == "a FIFO") {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+      _ends.push_back(open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    } else if (kind == "a link to a file outside") {
+      fs::create_symlink(_outside, path);
+    } else if (kind == "a link to /dev/zero") {
+      fs::create_symlink("/dev/zero", path);
+    } else if (kind == "a dangling link") {
+      fs::create_symlink(_nowhere, path);
+    } else if (kind == "a hard link to a file outside") {
+      fs::create_hard_link(_outside, path);
+    } else {
+      ASSERT_EQ(mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }
+  }
+
+  // Nothing that was made so far was written through.
+  void ExpectUntouched() const {
+    EXPECT_EQ(DiskFiles(_outside.parent_path()).Read(_outside), "kept");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(_nowhere)));
+    for (const int end : _ends) {
+      char byte = 0;
+      EXPECT_LE(read(end, &byte, 1), 0) << "a FIFO was written";
+    }
+  }
+
+ private:
+  fs::path _outside;
+  fs::path _nowhere;
+  std::vector<int> _ends;
+};
+
+TEST(DiskFiles, ReplacesWhatStandsAtANameInTheDataFolderAndWritesNothingThroughIt) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder / "data");
+  Hostile hostile(folder.Path());
+  ConsoleLines warnings(LogLevel::Warning);
+  for (const auto& kind : hostile.Kinds()) {
+    SCOPED_TRACE(kind);
+    const auto path = files.DataFolder() / "user_data.tmp";
+    hostile.Make(kind, path);
+    files.Write(path, "new");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(files.Read(path), "new");
+    EXPECT_THAT(warnings.lines, testing::ElementsAre(
+                                    testing::AllOf(HasSubstr(path.string()), HasSubstr("a new file takes its place"))));
+    warnings.lines.clear();
+    files.Delete(path);
+    hostile.ExpectUntouched();
+  }
+}
+
+// Elsewhere nothing is the game's to remove; and a file that is only added to is never replaced.
+TEST(DiskFiles, RefusesToWriteOrAppendToALinkAFifoOrADevice) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder / "data");
+  Hostile hostile(folder.Path());
+  const std::function<void(const fs::path&)> writes[] = {
+      [&](const fs::path& path) { files.Write(path, "new"); },
+      [&](const fs::path& path) { files.Append(path, "new"); },
+      [&](const fs::path& path) { files.OpenForAppending(path)->Append("new"); },
+  };
+  int name = 0;
+  for (const auto& kind : hostile.Kinds()) {
+    for (std::size_t way = 0; way < std::size(writes); ++way) {
+      SCOPED_TRACE(fmt::format("{}, way {}", kind, way));
+      const auto path = way == 0 ? folder / fmt::format("elsewhere{}", ++name) : files.DataFolder() / "Current.log";
+      fs::remove(path);
+      hostile.Make(kind, path);
+      const auto type = fs::symlink_status(path).type();
+      EXPECT_THAT([&] { writes[way](path); }, ThrowsMessage<IoException>(HasSubstr(path.string())));
+      EXPECT_EQ(fs::symlink_status(path).type(), type);
+      hostile.ExpectUntouched();
+    }
+  }
+  EXPECT_THAT(
+      [&] {
+        files.Write(files.DataFolder() / "folder/x", "");
+        files.Write(files.DataFolder() / "folder", "");
+      },
+      ThrowsMessage<IoException>(HasSubstr("it is a folder")));
+}
+
+// The system would take such a name for the part before the NUL, which is another file.
+TEST(DiskFiles, RefusesANameThatHoldsANulByte) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder / "data");
+  files.Write(files.DataFolder() / "a", "kept");
+  const fs::path name = files.DataFolder() / std::string("a\0.tmp", 6);
+  const std::function<void()> uses[] = {
+      [&] { files.Write(name, "new"); },
+      [&] { files.Append(name, "new"); },
+      [&] { files.OpenForAppending(name); },
+      [&] { files.Read(name); },
+      [&] { files.Move(name, folder / "b"); },
+      [&] { files.Move(folder / "b", name); },
+      [&] { files.Delete(name); },
+  };
+  for (const auto& use : uses) EXPECT_THAT(use, ThrowsMessage<IoException>(HasSubstr("NUL byte")));
+  EXPECT_FALSE(files.Exists(name));
+  EXPECT_EQ(files.Read(files.DataFolder() / "a"), "kept");
 }
 
 TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {

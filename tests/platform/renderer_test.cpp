@@ -647,5 +647,32 @@ TEST_F(RendererTest, ABrokenViewBoxIsNamedAndTheRestIsDrawn) {
   }
 }
 
+// A weight that cannot be read is named once, and the other takes its place; with neither, text takes room unseen.
+TEST_F(RendererTest, ABrokenFontIsNamedOnceAndStoodInFor) {
+  std::vector<std::string> log;
+  const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  const auto shipped = ShippedAssetsFolder() / "fonts";
+  DiskFiles disk(_folder.Path());
+  disk.Write(_folder / "Quicksand-Bold.ttf", "not a font");
+  disk.Write(_folder / "Quicksand-Medium.ttf", disk.Read(shipped / "Quicksand-Medium.ttf"));
+  {
+    Fonts fonts(_folder.Path());
+    for (int time = 0; time < 2; ++time) {
+      EXPECT_EQ(fonts.Measure("banana", FontWeight::Bold), _fonts.Measure("banana", FontWeight::Medium));
+      EXPECT_TRUE(fonts.Rasterise("banana", FontWeight::Bold, 40 * Fonts::kStepsPerPixel).pixels);
+    }
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Quicksand-Bold.ttf")));
+  }
+
+  disk.Write(_folder / "Quicksand-Medium.ttf", "");
+  log.clear();
+  Fonts fonts(_folder.Path());
+  EXPECT_GT(fonts.Measure("banana", FontWeight::Medium), fonts.Measure("ba", FontWeight::Medium));
+  EXPECT_GT(fonts.Metrics(FontWeight::Bold).ascent, 0);
+  EXPECT_FALSE(fonts.Rasterise("banana", FontWeight::Medium, 40 * Fonts::kStepsPerPixel).pixels);
+  EXPECT_THAT(log, testing::UnorderedElementsAre(testing::HasSubstr("Quicksand-Bold.ttf"),
+                                                 testing::HasSubstr("Quicksand-Medium.ttf")));
+}
+
 }  // namespace
 }  // namespace mornetta

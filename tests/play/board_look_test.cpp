@@ -10,120 +10,36 @@
 #include "engine/json/json.hpp"
 #include "engine/ports/display.hpp"
 #include "engine/signals/signal_bus.hpp"
+#include "engine/ui/text.hpp"
 #include "foundation/signals/booster_signals.hpp"
+#include "foundation/ui/kit/indicators.hpp"
 #include "foundation/ui/kit/theme.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/board/board.hpp"
+#include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_info.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "play/play_fixture.hpp"
+#include "support/pictures.hpp"
 
 namespace mornetta {
 namespace {
 
-using Rgb = std::array<double, 3>;  // 0 to 255
-
-// How a viewer with no cones of one kind sees a colour, as a linear transform of linear RGB at full severity.
-using Vision = std::array<Rgb, 3>;
-constexpr std::array<std::pair<const char*, Vision>, 4> kVisions{{
-    {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia",
-     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia",
-     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia",
-     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
-}};
-
-double ToLinear(double channel) {
-  const double c = channel / 255;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double FromLinear(double c) {
-  c = std::clamp(c, 0.0, 1.0);
-  return 255 * (c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
-}
-
-Rgb Seen(const Rgb& color, const Vision& vision) {
-  const Rgb linear{ToLinear(color[0]), ToLinear(color[1]), ToLinear(color[2])};
-  Rgb seen{};
-  for (int row = 0; row < 3; ++row) {
-    const double sum = vision[row][0] * linear[0] + vision[row][1] * linear[1] + vision[row][2] * linear[2];
-    seen[row] = FromLinear(sum);
-  }
-  return seen;
-}
-
-// CIE L*a*b*, D65.
-Rgb Lab(const Rgb& color) {
-  const double r = ToLinear(color[0]), g = ToLinear(color[1]), b = ToLinear(color[2]);
-  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-  const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-double DeltaE(const Rgb& one, const Rgb& other) {
-  const Rgb a = Lab(one), b = Lab(other);
-  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-}
-
-double Luminance(const Rgb& color) {
-  return 0.2126 * ToLinear(color[0]) + 0.7152 * ToLinear(color[1]) + 0.0722 * ToLinear(color[2]);
-}
-
-class Picture {
- public:
-  explicit Picture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
-
-  Rgb At(int x, int y) const {
-    const auto* pixel = &_bitmap.rgba.at(4 * (static_cast<std::size_t>(y) * _bitmap.size.x + x));
-    return {double(pixel[0]), double(pixel[1]), double(pixel[2])};
-  }
-
-  // The ground of a part of the picture: the median of its pixels, less those of dark letters and marks.
-  Rgb Ground(const Rect& rect) const {
-    std::array<std::vector<double>, 3> channels;
-    for (int y = int(rect.y); y < int(rect.Max().y); ++y) {
-      for (int x = int(rect.x); x < int(rect.Max().x); ++x) {
-        const Rgb pixel = At(x, y);
-        if (Luminance(pixel) < 0.1) continue;
-        for (int c = 0; c < 3; ++c) channels[c].push_back(pixel[c]);
-      }
-    }
-    Rgb median{};
-    for (int c = 0; c < 3; ++c) {
-      auto& values = channels[c];
-      if (values.empty()) throw Exception("Nothing but ink to measure");
-      std::ranges::nth_element(values, values.begin() + values.size() / 2);
-      median[c] = values[values.size() / 2];
-    }
-    return median;
-  }
-
-  // The share of the pixels of two equal rectangles whose lightness differs by more than a quarter.
-  double LightnessDifference(const Rect& one, const Rect& other) const {
-    int differing = 0, all = 0;
-    for (int y = 0; y < int(one.height); ++y) {
-      for (int x = 0; x < int(one.width); ++x, ++all) {
-        const double a = Lab(At(int(one.x) + x, int(one.y) + y))[0];
-        const double b = Lab(At(int(other.x) + x, int(other.y) + y))[0];
-        if (std::abs(a - b) > 25) ++differing;
-      }
-    }
-    return double(differing) / std::max(all, 1);
-  }
-
- private:
-  Bitmap _bitmap;
-};
-
 // The face of a tile: within its square, below the mark and above the letters' descent.
 Rect Face(const Rect& tile) {
   return {tile.x + 0.1F * tile.width, tile.y + 0.08F * tile.height, 0.8F * tile.width, 0.7F * tile.height};
+}
+
+// Whether a point lies on the rounded face of a tile rather than on the ground beyond its corners.
+bool OnFace(const Rect& tile, Vec2 point) {
+  const float inset = 0.06F * tile.width, radius = 0.18F * tile.width;
+  const Rect face{tile.x + inset, tile.y + inset, tile.width - 2 * inset, tile.height - 2 * inset};
+  const Vec2 nearest{std::clamp(point.x, face.x + radius, face.Max().x - radius),
+                     std::clamp(point.y, face.y + radius, face.Max().y - radius)};
+  return std::hypot(point.x - nearest.x, point.y - nearest.y) <= radius;
 }
 
 void ExpectApart(const std::map<std::string, Rgb>& colors) {
@@ -157,12 +73,17 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
     Wait(0.5s);
   }
   Wait(1.5s);
-  const Picture picture(GetEngine().Snapshot());
+  const ScreenPicture picture(GetEngine().Snapshot());
 
   // One free tile of each hint, and a plain one.
   const auto& board = Resolve<Board>();
   std::map<std::string, Rgb> tiles;
   std::map<int, Rect> marks;
+  for (const auto& cell : board.Cells()) {
+    if (cell->IsLocked() && !cell->IsHighlighted() && !tiles.contains("locked tile")) {
+      tiles["locked tile"] = picture.Ground(Face(FromTop(board.TryGetCellViewByCell(cell)->GetNode())));
+    }
+  }
   for (const auto& cell : board.Model().GetNonBlockedCells()) {
     const int order = cell->HighlightOrder();
     const std::string name = order == 0 ? "plain tile" : "hint " + std::to_string(order);
@@ -174,7 +95,7 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
     EXPECT_EQ(mark->IsActiveInHierarchy(), order > 0) << name;
     if (order > 0) marks[order] = FromTop(*mark);
   }
-  ASSERT_EQ(tiles.size(), 4U) << "a plain tile and three hints";
+  ASSERT_EQ(tiles.size(), 5U) << "a plain tile, a locked one and three hints";
   ExpectApart(tiles);
 
   std::map<std::string, Rgb> clues;
@@ -187,6 +108,107 @@ TEST_F(BoardLook, ThreeHintsStayApartForEveryEyeAndCarryMarksOfTheirOwn) {
   // The marks tell the hints apart in lightness alone.
   for (const auto& [one, other] : {std::pair{1, 2}, {1, 3}, {2, 3}}) {
     EXPECT_GT(picture.LightnessDifference(marks.at(one), marks.at(other)), 0.05) << one << " and " << other;
+  }
+}
+
+// At the height of the blink of a wrong word and of the flash of a right one, in the dock.
+TEST_F(BoardLook, RightAndWrongStayApartForEveryEyeAndTheirSignsStandOut) {
+  StartAtLevel(20);
+  EnterLevel();
+  const auto feedback = [&](std::string_view syllables, std::string_view sign) {
+    DockTiles(syllables);
+    Wait(0.5s);
+    PressSubmit();
+    Wait(0.25s);
+    const ScreenPicture picture(GetEngine().Snapshot());
+    const ScreenView screen = Look();
+    const NodeView* marked = screen.Find(sign);
+    if (!marked) throw Exception(fmt::format("No {}", sign));
+    const Node* tile = marked->node->Parent();
+    while (tile && !tile->Get<CellDragView>()) tile = tile->Parent();
+    EXPECT_TRUE(tile) << sign;
+    const Rgb ground = picture.Ground(Face(FromTop(*tile)));
+    EXPECT_GE(Contrast(picture.Disc(FromTop(*marked->node)), ground), 3) << sign;
+    WaitUntil([&] { return !Resolve<Dock>().IsTurnInProgress(); }, "the turn to end");
+    return ground;
+  };
+  const auto word = Resolve<Dock>().IssuedWords().front();
+  std::map<std::string, Rgb> looks;
+  looks["wrong"] = feedback(word->Syllables().front().ToString(), "Mistaken Sign");
+  Wait(2s);
+  looks["right"] = feedback(word->GetSyllablesWord(), "Guessed Sign");
+  ExpectApart(looks);
+}
+
+// The largest balance, shortened, keeps as much room between it and the coin, and between it and the plus, in either
+// language.
+TEST_F(BoardLook, TheLargestBalanceHasTheSameRoomAboutItInEitherLanguage) {
+  std::map<std::string, std::pair<float, float>> rooms;
+  for (const char* locale : {"en", "es"}) {
+    options.locale = locale;
+    folders.WriteSaved("currency_data.sav", R"({"coins": 2147483647})");
+    StartAtLevel(20);
+    EnterLevel();
+    const Node& panel = *Look().Find("Coin Panel")->node;
+    const Node& amount = *panel.Find("Amount");
+    const Rect room = GetEngine().ScreenRect(amount);
+    const float letters = amount.Require<Text>().FittedSize().x * room.width / amount.Size().x;
+    const Rect coin = GetEngine().ScreenRect(*panel.Find("Icon"));
+    const Rect plus = GetEngine().ScreenRect(*panel.Find("GoToShop")->Find("Icon")->Parent());
+    rooms[locale] = {room.Center().x - letters / 2 - coin.Max().x, plus.x - room.Center().x - letters / 2};
+    EXPECT_GE(rooms[locale].first, 2) << locale;
+    EXPECT_GE(rooms[locale].second, 2) << locale;
+    Quit();
+  }
+  EXPECT_NEAR(rooms["en"].first, rooms["es"].first, 1.5F);
+  EXPECT_NEAR(rooms["en"].second, rooms["es"].second, 1.5F);
+}
+
+// While the magnifier is introduced, its hand, the pixels that change when it is hidden, lies over none of the words
+// of the clues or of the prompt.
+TEST_F(BoardLook, TheMagnifiersHandCoversNoWordsThatItAsksToBeRead) {
+  StartAtLevel(4, R"({"is_magnifier_booster_tutorial_shown": false})");
+  EnterLevel();
+  Press("OnMagnifierDialogClosed");
+  Wait(1s);
+  Press("TryUseBooster");
+  Wait(1s);
+  for (const Vec2Int window : {Vec2Int{360, 640}, Vec2Int{540, 960}, Vec2Int{1080, 1920}}) {
+    GetEngine().display.size = window;
+    GetEngine().RunFrames(2);
+    const ScreenView screen = Look();
+    const auto hands = screen.With("HandGesture");
+    ASSERT_EQ(hands.size(), 1U);
+    Node& hand = *hands.front().node;
+    // Still, so that the two pictures differ in the hand alone.
+    hand.Get<HandGesture>()->SetEnabled(false);
+    GetEngine().RunFrames(1);
+    const ScreenPicture with(GetEngine().Snapshot());
+    hand.SetActive(false);
+    GetEngine().RunFrames(1);
+    const ScreenPicture without(GetEngine().Snapshot());
+    hand.SetActive(true);
+    hand.Get<HandGesture>()->SetEnabled(true);
+
+    std::vector<Rect> words;
+    for (const NodeView& view : screen.nodes) {
+      if (view.name != "Clue Text" && view.name != "Message") continue;
+      const auto& text = view.node->Require<Text>();
+      const float scale = view.rect.width / view.node->Size().x;
+      const float width = view.name == "Message" ? view.rect.width : text.FittedSize().x * scale;
+      const Rect room = FromTop(*view.node);
+      words.push_back({room.Center().x - width / 2, room.y, width, room.height});
+    }
+    ASSERT_GE(words.size(), 3U);
+    int covered = 0;
+    for (const Rect& box : words) {
+      for (int y = int(box.y); y < int(box.Max().y); ++y) {
+        for (int x = int(box.x); x < int(box.Max().x); ++x) {
+          if (DeltaE(with.At(x, y), without.At(x, y)) > 10) ++covered;
+        }
+      }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of words under the hand at " << window.x;
   }
 }
 
@@ -225,6 +247,97 @@ TEST_F(BoardLook, TheWidestSyllablesFitTheirTilesAtTheSmallestTextSize) {
     EXPECT_FALSE(tile->clipped);
     const float unitsPerPixel = 1080.0F / static_cast<float>(GetEngine().display.size.x);
     EXPECT_GE(std::round(tile->textSize * unitsPerPixel), Theme::kSmallestTextSize) << side;
+  }
+}
+
+// Boards of each side whose free tiles, every one hinted, carry the shipped syllables of that side that end in a tall
+// letter, from the widest, which shrink, to the shortest, which stand tallest: at each size of window the letters keep
+// clear of the mark. Letters are the pixels nearer the ink than the tile in lightness; the mark is the disc that its
+// node frames.
+TEST_F(BoardLook, HintMarksKeepClearOfTheLettersAtEverySize) {
+  StartAtLevel(20);
+  std::map<int, std::map<float, std::string, std::greater<>>> tallEnded;
+  for (const char* file :
+       {"Level Database EN", "Level Database ES", "Rare Level Database EN", "Rare Level Database ES"}) {
+    const std::string text = Assets().Text(fmt::format("levels/{}.json", file));
+    for (const auto item : Json::SplitItems(text)) {
+      const auto level = LevelInfoFactory::TryCreate(Json::Parse(item));
+      if (!level) continue;
+      for (const auto& layer : level->Syllables()) {
+        for (const auto& syllable : layer) {
+          const std::string& letters = syllable.ToString();
+          if (std::string_view("bdfhijklt").find(letters.back()) == std::string_view::npos) continue;
+          tallEnded[level->Size()][Display().MeasureText(letters, FontWeight::Bold)] = letters;
+        }
+      }
+    }
+  }
+  ASSERT_EQ(tallEnded.size(), 5U);
+  for (const auto& [side, byWidth] : tallEnded) {
+    for (int board = 0; board < 2; ++board) {
+      const std::vector<std::string> candidates = [&] {
+        std::vector<std::string> all;
+        for (const auto& entry : byWidth) all.push_back(entry.second);
+        return all;
+      }();
+      // The border's tiles are free; those within are hemmed in, and hold a filler.
+      std::vector<Syllable> tiles;
+      const int border = 4 * (side - 1);
+      for (int y = 0, next = board; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          const bool onBorder = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+          const auto at = static_cast<std::size_t>(next) * candidates.size() / static_cast<std::size_t>(2 * border);
+          tiles.emplace_back(onBorder ? candidates.at(at) : "a");
+          if (onBorder) next += 2;
+        }
+      }
+      std::vector<Word> words;
+      for (std::size_t first = 0; first + 1 < tiles.size(); first += 2) {
+        const bool last = first + 3 == tiles.size();
+        words.emplace_back(std::vector<Syllable>(tiles.begin() + first, tiles.begin() + first + (last ? 3 : 2)),
+                           "Clue");
+        if (last) break;
+      }
+      Resolve<AppCore>().GoToGame(LoadedLevelInfo::StandardLevel(1, {"widest", {tiles}, words}, nullptr, false));
+      Wait(1s);
+      auto& tileBoard = Resolve<Board>();
+      for (int index = 0; const auto& cell : tileBoard.Cells()) cell->SetHighlightOrder(1 + index++ % 3);
+      Wait(1.5s);
+      for (const Vec2Int window : {Vec2Int{360, 640}, Vec2Int{540, 960}, Vec2Int{1080, 1920}}) {
+        GetEngine().display.size = window;
+        GetEngine().RunFrames(2);
+        const ScreenPicture picture(GetEngine().Snapshot());
+        // A locked tile lays its letters out as a free one does, on a ground too dark to tell them from it.
+        for (const auto& cell : tileBoard.Model().GetNonBlockedCells()) {
+          const Node& view = tileBoard.TryGetCellViewByCell(cell)->GetNode();
+          const Rect tile = FromTop(view);
+          // The box of the letters as they are fitted, with room for ascenders and descenders.
+          const Node& syllable = *view.Find("Syllable");
+          const Rect room = FromTop(syllable);
+          const float scale = room.width / syllable.Size().x;
+          const auto& text = syllable.Require<Text>();
+          const Vec2 extent{text.FittedSize().x * scale + 2, text.FittedFontSize() * scale * 1.3F};
+          const Rect letters{room.Center().x - extent.x / 2, room.Center().y - extent.y / 2, extent.x, extent.y};
+          const Rect mark = FromTop(*view.Find("Hint Mark"));
+          const Vec2 centre = mark.Center();
+          const float radius = mark.width / 2;
+          const double ink = Lab(Rgb{0x38, 0x20, 0x0C})[0];
+          const double ground = Lab(picture.Ground(Face(tile)))[0];
+          float gap = radius;
+          for (int y = int(letters.y); y < int(letters.Max().y); ++y) {
+            for (int x = int(letters.x); x < int(letters.Max().x); ++x) {
+              const Vec2 offset = Vec2(float(x) + 0.5F, float(y) + 0.5F) - centre;
+              const float away = std::hypot(offset.x, offset.y) - radius;
+              if (away >= gap || away < 1 || !OnFace(tile, {float(x) + 0.5F, float(y) + 0.5F})) continue;
+              if (Lab(picture.At(x, y))[0] > (ink + ground) / 2) continue;
+              gap = away;
+            }
+          }
+          EXPECT_GE(gap, 2) << cell->Syllable().ToString() << " on a board of side " << side << " at " << window.x;
+        }
+      }
+      GetEngine().display.size = {540, 960};
+    }
   }
 }
 

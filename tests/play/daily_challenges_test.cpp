@@ -15,6 +15,7 @@
 #include "meta/daily_challenges/ui/daily_challenge_calendar.hpp"
 #include "play/play_fixture.hpp"
 #include "support/console_lines.hpp"
+#include "support/pictures.hpp"
 #include "support/test_levels.hpp"
 
 namespace mornetta {
@@ -220,6 +221,36 @@ TEST_F(DailyChallenges, AfterMidnightTheBannerOfAWonDayLeadsToTheCalendar) {
   Do("clock 86400");
   Press("OnBannerPlayButtonClick");
   WaitForState("DailyChallengesState");
+}
+
+// Every day of the month shown can be read, days to come too, and a won day's banner button looks as pressable as it
+// is; measured on the pictures.
+TEST_F(DailyChallenges, EveryDayCanBeReadAndAWonDaysButtonLooksPressable) {
+  StartOn({2026, 3, 7});
+  Record().RegisterDateAsCompleted({2026, 3, 7});
+  Quit();
+  Start();
+  WaitForScreen("MainMenu");
+  Wait(1s);
+  // The screen's rectangles count from the bottom, the picture's rows from the top.
+  const auto contrast = [&](const NodeView& view) {
+    Rect rect = GetEngine().ScreenRect(*view.node);
+    rect.y = static_cast<float>(GetEngine().display.size.y) - rect.Max().y;
+    return ScreenPicture(GetEngine().Snapshot()).TextContrast(rect);
+  };
+  const ScreenView menu = Look();
+  EXPECT_TRUE(menu.FindTappable("OnBannerPlayButtonClick"));
+  EXPECT_GE(contrast(*menu.Find("Action")), 4.5) << "the banner's button";
+
+  OpenCalendar();
+  const ScreenView calendar = Look();
+  int days = 0;
+  for (const NodeView& view : calendar.nodes) {
+    if (view.name != "Number" || view.rect.x < 0 || view.rect.Max().x > float(GetEngine().display.size.x)) continue;
+    EXPECT_GE(contrast(view), 4.5) << "March " << *view.text;
+    ++days;
+  }
+  EXPECT_EQ(days, 30) << "all but the won day, which shows its check mark";
 }
 
 TEST_F(DailyChallenges, ASwipeTurnsOneMonthAndComesToRest) {

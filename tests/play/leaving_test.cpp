@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "gameplay/dock/dock.hpp"
@@ -108,6 +110,44 @@ TEST_F(PlayTest, AWindowClosedWhileTheLastWordLeavesKeepsTheWin) {
 
     ASSERT_EQ(Resolve<UserData>().LevelIndex(), index + 1);
     ASSERT_FALSE(CanPress("ContinueGame"));
+  }
+}
+
+// The last word, the win and the energy that paid for it are saved as the word is taken: a kill at any frame of the
+// turn that shows it, or of the way to the result, keeps all of it, the energy spent once.
+TEST_F(PlayTest, AKillAtAnyFrameAfterTheLastWordKeepsTheWinPaidOnce) {
+  namespace fs = std::filesystem;
+  constexpr int kFrames = 2 * 60;
+  TestLevels::Write(folders, {TestLevels::kFlat});
+  folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_restoreTimeInSeconds": 100000})");
+  StartAtLevel(3);
+  EnterLevel();
+  while (Resolve<Dock>().Words().LevelWords().size() > 1) SolveWord();
+  Quit();
+  const fs::path beforeTheLastWord = folders.Scratch("before the last word");
+  fs::copy(folders.Data(), beforeTheLastWord, fs::copy_options::recursive);
+
+  for (int frame = 0; frame <= kFrames; ++frame) {
+    SCOPED_TRACE(fmt::format("killed {} frames after the last submit", frame));
+    fs::remove_all(folders.Data());
+    fs::copy(beforeTheLastWord, folders.Data(), fs::copy_options::recursive);
+    Start();
+    WaitForScreen("MainMenu");
+    const int index = Resolve<UserData>().LevelIndex();
+    const int energy = Resolve<DeviceData>().EnergyCount();
+    EnterLevel();
+    DockTiles(Resolve<Dock>().IssuedWords().front()->GetSyllablesWord());
+    PressSubmit();
+    Wait(frame * HeadlessEngine::kFrame);
+    if (frame == kFrames) ASSERT_EQ(Look().state, "LevelCompleteState");
+    Kill();
+    Start();
+    WaitForScreen("MainMenu");
+
+    ASSERT_EQ(Resolve<UserData>().LevelIndex(), index + 1);
+    ASSERT_FALSE(CanPress("ContinueGame"));
+    ASSERT_EQ(Resolve<DeviceData>().EnergyCount(), energy - 1);
+    Quit();
   }
 }
 

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/dialogs/level_dialogs.hpp"
 #include "engine/core/ambient.hpp"
@@ -11,11 +15,12 @@
 #include "engine/ui/image.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/signals/cheat_signals.hpp"
+#include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/board/board.hpp"
+#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
@@ -23,6 +28,7 @@
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "gameplay/views/tile_view.hpp"
 #include "play/play_fixture.hpp"
@@ -129,6 +135,57 @@ TEST_F(LivesTest, WithoutThemTheLevelStartsOverWhetherLeftOrRestarted) {
   const auto starts = Reported("g_start_level");
   ASSERT_EQ(starts.size(), 1);
   EXPECT_EQ(starts[0].At("placement").AsText(), "restart");
+}
+
+// A wrong word's mistake and life are saved with the energy that paid for it, in the frame of its submit: a kill at any
+// frame of the turn that shows it keeps all of them, the energy spent once. The heart still waits for the turn's end,
+// and the last life still sets the level back to its start.
+TEST_F(LivesTest, AKillAtAnyFrameAfterAWrongWordKeepsTheLifeItTookPaidOnce) {
+  namespace fs = std::filesystem;
+  constexpr int kFrames = 90;
+  folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_restoreTimeInSeconds": 100000})");
+  PlayLevel(2);
+  SolveWord();
+  for (const int lives : {3, 1}) {
+    while (std::stoi(TextIn("Lives")) > lives) SubmitWrongWord();
+    Quit();
+    const fs::path before = folders.Scratch(fmt::format("{} lives", lives));
+    fs::copy(folders.Data(), before, fs::copy_options::recursive);
+
+    for (int frame = 0; frame <= kFrames; ++frame) {
+      SCOPED_TRACE(fmt::format("{} lives, killed {} frames after a wrong submit", lives, frame));
+      fs::remove_all(folders.Data());
+      fs::copy(before, folders.Data(), fs::copy_options::recursive);
+      Start();
+      WaitForScreen("MainMenu");
+      const int energy = Resolve<DeviceData>().EnergyCount();
+      EnterLevel();
+      WaitForPuzzle();
+      const int mistakes = Resolve<LevelLoader>().LoadedLevelInfo()->LevelProgress()->Mistakes();
+      ASSERT_EQ(TextIn("Lives"), std::to_string(lives));
+      DockTiles(Resolve<Dock>().IssuedWords().front()->Syllables().front().ToString());
+      PressSubmit();
+      Wait(frame * HeadlessEngine::kFrame);
+      if (Resolve<Dock>().IsTurnInProgress()) ASSERT_EQ(TextIn("Lives"), std::to_string(lives));
+      if (frame == kFrames) {
+        ASSERT_FALSE(Resolve<Dock>().IsTurnInProgress());
+        ASSERT_EQ(TextIn("Lives"), std::to_string(lives - 1));
+      }
+      Kill();
+      Start();
+      WaitForScreen("MainMenu");
+
+      ASSERT_EQ(Resolve<DeviceData>().EnergyCount(), energy - 1);
+      ASSERT_EQ(CanPress("ContinueGame"), lives > 1);
+      if (lives > 1) {
+        const auto progress = Resolve<LevelProgressStorage>().Pull("stacked");
+        ASSERT_EQ(std::tuple(progress->Lives(), progress->Mistakes()), std::tuple(lives - 1, mistakes + 1));
+      }
+      Quit();
+    }
+    Start();
+    EnterLevel();
+  }
 }
 
 TEST_F(LivesTest, SwitchedOffTheyAreNeitherShownNorLost) {
@@ -297,6 +354,18 @@ TEST_F(BoosterTest, TwoThatOpenTogetherAreIntroducedInTurnUntilTried) {
   EXPECT_TRUE(Resolve<UserData>().IsFireworksBoosterTutorialShown());
 }
 
+TEST_F(BoosterTest, AnIntroductionComesOnlyAtItsOpeningLevelAndAskingForOneMarksNothing) {
+  folders.PatchAsset("config/boosters.json", R"({"magnifier_open_level": 2})");
+  StartAtLevel(3, R"({"is_magnifier_booster_tutorial_shown": false})");
+  EXPECT_FALSE(Resolve<BoosterService>().IsIntroductionDue(BoosterName::magnifier));
+  EXPECT_FALSE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
+  // Gone past unseen, it never comes.
+  EnterLevel();
+  Wait(2s);
+  EXPECT_FALSE(CanPress("OnMagnifierDialogClosed"));
+  EXPECT_TRUE(Resolve<UserData>().IsMagnifierBoosterTutorialShown());
+}
+
 TEST_F(BoosterTest, TheBeginnerPackWaitsUntilTheMagnifiersTileHasTakenItsColour) {
   showsOffers = true;
   PlayLevel(4, R"({"is_magnifier_booster_tutorial_shown": false})");
@@ -394,6 +463,27 @@ TEST_F(EnergyTest, ComesBackInTheBackgroundAndWhileTheGameIsClosed) {
   EnterLevel();
   SubmitWrongWord();
   EXPECT_EQ(Reminders(), 1);
+}
+
+// Each count is saved with its time, so that a kill, in a first session or a later one, gives back only what the time
+// since would: here nothing, though the game ran for longer than an interval.
+TEST_F(EnergyTest, AKillGivesBackNoMoreThanTheTimeAwayWould) {
+  folders.PatchAsset("config/energy.json", R"({"_submitPrice": 1})");
+  PlayLevel(2);
+  for (const char* session : {"the first session", "a later one"}) {
+    SCOPED_TRACE(session);
+    SolveWord();
+    SolveWord();
+    Do("clock 700");  // a point comes back while the game runs
+    Wait(1.1s);
+    const int atDeath = Resolve<EnergySystem>().EnergyCount();
+    Kill();
+    Start();
+    WaitForScreen("MainMenu");
+    EXPECT_EQ(Resolve<EnergySystem>().EnergyCount(), atDeath);
+    Restart();
+    EnterLevel();
+  }
 }
 
 // The reminder is due an interval after the bar is full: a start in between finds it full and the reminder to come.

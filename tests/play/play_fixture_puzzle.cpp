@@ -4,8 +4,8 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/ui/event_system.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "play/play_fixture.hpp"
 

@@ -11,11 +11,11 @@
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "play/play_fixture.hpp"
@@ -100,13 +100,18 @@ class Puzzle : public PlayTest {
 
 TEST_F(PlayTest, ALevelOfTheWrongShapeIsLeftOutAndTheRestOfItsDatabasePlays) {
   const auto broken = ReplaceAll(TestLevels::kFlat, R"("hint_order": 0}]})", R"("hint_order": "none"}]})");
-  TestLevels::Write(folders, {broken, TestLevels::kBanana});
+  TestLevels::Write(folders, {broken, TestLevels::kBanana, TestLevels::kStacked});
   ExpectError("Level Database EN.json[0] is left out");
   AllowError("'flat'");
   StartAtLevel(1);
   EnterLevel();
   EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->Id(), "banana");
   SolveLevel();
+  // The level after it comes next, not the same one again at the index of the one left out.
+  Press("GoToNextLevel");
+  WaitForPuzzle();
+  EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->Id(), "stacked");
+  EXPECT_EQ(Resolve<LevelLoader>().LoadedLevelInfo()->LevelIndex(), 1);
 }
 
 TEST_F(Puzzle, TapsMoveFreeTilesIntoTheDockAndBack) {

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -238,6 +242,37 @@ TEST_F(RemoteConfigTest, ABadBackendCostsAtMostTheTimeLimitAndNoBackendNothing) 
     options.settingsFile = troubled.WriteSettings(folders);
     cause(troubled);
     EXPECT_LT(timeOfStartUp(), BackgroundProcessorState::SyncWaitingTime + 100ms);
+  }
+}
+
+// A request of the start-up that is given up is told once, by its route and why, and without what it carried.
+TEST_F(RemoteConfigTest, EachFailedRequestOfTheStartUpIsLoggedOnce) {
+  const std::vector<std::tuple<const char*, std::function<void(TestBackend&)>, const char*, const char*>> troubles{
+      {"refused", [](auto& it) { it.Stop(); }, TestBackend::kLogin, "onnect"},
+      {"a failed login", [](auto& it) { it.SetAnswer(TestBackend::kLogin, TestBackend::Error(500, "Oops")); },
+       TestBackend::kLogin, "HTTP status 500"},
+      {"a failed fetch", [](auto& it) { it.SetAnswer(TestBackend::kConfiguration, TestBackend::Error(500, "Oops")); },
+       TestBackend::kConfiguration, "HTTP status 500"},
+  };
+  for (const auto& [name, cause, route, why] : troubles) {
+    SCOPED_TRACE(name);
+    TestBackend troubled;
+    options.settingsFile = troubled.WriteSettings(folders);
+    cause(troubled);
+    const ConsoleLines warnings(LogLevel::Warning);
+    const auto failures = [&] {
+      std::vector<std::string> lines;
+      std::ranges::copy_if(warnings.lines, std::back_inserter(lines),
+                           [](const std::string& line) { return line.find("failed after") != std::string::npos; });
+      return lines;
+    };
+    Launch();
+    WaitUntil([&] { return !failures().empty(); }, "a failure");
+    Wait(60s);
+    EXPECT_THAT(failures(), testing::ElementsAre(testing::AllOf(
+                                HasSubstr(route), HasSubstr(why), testing::Not(HasSubstr(TestBackend::kSecret)),
+                                testing::Not(HasSubstr(TestBackend::kAccessToken)), testing::Not(HasSubstr("sig")))));
+    Quit();
   }
 }
 

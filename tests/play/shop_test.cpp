@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/dialogs/notice_dialogs.hpp"
 #include "commerce/offers/special_offers_config.hpp"
 #include "commerce/shop/shop_service.hpp"
@@ -104,6 +108,20 @@ TEST_F(ShopTest, ACancelledOrOfflinePurchaseGrantsNothing) {
                           "af_purchase", "g_item_collected", "iap_store_close"));
 }
 
+TEST_F(ShopTest, EachStorePurchaseIsCountedAndAddedToTheSumOfItsCurrency) {
+  StartAtLevel(2);
+  OpenShop();
+  ExpectToBuy(Coins250);
+  ExpectToBuy(Coins250);
+  const auto product = Resolve<IIAPService>().GetProductById(Coins250).value();
+  RestartToMenu();
+  const ShopData& shop = Resolve<ShopService>().ShopData();
+  EXPECT_EQ(shop.PurchaseCount, 2);
+  ASSERT_EQ(shop.InAppRevenue.size(), 1U);
+  EXPECT_EQ(shop.InAppRevenue.front().Currency, product.IsoCurrencyCode);
+  EXPECT_DOUBLE_EQ(shop.InAppRevenue.front().Price, 2 * product.LocalizedPrice);
+}
+
 TEST_F(ShopTest, AKillBetweenPaymentAndGrantLosesNothing) {
   StartAtLevel(2);
   OpenShop();
@@ -167,21 +185,84 @@ TEST_F(ShopTest, EachOfSeveralUnfinishedPurchasesIsGrantedOnce) {
   EXPECT_EQ(UnfinishedPurchases(), 0);
 }
 
-TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedComesAgain) {
-  ExpectError("The disk failed");
+// Taken back, it shows nowhere, and the player is told as of a purchase that failed; the store gives it again later.
+TEST_F(ShopTest, APurchaseWhoseRewardsCouldNotBeSavedShowsNowhereAndComesAgain) {
+  ExpectError("read-only file system");
   StartAtLevel(2);
+  // What every coin panel on the screen shows.
+  const auto shownCoins = [&] {
+    const auto screen = Look();
+    std::vector<std::string> shown;
+    for (const auto& node : screen.nodes) {
+      for (int at = node.parent; at >= 0 && node.text; at = screen.nodes[at].parent) {
+        if (screen.nodes[at].name == "Coin Reward") break;
+        if (screen.nodes[at].name == "Coin Panel") shown.push_back(*node.text);
+      }
+    }
+    return shown;
+  };
+  const auto before = shownCoins();
   OpenShop();
+  const Holdings held = Held();
+  const auto inShop = shownCoins();
   const Holdings expected = HeldWith(Coins250);
   PressBuy(Coins250);
   WaitUntil([&] { return UnfinishedPurchases() == 1; });
   {
-    const FailingFiles full(1, true);
+    const ReadOnlyFiles readOnly;
     Wait(0.5s);
   }
   EXPECT_EQ(UnfinishedPurchases(), 1);
+  EXPECT_EQ(Held(), held);
+  EXPECT_EQ(shownCoins(), inShop);
+  EXPECT_FALSE(Look().Find("Coin Reward")) << "the coins that were taken back still fly in";
+  EXPECT_TRUE(Shows("PurchaseFailedDialog"));
+  Press("Close");
+  Press("CloseShop");
+  WaitForScreen("MainMenu");
+  EXPECT_EQ(shownCoins(), before);
 
   RestartToMenu();
   EXPECT_EQ(Held(), expected);
+}
+
+// Someone has put a FIFO, a link or a device where the game writes its files. Nothing waits on them, nothing is written
+// through them, and the purchase is saved as ever.
+TEST_F(ShopTest, APurchaseIsSavedWhateverStandsWhereTheGameWrites) {
+  SavePlayerAtLevel(2);
+  std::filesystem::create_directories(folders.Data());
+  std::vector<int> ends;
+  const std::vector<std::string> fifos{"Current.log",     "user_data.tmp",       "preferences.json.tmp",
+                                       "shop_data.tmp",   "saves.journal.tmp",   "sandbox.json.tmp",
+                                       "device_data.tmp", "sandbox_events.jsonl"};
+  for (const auto& name : fifos) {
+    ASSERT_EQ(mkfifo((folders.Data() / name).c_str(), 0600), 0) << name;
+    ends.push_back(open((folders.Data() / name).c_str(), O_RDONLY | O_NONBLOCK));
+  }
+  std::filesystem::create_symlink("/dev/zero", folders.Data() / "currency_data.tmp");
+  Start();
+  WaitForScreen("MainMenu");
+  OpenShop();
+  const Holdings expected = HeldWith(Coins250);
+  PressBuy(Coins250);
+  Wait(1s);
+  EXPECT_EQ(Held(), expected);
+  EXPECT_EQ(UnfinishedPurchases(), 0);
+
+  RestartToMenu();
+  EXPECT_EQ(Held(), expected);
+  for (std::size_t index = 0; index < fifos.size(); ++index) {
+    char byte = 0;
+    EXPECT_LE(read(ends[index], &byte, 1), 0) << fifos[index] << " was written through";
+    close(ends[index]);
+  }
+  // Where the game writes whole files, a new file took the FIFO's place; what it only appends to is left alone.
+  EXPECT_TRUE(std::filesystem::is_fifo(folders.Data() / "Current.log"));
+  EXPECT_TRUE(std::filesystem::is_fifo(folders.Data() / "sandbox_events.jsonl"));
+  for (const auto* name : {"user_data.tmp", "preferences.json.tmp", "shop_data.tmp", "saves.journal.tmp",
+                           "sandbox.json.tmp", "device_data.tmp", "currency_data.tmp"}) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folders.Data() / name))) << name;
+  }
 }
 
 TEST_F(ShopTest, APendingPurchaseIsEndedOnlyByItsOwnProductAndAdmitsNoSecond) {

@@ -1,5 +1,6 @@
 #include "commerce/offers/special_offers_service.hpp"
 #include "play/commerce_fixture.hpp"
+#include "support/test_backend.hpp"
 
 namespace mornetta {
 namespace {
@@ -189,6 +190,19 @@ TEST_F(SpecialOffersTest, AStartShowsEveryDueDealInTurnAndTheCatalogueKeepsThemF
     shown += static_cast<int>(deals(offers));
   }
   EXPECT_EQ(shown, 5);
+}
+
+// A deal that the segment sells under an id that the catalogue does not hold could not be bought: it is not shown.
+TEST_F(SpecialOffersTest, ADealIsShownOnlyWhenTheCatalogueHoldsBothItsIds) {
+  TestBackend backend;
+  options.settingsFile = backend.WriteSettings(folders);
+  backend.SetConfigs(
+      fmt::format(R"({{"inapp_segmentation": {{"_flashsale": "{}.gone", "_noads": "{}"}}}})", FlashSale, NoAds));
+  StartAtLevel(50);
+  Wait(1.5s);
+  EXPECT_THAT(CloseOffers(),
+              ElementsAre("BeginnerPackDialog", "BestDealsNoAdsPackDialog", "BestDealsSecretTreasurePackDialog"));
+  Quit();  // before the backend goes
 }
 
 TEST_F(SpecialOffersTest, AnOfferThatHasRunOutStaysGoneWhenTheClockIsSetBack) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/states/bootstrap_state.hpp"
@@ -97,6 +99,49 @@ TEST_F(StartupTest, APlayerOfTheOldVersionKeepsTheirLevel) {
   EXPECT_TRUE(Look().Find("Level 3"));
   EXPECT_FALSE(Prefs().HasKey("user"));
 }
+
+// The same bytes every run, of no known format.
+std::string Noise() {
+  std::string bytes(3000, '\0');
+  std::minstd_rand random(7);
+  std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+  return bytes;
+}
+
+struct BrokenAsset {
+  std::string name;
+  std::string key;
+  std::string bytes;
+
+  friend void PrintTo(const BrokenAsset& asset, std::ostream* out) { *out << asset.key; }
+};
+
+class ABrokenAsset : public PlayTest, public testing::WithParamInterface<BrokenAsset> {};
+
+// Each is logged with its file, and left out or stood in for, and the game starts and plays on.
+TEST_P(ABrokenAsset, IsLoggedAndLeftOut) {
+  const auto& [name, key, bytes] = GetParam();
+  folders.WriteAsset(key, bytes);
+  ExpectError(key);
+  AllowError("There is no text for the key");
+  StartAtLevel(2);
+  EnterLevel();
+  SolveWord();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, ABrokenAsset,
+    testing::Values(BrokenAsset{"Logo", "art/brand/logo.svg", Noise()},
+                    BrokenAsset{"Mascot", "art/brand/mascot.svg", Noise()},
+                    BrokenAsset{"Background", "art/ui/background.svg", Noise()},
+                    BrokenAsset{"StudioPicture", "art/brand/studio.svg", Noise()},
+                    BrokenAsset{"GlowWithoutAWidth", "art/ui/glow.svg",
+                                R"(<svg xmlns="http://www.w3.org/2000/svg" height="256"><circle r="9"/></svg>)"},
+                    BrokenAsset{"PngInAnSvg", "art/brand/logo.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+                    BrokenAsset{"Button", "art/ui/button_green.svg", Noise()},
+                    BrokenAsset{"Tile", "art/tiles/free.svg", Noise()},
+                    BrokenAsset{"Texts", "strings/en.json", R"({"studio_name": "Vantorel", "loading_text": )"}),
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace mornetta

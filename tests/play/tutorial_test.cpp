@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "foundation/storage/user_data.hpp"
 #include "gameplay/app/main_road.hpp"
 #include "gameplay/dock/dock.hpp"
@@ -10,8 +15,92 @@ namespace {
 class TutorialTest : public PlayTest {
  protected:
   std::size_t DockedCount() { return Resolve<Dock>().DockedTiles().size(); }
+  std::size_t WordsLeft() { return Resolve<Dock>().Words().LevelWords().size(); }
   int Hints() { return Resolve<UserData>().GetBoosterCount(BoosterName::show_random_syllable); }
+  std::string Lives() {
+    const ScreenView screen = Look();
+    for (const NodeView& view : screen.nodes) {
+      if (view.text && screen.Find("Lives") && view.node->IsWithin(*screen.Find("Lives")->node)) return *view.text;
+    }
+    return "none";
+  }
 };
+
+enum class Road { Menu, Restart, Settings, Kill };
+
+// However the player leaves the level once its steps are over, it comes back as it was left, without them; its win
+// completes the tutorial, counts the first level once, and the next start leads to the menu.
+TEST_F(TutorialTest, LeftAfterItsStepsItIsFinishedWhereThePlayerLeftIt) {
+  for (const Road road : {Road::Menu, Road::Restart, Road::Settings, Road::Kill}) {
+    SCOPED_TRACE(fmt::format("road {}", static_cast<int>(road)));
+    std::filesystem::remove_all(folders.Data());
+    Start();
+    PlayTutorialSteps();
+    if (road != Road::Kill) SolveWord();
+    const auto left = WordsLeft();
+    if (road == Road::Kill) {
+      Wait(1s);
+      Kill();
+      Start();
+      WaitForScreen("MainMenu");
+      Press("ContinueGame");
+    } else if (road == Road::Settings) {
+      Press("GoToSettings");
+      Wait(1s);
+      Back();
+    } else {
+      Press("GoToMainMenu");
+      WaitForScreen("MainMenu");
+      if (road == Road::Restart) {
+        Restart();
+        WaitForScreen("MainMenu");
+      }
+      EXPECT_FALSE(Resolve<UserData>().TutorialCompleted());
+      Press("ContinueGame");
+    }
+    WaitForScreen("GameplayUi");
+    WaitForPuzzle();
+    EXPECT_EQ(WaitForTutorialStep(), 0);
+    EXPECT_EQ(WordsLeft(), left);
+
+    SolveLevel();
+    WaitForState("LevelCompleteState");
+    EXPECT_TRUE(Resolve<UserData>().TutorialCompleted());
+    EXPECT_EQ(Resolve<UserData>().LevelIndex(), 1);
+    Restart();
+    WaitForScreen("MainMenu");
+    EXPECT_EQ(Resolve<UserData>().LevelIndex(), 1);
+    Quit();
+  }
+}
+
+// A player whose first level was won before its tutorial was marked done sees the tutorial again, and skips no level.
+TEST_F(TutorialTest, PlayedOnceTheFirstLevelIsWonItTakesThePlayerNoFurther) {
+  folders.WriteSaved("user_data.sav", R"({"main_level_index": 1, "tutorial_completed": false})");
+  Start();
+  PlayTutorialSteps(3);
+  Press("SkipTutorial");
+  WaitForState("LevelCompleteState");
+  EXPECT_TRUE(Resolve<UserData>().TutorialCompleted());
+  EXPECT_EQ(Resolve<UserData>().LevelIndex(), 1);
+}
+
+// Its level shows no hearts, and so takes none; continued after the steps it is the first level, whose hearts count.
+TEST_F(TutorialTest, ItsLevelLosesNoHeartItDoesNotShow) {
+  Start();
+  PlayTutorialSteps();
+  for (int mistake = 0; mistake < 4; ++mistake) SubmitWrongWord();
+  Wait(1s);
+  EXPECT_EQ(Lives(), "none");
+  EXPECT_FALSE(Shows("TryAgainDialog"));
+
+  Press("GoToMainMenu");
+  Press("ContinueGame");
+  WaitForPuzzle();
+  EXPECT_EQ(Lives(), "3");
+  SubmitWrongWord();
+  EXPECT_EQ(Lives(), "2");
+}
 
 TEST_F(TutorialTest, LeadsANewPlayerToAWinInEveryLanguageAndShape) {
   struct Device {

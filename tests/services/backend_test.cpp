@@ -7,14 +7,17 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/json/json.hpp"
 #include "engine/storage/codecs.hpp"
 #include "foundation/storage/local_data.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "services/backend/authorized_http_service.hpp"
 #include "services/backend/backend_installer.hpp"
 #include "services/backend/login_service.hpp"
+#include "services/backend/user_service.hpp"
 #include "services/consent/consent_cleaner_service.hpp"
 #include "services/remote_config/remote_data.hpp"
+#include "services/remote_config/segmentation_client.hpp"
 #include "services/remote_config/segmentation_installers.hpp"
 #include "support/failing_files.hpp"
 #include "support/test_backend.hpp"
@@ -239,6 +242,31 @@ TEST_F(BackendTest, NoCredentialReachesTheConsoleOrTheDataFolder) {
   for (const char* secret : {TestBackend::kSecret, TestBackend::kAccessToken, TestBackend::kRefreshToken}) {
     EXPECT_THAT(written, Not(HasSubstr(secret)));
   }
+}
+
+TEST(TokenRules, TheDiskLosesOnlyAValueThatIsATokenAndALogMasksOneWhereverItStands) {
+  const auto tokens = std::optional(TokenPair::CreateTokenPair("acc3ss", "ency"));
+  const std::string text =
+      R"({"currency_settings": {"note": "ency", "names": ["frequency", "ency"], "key": "acc3ss"}})";
+  EXPECT_EQ(WithoutTokenValues(text, tokens),
+            R"({"currency_settings":{"note":"***","names":["frequency","***"],"key":"***"}})");
+  EXPECT_EQ(WithoutTokens(text, tokens),
+            R"({"curr***_settings": {"note": "***", "names": ["frequ***", "***"], "key": "***"}})");
+  // A text that holds no token is cached as it came.
+  const std::string plain = R"({"lives": 5,  "note": "encyclopaedia"})";
+  EXPECT_EQ(WithoutTokenValues(plain, TokenPair::CreateTokenPair("acc3ss", "ency")), plain);
+}
+
+TEST_F(BackendTest, AShortTokenCostsTheCacheNothingElse) {
+  backend.SetAnswer(TestBackend::kLogin, {200, R"({"data": {"accessToken": "acc3ss-0", "refreshToken": "ive"}})"});
+  ASSERT_TRUE(LogIn());
+  backend.SetConfigs(R"({"lives": 5, "note": "ive"})");
+  ASSERT_TRUE(Fetch());
+  const Json cached = Json::Parse(Gunzip(folders.ReadSaved(kCache))).At("data").At("configs");
+  EXPECT_EQ(cached.Compact(), R"({"lives":5,"note":"***"})");
+  backend.Stop();
+  Launch();
+  EXPECT_EQ(Live().configs.lives, 5);
 }
 
 TEST_F(BackendTest, QuittingInMidRequestUnwindsQuietly) {

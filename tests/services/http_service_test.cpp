@@ -1,5 +1,6 @@
 #include "services/http/http_service.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -82,6 +83,37 @@ TEST_F(HttpServiceTest, RetriesAFailureAfterEachDelayThenReportsTheLast) {
   const auto dead = engine.Await(http->Request(Page(), {}), 60s);
   EXPECT_EQ(std::tie(dead.ErrorType, dead.ErrorMessage, dead.ErrorCode),
             std::tuple(ErrorType::WebRequestError, "", "0"));
+}
+
+// Once a request, as it is given up: its route and why, but nothing that it carried or was answered.
+TEST_F(HttpServiceTest, AGivenUpRequestIsLoggedOnceWithItsRouteAndWhy) {
+  struct Case {
+    std::string name;
+    std::function<void()> cause;
+    std::string why;
+    int attempts = 2;
+  };
+  const Case cases[] = {
+      {"an error", [&] { backend.SetAnswer("page", {500, R"({"accessToken": "hush"})"}); }, "HTTP status 500"},
+      {"no answer", [&] { backend.SetAnswer("page", {204}); }, "HTTP status 204", 1},
+      {"a time-out", [&] { backend.Hold("page"); }, "Timeout", 2},
+      {"no server", [&] { backend.Stop(); }, "onnect"},
+  };
+  for (const auto& [name, cause, why, attempts] : cases) {
+    SCOPED_TRACE(name);
+    cause();
+    ConsoleLines warnings(LogLevel::Warning);
+    const auto request = DefaultRequestBuilder().Build(HttpRequestData()
+                                                           .AddRoute(backend.Url("page") + "?key=hush")
+                                                           .AddTimeoutSeconds(1s)
+                                                           .AddRetryService(RequestRetryService::Of({10ms}))
+                                                           .AddHeader({{"X-API-KEY", "hush"}})
+                                                           .AddContent(Greeting{.socialToken = "hush"}));
+    EXPECT_TRUE(engine.Await(http->Request(request, {}), 60s).Failed());
+    EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::AllOf(
+                                    HasSubstr("/page failed after " + std::to_string(attempts)), HasSubstr(why),
+                                    testing::Not(HasSubstr("hush")), testing::Not(HasSubstr("127.0.0.1")))));
+  }
 }
 
 TEST_F(HttpServiceTest, CancellationIsAResponseDuringAnAttemptButRaisedDuringAWait) {

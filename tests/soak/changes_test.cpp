@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/services/currency_service.hpp"
+#include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "gameplay/dock/dock.hpp"
@@ -51,7 +53,7 @@ void Require(bool condition, const std::string& complaint) {
 
 using Holdings = std::map<std::string, int>;
 
-// What a change may give. A level's words are those still to be found in its saved record.
+// What a change may give. A level's words are those still to be found in its saved record, -1 when there is none.
 // The key and the id of a level's saved record.
 using LevelKey = std::pair<std::string, std::string>;
 
@@ -60,11 +62,15 @@ Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
   Holdings held{{"coins", phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins)},
                 {"no ads", AreAdsRemoved()},
                 {"free part", player.IsOnePlusOnePackBought()},
-                {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()}};
+                {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()},
+                {"levels", player.LevelIndex()},
+                {"energy", phone.Resolve<DeviceData>().EnergyCount()}};
   for (const auto name : EnumValues<BoosterName>()) held[fmt::to_string(name)] = player.GetBoosterCount(name);
   if (level) {
     const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
     held["words left"] = progress->Words() ? static_cast<int>(progress->Words()->size()) : -1;
+    held["lives"] = progress->Lives();
+    held["mistakes"] = progress->Mistakes();
   }
   return held;
 }
@@ -90,6 +96,10 @@ struct Change {
   // Returns when it is done, or when the disk has died.
   std::function<void(Phone&, Monkey&)> make;
   bool isPaid = false;
+  // Each submit costs a point, and none comes back by itself meanwhile.
+  bool spendsEnergy = false;
+  // A wrong word takes a life.
+  bool takesLives = false;
 };
 
 void RunUntil(Phone& phone, const std::function<bool()>& done, Seconds longest = 20s) {
@@ -105,15 +115,21 @@ void Buy(Phone& phone, std::string_view productId) {
   RunUntil(phone, [&] { return purchase.IsCompleted() && phone.Resolve<SandboxStore>().UnfinishedCount() == 0; });
 }
 
-void EnterLevel(Phone& phone, Monkey& monkey) {
-  const bool entered = monkey.Pursue(
-      [&] {
-        const auto& dock = phone.Resolve<Dock>();
-        return monkey.WordsLeft() > 2 && !dock.IssuedWords().empty() && !dock.IsTurnInProgress() && Input().IsEnabled();
-      },
-      {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60);
-  Require(entered, "No level can be entered.");
-  phone.Wait(1s);
+// The level of the main road, from the menu, with at least `fewest` words left: a level that was left there is
+// continued at the next start. A monkey that strays into an event or a daily challenge, or runs out of tries among
+// their screens, starts again from the menu.
+void EnterLevel(Phone& phone, Monkey& monkey, int fewest = 3) {
+  const auto isReady = [&] {
+    const auto level = monkey.WordsLeft() >= fewest ? phone.Resolve<LevelLoader>().LoadedLevelInfo() : nullptr;
+    const auto& dock = phone.Resolve<Dock>();
+    return level && (level->LevelType() == LevelType::Standard || level->IsRare()) && !dock.IssuedWords().empty() &&
+           !dock.IsTurnInProgress() && Input().IsEnabled();
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    monkey.FindMenu();
+    if (monkey.Pursue(isReady, {"ContinueGame", "StartNewGame", "Close", "Cancel"}, 60)) return phone.Wait(1s);
+  }
+  Require(false, "No level can be entered.");
 }
 
 std::optional<LevelKey> LoadedLevel(Phone& phone) {
@@ -122,9 +138,28 @@ std::optional<LevelKey> LoadedLevel(Phone& phone) {
   return LevelKey{level->LevelProgress()->StorageKey(), level->LevelInfo().Id()};
 }
 
+// Every tile of the first clue's word, so that the next good move is the submit.
+void DockAWord(Phone& phone, Monkey& monkey) {
+  const auto& dock = phone.Resolve<Dock>();
+  RunUntil(phone, [&] { return !dock.IsTurnInProgress() && !dock.IssuedWords().empty() && Input().IsEnabled(); });
+  Require(!dock.IssuedWords().empty(), "No word is on offer.");
+  const auto length = dock.IssuedWords().front()->Syllables().size();
+  for (int tries = 0; dock.DockedTiles().size() < length; ++tries) {
+    Require(tries < 100, "The word cannot be docked.");
+    if (!monkey.MakeGoodMove()) phone.Wait(0.2s);
+    phone.Wait(0.1s);
+  }
+}
+
 std::vector<Change> Changes() {
   const auto buying = [](std::string_view productId) {
     return [productId](Phone& phone, Monkey&) { Buy(phone, productId); };
+  };
+  const auto submitting = [](std::function<bool(Phone&)> done) {
+    return [done](Phone& phone, Monkey& monkey) {
+      Require(monkey.MakeGoodMove(), "The word cannot be submitted.");
+      RunUntil(phone, [&] { return done(phone); });
+    };
   };
   const auto nothing = [](Phone&, Monkey&) {};
   return {
@@ -164,19 +199,39 @@ std::vector<Change> Changes() {
       {"a level's turn",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);
-         // Every tile of the word, so that the next good move is the submit.
+         DockAWord(phone, monkey);
+       },
+       submitting([](Phone& phone) { return !phone.Resolve<Dock>().IsTurnInProgress(); }), false, true},
+      {"a level's wrong word",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         // No word is a single syllable.
+         Require(monkey.MakeGoodMove(), "No tile can be docked.");
+         RunUntil(phone, [&] { return phone.Resolve<Dock>().DockedTiles().size() == 1; });
+       },
+       [](Phone& phone, Monkey& monkey) {
          const auto& dock = phone.Resolve<Dock>();
-         const auto length = dock.IssuedWords().front()->Syllables().size();
-         for (int tries = 0; dock.DockedTiles().size() < length; ++tries) {
-           Require(tries < 100, "The word cannot be docked.");
+         Require(monkey.Pursue([&] { return dock.IsTurnInProgress(); }, {"Submit"}, 5),
+                 "The word cannot be submitted.");
+         RunUntil(phone, [&] { return !dock.IsTurnInProgress(); });
+       },
+       false, true, true},
+      {"a level's last word",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         for (int tries = 0; monkey.WordsLeft() > 1; ++tries) {
+           Require(tries < 400, "The level cannot be played to its last word.");
            if (!monkey.MakeGoodMove()) phone.Wait(0.2s);
            phone.Wait(0.1s);
          }
+         // Taken into the saved records at the next start, and continued.
+         phone.Quit();
+         phone.Launch();
+         WaitForStart(phone);
+         EnterLevel(phone, monkey, 1);
+         DockAWord(phone, monkey);
        },
-       [](Phone& phone, Monkey& monkey) {
-         Require(monkey.MakeGoodMove(), "The word cannot be submitted.");
-         RunUntil(phone, [&] { return !phone.Resolve<Dock>().IsTurnInProgress(); });
-       }},
+       submitting([](Phone& phone) { return phone.State() == "LevelCompleteState"; }), false, true},
       {"a level's restart",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);
@@ -199,7 +254,7 @@ std::vector<Change> Changes() {
                const auto level = phone.Resolve<LevelLoader>().LoadedLevelInfo();
                return level && level->LevelProgress() != played && Input().IsEnabled();
              },
-             {"ShowPauseDialog", "Restart", "Confirm"}, 60);
+             {"ShowPauseDialog", "Restart", "Confirm"}, 60, false);
          RunUntil(phone, [] { return true; });
        }},
   };
@@ -220,8 +275,9 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
   monkey.jumpsClock = monkey.restarts = false;
   phone.SavePlayerAtLevel(20);
   phone.Configure("special_offers", R"("enabled": true)");
-  phone.Configure("energy", R"("_isEnabled": false)");
-  phone.Configure("lives", R"("use_lives_system": false)");
+  phone.Configure("energy", change.spendsEnergy ? R"("_isEnabled": true, "_restoreTimeInSeconds": 100000)"
+                                                : R"("_isEnabled": false)");
+  phone.Configure("lives", change.takesLives ? R"("use_lives_system": true)" : R"("use_lives_system": false)");
   if (health != MemoryDisk::Health::Sound) {
     phone.AllowError("Cannot use");
     phone.AllowError("Failed to write");
@@ -291,6 +347,58 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
     }
   }
   fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
+}
+
+// Each of these once sent the monkey astray in a level's restart: between its two launches into an event level, or
+// round the daily challenges until it was out of tries; or, within the restart, to a booster first.
+TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
+  const auto changes = Changes();
+  const auto& restart = *std::ranges::find(changes, "a level's restart", &Change::name);
+  for (const int seed : {400001, 900001, 1200001}) {
+    const Outcome outcome = Try(restart, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const auto wordsLeft = outcome.before.find("words left");
+    EXPECT_TRUE(wordsLeft != outcome.before.end() && wordsLeft->second > 0) << "seed " << seed;
+    // The saved record goes, and nothing else changes.
+    auto restarted = outcome.before;
+    restarted["words left"] = -1;
+    EXPECT_EQ(outcome.left, restarted) << "seed " << seed;
+  }
+}
+
+// A purchase of which only the journal reached the disk, and then a start on a read-only folder: that start shows the
+// purchase, read from the journal that it cannot write out, and so does a later start that can.
+TEST(Soak, APurchaseThatOnlyTheJournalHoldsOutlivesAReadOnlyStart) {
+  Phone phone(1);
+  phone.SavePlayerAtLevel(20);
+  phone.AllowError("Cannot use");
+  phone.AllowError("Failed to write");
+  const auto journal = phone.disk.DataFolder() / "saves.journal";
+  const auto coins = [&] { return phone.Resolve<CurrencyService>().GetCurrencyAmount(CurrencyType::Coins); };
+  try {
+    phone.Launch();
+    WaitForStart(phone);
+    const int paid = coins() + 650;
+    phone.disk.spared.push_back(journal);
+    phone.disk.health = MemoryDisk::Health::ReadOnly;
+    Buy(phone, Coins650);
+    Require(coins() == paid && phone.disk.Exists(journal), "The purchase is not in the journal alone.");
+    phone.Kill();
+    phone.disk.spared.pop_back();
+
+    phone.Launch();
+    WaitForStart(phone);
+    EXPECT_EQ(coins(), paid) << "on the read-only start";
+    phone.Quit();
+
+    phone.disk.health = MemoryDisk::Health::Sound;
+    phone.Launch();
+    WaitForStart(phone);
+    EXPECT_EQ(coins(), paid) << "on the start that can write";
+    EXPECT_FALSE(phone.disk.Exists(journal));
+    phone.Quit();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what() << "\n" << phone.Report();
+  }
 }
 
 }  // namespace

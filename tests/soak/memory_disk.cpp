@@ -36,9 +36,10 @@ bool MemoryDisk::Holds(const Path& path) const { return IsWithin(path, DataFolde
 
 bool MemoryDisk::Exists(const Path& path) const { return Holds(path) ? _content.contains(path) : _real.Exists(path); }
 
-std::string MemoryDisk::Read(const Path& path) const {
-  if (!Holds(path)) return _real.Read(path);
+std::string MemoryDisk::Read(const Path& path, std::uintmax_t most) const {
+  if (!Holds(path)) return _real.Read(path, most);
   if (!Exists(path)) Fail(path, "no such file");
+  if (_content.at(path).size() > most) Fail(path, "too large");
   return _content.at(path);
 }
 

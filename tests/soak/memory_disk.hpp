@@ -30,10 +30,13 @@ class MemoryDisk : public IFiles {
 
   Path DataFolder() const override { return _real.DataFolder(); }
   bool Exists(const Path& path) const override;
-  std::string Read(const Path& path) const override;
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override;
   std::vector<Path> List(const Path& folder) const override;
   void Write(const Path& path, std::string_view bytes) override;
   void Append(const Path& path, std::string_view bytes) override;
+  // The log is written on the real disk, by its own thread.
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
   void Move(const Path& from, const Path& to) override;
   void Delete(const Path& path) override;
   void FlushFolder(const Path&) override {}

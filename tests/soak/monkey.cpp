@@ -8,9 +8,9 @@
 #include "engine/core/errors.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/event_system.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "platform/sandbox/sheets.hpp"
@@ -141,13 +141,17 @@ void Monkey::Calm() {
   Send(LifecycleInput::FocusGained);
 }
 
-bool Monkey::Pursue(const std::function<bool()>& goal, const Names& names, int tries) {
+bool Monkey::Pursue(const std::function<bool()>& goal, const Names& names, int tries, bool strays) {
   Calm();
   for (; tries > 0; --tries) {
     RelaunchIfQuit();
     if (goal()) return true;
     // Now and then something else, in case the names lead in a circle.
-    if ((Chance(10) || !TapNamed(names)) && Chance(50)) TapSomething();
+    if (!strays) {
+      TapNamed(names);
+    } else if ((Chance(10) || !TapNamed(names)) && Chance(50)) {
+      TapSomething();
+    }
     _phone.Wait(kThinkingTime);
   }
   return false;

@@ -35,8 +35,9 @@ class Monkey {
   void FinishLevel();
   // From the menu or a result to the next result.
   void WinLevel();
-  // Presses what is named, the first that can be, until the goal holds; false when it is out of tries.
-  bool Pursue(const std::function<bool()>& goal, const Names& names, int tries);
+  // Presses what is named, the first that can be, until the goal holds; false when it is out of tries. Now and then it
+  // strays to something else, unless it must keep to the names, as within a change that is to be judged whole.
+  bool Pursue(const std::function<bool()>& goal, const Names& names, int tries, bool strays = true);
 
   // With nothing over it.
   bool IsOnMenu();

@@ -18,7 +18,8 @@ class FailingFiles : public IFiles {
 
   Path DataFolder() const override { return _real.DataFolder(); }
   bool Exists(const Path& path) const override { return Step(path).Exists(path); }
-  std::string Read(const Path& path) const override { return Step(path).Read(path); }
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override { return Step(path).Read(path, most); }
   std::vector<Path> List(const Path& folder) const override { return Step(folder).List(folder); }
 
   void Write(const Path& path, std::string_view bytes) override {
@@ -26,6 +27,8 @@ class FailingFiles : public IFiles {
     Step(path).Write(path, bytes);
   }
   void Append(const Path& path, std::string_view bytes) override { Step(path).Append(path, bytes); }
+  // Not a step: the log is opened once, whenever a run first logs.
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
   void Move(const Path& from, const Path& to) override { Step(from).Move(from, to); }
   void Delete(const Path& path) override { Step(path).Delete(path); }
   void FlushFolder(const Path& folder) override { Step(folder).FlushFolder(folder); }
@@ -42,6 +45,31 @@ class FailingFiles : public IFiles {
   int _failAt;
   bool _staysBroken;
   mutable int _count = 0;
+  Ambient<IFiles> _ambient{*this};
+};
+
+// Stands in front of the current `Files()` for as long as it lives, as a data folder that can be read but not changed.
+class ReadOnlyFiles : public IFiles {
+ public:
+  Path DataFolder() const override { return _real.DataFolder(); }
+  bool Exists(const Path& path) const override { return _real.Exists(path); }
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
+  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
+
+  void Write(const Path& path, std::string_view) override { Refuse(path); }
+  void Append(const Path& path, std::string_view) override { Refuse(path); }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
+  void Move(const Path& from, const Path&) override { Refuse(from); }
+  void Delete(const Path& path) override { Refuse(path); }
+  void FlushFolder(const Path&) override {}
+
+ private:
+  [[noreturn]] static void Refuse(const Path& path) {
+    throw IoException("Cannot change '" + path.string() + "': read-only file system");
+  }
+
+  IFiles& _real = Files();
   Ambient<IFiles> _ambient{*this};
 };
 

@@ -114,6 +114,22 @@ class ProgramsTest(unittest.TestCase):
         (self.folder / "a file").touch()
         self.assert_refused([BIN / "mornetta-drive", "--data-dir", self.folder / "a file" / "data"], "data folder")
 
+    def test_play_prints_every_option_with_its_default_before_any_build(self):
+        # Alone in a folder, the script has nothing to install or build with.
+        play = self.folder / "play"
+        play.write_bytes((Path(__file__).resolve().parents[2] / "play").read_bytes())
+        play.chmod(0o755)
+        result = subprocess.run([play, "--dev", "--help"], capture_output=True, text=True, timeout=5)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        game = self.run_to_end(self.command("mornetta") + ["--help"]).stdout
+        options = {word.split("=")[0] for word in game.split() if word.startswith("--")}
+        self.assertIn("--data-dir", options)
+        for option in options | {"--dev"}:
+            line = next((line for line in result.stdout.splitlines() if line.lstrip().startswith(option)), None)
+            self.assertIsNotNone(line, option)
+        self.assertIn("~/.local/share/Mornetta", result.stdout)
+        self.assertEqual(result.stdout.count("(default"), 4)
+
     def test_the_driver_answers_each_line_until_it_quits(self):
         shot = self.folder / "a shot.png"
         answers = self.drive(f"wait 0.5\n\nnonsense\nstats\nshot {shot}\nquit\nlook\n",

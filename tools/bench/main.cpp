@@ -18,9 +18,9 @@
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/localization_service.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 #include "platform/desktop/folders.hpp"
 #include "platform/sdl/software_canvas.hpp"
 

@@ -89,13 +89,20 @@ class LevelsTool {
     const auto& levels = _generator.Levels();
     // A forgotten 'load' must not empty a database.
     if (levels.empty()) throw InvalidOperationException("The list holds no levels: 'load' or 'add' some first.");
-    WriteAtomically(Output(), LevelDatabaseText(levels));
+    // Every word that breaks a rule is named, and nothing is written until none does.
+    std::vector<std::string> refusals;
     for (const auto& level : levels) {
       for (const auto& word : level.Words) {
-        if (!IsBlank(word.Clue())) continue;
-        _out << fmt::format("Level {}: '{}' has no clue yet.\n", level.Index, word.GetSyllablesWord());
+        try {
+          CheckClue(word.Clue());
+        } catch (const FormatException& broken) {
+          refusals.push_back(fmt::format("{}: level {} ({}), '{}': {}", _workspace, level.Index, level.Id,
+                                         word.GetSyllablesWord(), broken.what()));
+        }
       }
     }
+    if (!refusals.empty()) throw FormatException(Join(refusals, "\n"));
+    WriteAtomically(Output(), LevelDatabaseText(levels));
     _out << levels.size() << " levels\n";
   }
 
@@ -185,7 +192,11 @@ class LevelsTool {
     };
     onCard("replace", "Put another word on the tiles of a card's word",
            [this](WordCard& card) { _generator.GenerateNewWord(card, _random); });
-    onCard("clue", "Write a card's clue", [this](WordCard& card) { card.SetFinalDefinition(_text); })
+    onCard("clue", "Write a card's clue",
+           [this](WordCard& card) {
+             Within(fmt::format("Card {}", _card), [&] { CheckClue(_text); });
+             card.SetFinalDefinition(_text);
+           })
         .add_option("text", _text)
         ->required();
     onCard("meaning", "Show another meaning on a card", [this](WordCard& card) { card.OnVariantChanged(_meaning); })

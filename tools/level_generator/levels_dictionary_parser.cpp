@@ -20,23 +20,31 @@ constexpr int kMinSyllables = 2;
 constexpr int kMaxSyllables = 5;
 constexpr std::string_view kNotInWords = "!@#$%^&*()- 1234567890";
 
-bool CheckWordSyllablesSuitable(std::string_view word) {
-  return std::ranges::all_of(Split(word, kSyllableSeparator), [](const std::string& syllable) {
-    return !syllable.empty() && CodePointCount(syllable) <= kMaxSyllableLength;
-  });
+// A word that breaks a rule is refused rather than left out, so that a list never loses a word unseen.
+void CheckWordSyllablesSuitable(std::string_view word) {
+  for (const auto& syllable : Split(word, kSyllableSeparator)) {
+    if (syllable.empty()) throw FormatException(fmt::format("'{}': a syllable cannot be empty.", word));
+    if (CodePointCount(syllable) > kMaxSyllableLength) {
+      throw FormatException(fmt::format("'{}': a syllable has at most {} letters, and '{}' has more.", word,
+                                        kMaxSyllableLength, syllable));
+    }
+  }
 }
 
-std::pair<std::string, std::string> SplitByFirstSpace(const std::string& line) {
-  auto cut = line.find('\t');
-  if (cut == std::string::npos) cut = line.find(' ');
-  if (cut == std::string::npos) throw FormatException("Expected a word, then a tab or a blank, then its definition.");
-  return {ToLower(Trim(line.substr(0, cut))), line.substr(cut + 1)};
+// A word, a tab, and its clue. A blank cannot stand for the tab: it would cut "ice cream" after "ice".
+std::pair<std::string, std::string> SplitByTab(const std::string& line) {
+  const auto cut = line.find('\t');
+  if (cut == std::string::npos) throw FormatException("Expected a word, a tab, and its clue.");
+  auto clue = line.substr(cut + 1);
+  if (clue.ends_with('\r')) clue.pop_back();
+  CheckClue(clue);
+  return {ToLower(Trim(line.substr(0, cut))), std::move(clue)};
 }
 
 std::map<std::string, std::string> LoadAltDictionary(const TextFile& file) {
   std::map<std::string, std::string> definitions;
   file.ReadLines([&](const std::string& line) {
-    const auto [entry, isNew] = definitions.insert(SplitByFirstSpace(line));
+    const auto [entry, isNew] = definitions.insert(SplitByTab(line));
     if (!isNew) throw FormatException(fmt::format("'{}' is defined twice.", entry->first));
   });
   return definitions;
@@ -130,7 +138,7 @@ void LevelsDictionaryParser::LoadWordSyllablesDictionary(const TextFile& file, c
   std::set<std::string> listed(_pureSyllableWords.begin(), _pureSyllableWords.end());
   file.ReadLines([&](const std::string& line) {
     auto word = Trim(ReplaceAll(line, ";", kSyllableSeparator));
-    if (!CheckWordSyllablesSuitable(word)) return;
+    CheckWordSyllablesSuitable(word);
     if (!listed.insert(word).second && altDefinitions.contains(PlainForm(word))) {
       throw FormatException(fmt::format("'{}' is listed twice.", word));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/locale/text.hpp"
 #include "gameplay/levels/word.hpp"
@@ -37,6 +38,14 @@ std::string DictionaryText(const WordDictionary& dictionary) {
 
 std::string PlainForm(std::string_view syllableWord) {
   return ToLower(ReplaceAll(Trim(syllableWord), kSyllableSeparator, ""));
+}
+
+void CheckClue(std::string_view clue) {
+  if (IsBlank(clue)) throw FormatException("Every word needs a clue.");
+  if (const auto length = CodePointCount(clue); length > kMaxClueLength) {
+    throw FormatException(
+        fmt::format("A clue has at most {} characters, and this one has {}.", kMaxClueLength, length));
+  }
 }
 
 }  // namespace mornetta

@@ -43,4 +43,8 @@ std::string DictionaryText(const WordDictionary& dictionary);
 // "Ba-na-na" is "banana".
 std::string PlainForm(std::string_view syllableWord);
 
+// What a clue may be: a `FormatException` that says which rule it breaks.
+inline constexpr std::size_t kMaxClueLength = 60;
+void CheckClue(std::string_view clue);
+
 }  // namespace mornetta

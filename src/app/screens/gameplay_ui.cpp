@@ -9,8 +9,6 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/board/board.hpp"
-#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/energy/energy_panel_view.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
 #include "gameplay/hud/coin_panel_view.hpp"
@@ -18,15 +16,15 @@
 #include "gameplay/hud/level_presenters.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/views/board.hpp"
 
 namespace mornetta {
 
 void GameplayUi::SetDependencies(SignalBus& signalBus, const LivesConfig& livesConfig, const LevelLoader& levelLoader,
-                                 const BoosterService& boosterService, const Board& board) {
+                                 const Board& board) {
   _signalBus = signalBus;
   _livesConfig = livesConfig;
   _levelLoader = levelLoader;
-  _boosterService = boosterService;
   _board = board;
 }
 
@@ -81,7 +79,7 @@ void GameplayUi::OnBoosterTutorialOverlayRequested(const BoosterTutorialOverlayR
 
 void GameplayUi::ShowOverlay(BoosterName booster) {
   _overlayArea->SetActive(true);
-  if (const auto* button = _boosterService->GetBoosterButton(booster)) _introducedButton = button->GetNode();
+  if (const auto* button = FindBoosterButton(booster)) _introducedButton = button->GetNode();
 }
 
 // Every frame, for the window may change its shape.

@@ -6,7 +6,6 @@
 namespace mornetta {
 
 class Board;
-class BoosterService;
 class CoinPanelView;
 class EnergyPanelView;
 class LevelLoader;
@@ -23,7 +22,7 @@ class GameplayUi final : public UiScreen {
   static constexpr float HintOverlayAreaOffset = 65;
 
   void SetDependencies(SignalBus& signalBus, const LivesConfig& livesConfig, const LevelLoader& levelLoader,
-                       const BoosterService& boosterService, const Board& board);
+                       const Board& board);
 
   void UpdateVisuals();
   void ShowPauseDialog();
@@ -53,7 +52,6 @@ class GameplayUi final : public UiScreen {
   Injected<const LivesConfig> _livesConfig;
   Injected<SignalBus> _signalBus;
   Injected<const LevelLoader> _levelLoader;
-  Injected<const BoosterService> _boosterService;
   Injected<const Board> _board;
   Subscriptions _subscriptions;
 };

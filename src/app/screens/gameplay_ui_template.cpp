@@ -14,8 +14,8 @@
 #include "gameplay/hud/guide_widgets.hpp"
 #include "gameplay/hud/level_buttons.hpp"
 #include "gameplay/hud/level_presenters.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/views/play_area.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {
@@ -67,7 +67,12 @@ void BuildGameplayUi(GameplayUi& screen) {
 
   screen._shuffleNotification = AddShuffleNotice(column);
   screen._overlayArea = root.AddChild("Overlay Area").Stretch().SetActive(false);
-  screen._hintOverlayArea = Spotlight(true).Sized({178, 320}).In(*screen._overlayArea);
+  // A rounded frame about the booster button, its count and the hand below it, which ends well above the bottom of the
+  // screen. It is placed below the button's middle, so its own middle is raised to fit.
+  constexpr Vec2 kHole{196, 283};
+  constexpr float kRaise = 21.5F;
+  screen._hintOverlayArea = Spotlight(true).Sized(kHole).In(*screen._overlayArea);
+  screen._hintOverlayArea->SetPivot({0.5F, 0.5F - kRaise / kHole.y});
   BuildCluesChoiceArea(root.AddChild("Clues Choice Area").Add<CluesChoiceArea>());
   BuildBoosterTutorial(root.AddChild("Booster Tutorial").Add<BoosterTutorialController>());
   BuildTutorial(root.AddChild("Tutorial").Add<TutorialController>());

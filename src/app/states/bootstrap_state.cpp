@@ -16,6 +16,7 @@
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/value_extensions.hpp"
 #include "gameplay/app/main_road.hpp"
+#include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
@@ -25,7 +26,8 @@ namespace mornetta {
 
 BootstrapState::BootstrapState(AppCore& context, std::shared_ptr<BootstrapSteps> initialSequenceSteps,
                                const BootstrapConfig& bootstrapConfig, const DevelopmentConfig& developmentConfig,
-                               UserData& userData, LevelProvider& levelProvider, MainRoad& mainRoad,
+                               UserData& userData, LevelProvider& levelProvider,
+                               const LevelProgressStorage& levelProgressStorage, MainRoad& mainRoad,
                                IUiService& uiService, NotificationTimer& notificationTimer, IUAService& uaService,
                                ISpecialOffersService& specialOffersService, SignalBus& signalBus)
     : AppCoreState(context),
@@ -34,6 +36,7 @@ BootstrapState::BootstrapState(AppCore& context, std::shared_ptr<BootstrapSteps>
       _developmentConfig(developmentConfig),
       _userData(userData),
       _levelProvider(levelProvider),
+      _levelProgressStorage(levelProgressStorage),
       _mainRoad(mainRoad),
       _uiService(uiService),
       _notificationTimer(notificationTimer),
@@ -111,7 +114,13 @@ void BootstrapState::HandOver() {
 
   // Without this state's token, which leaving cancels.
   _uiService.HideAllScreensAsync().Forget();
-  _userData.TutorialCompleted() ? Context().GoToMainMenu() : _mainRoad.StartTutorial();
+  _userData.TutorialCompleted() || HasLeftTheTutorialsLevel() ? Context().GoToMainMenu() : _mainRoad.StartTutorial();
+}
+
+// Its record is kept only once the guided steps are over, and the menu then offers to continue it; its win completes
+// the tutorial.
+bool BootstrapState::HasLeftTheTutorialsLevel() const {
+  return _levelProgressStorage.HasProgress(_levelProvider.GetLevelAt(0, LevelType::Standard).Id()).has_value();
 }
 
 }  // namespace mornetta

@@ -13,6 +13,7 @@ class DevelopmentConfig;
 class ISpecialOffersService;
 class IUAService;
 class IUiService;
+class LevelProgressStorage;
 class LevelProvider;
 class MainRoad;
 class NotificationTimer;
@@ -24,8 +25,8 @@ class BootstrapState final : public AppCoreState {
  public:
   BootstrapState(AppCore& context, std::shared_ptr<BootstrapSteps> initialSequenceSteps,
                  const BootstrapConfig& bootstrapConfig, const DevelopmentConfig& developmentConfig, UserData& userData,
-                 LevelProvider& levelProvider, MainRoad& mainRoad, IUiService& uiService,
-                 NotificationTimer& notificationTimer, IUAService& uaService,
+                 LevelProvider& levelProvider, const LevelProgressStorage& levelProgressStorage, MainRoad& mainRoad,
+                 IUiService& uiService, NotificationTimer& notificationTimer, IUAService& uaService,
                  ISpecialOffersService& specialOffersService, SignalBus& signalBus);
 
   void OnEnter() override;
@@ -39,6 +40,7 @@ class BootstrapState final : public AppCoreState {
   // Runs a stage until it succeeds, asking the player before each further try.
   Task<> Insist(std::function<Task<>()> stage);
   void CheckOldProgress();
+  bool HasLeftTheTutorialsLevel() const;
   void HandOver();
 
   std::shared_ptr<BootstrapSteps> _initialSequenceSteps;
@@ -46,6 +48,7 @@ class BootstrapState final : public AppCoreState {
   const DevelopmentConfig& _developmentConfig;
   UserData& _userData;
   LevelProvider& _levelProvider;
+  const LevelProgressStorage& _levelProgressStorage;
   MainRoad& _mainRoad;
   IUiService& _uiService;
   NotificationTimer& _notificationTimer;

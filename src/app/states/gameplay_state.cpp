@@ -119,20 +119,33 @@ void GameplayState::Quit() {
   event ? Context().GoToPeriodicEvent(event) : Context().GoToMainMenu();
 }
 
-Task<> GameplayState::OnLevelCompleted() {
-  if (_loadedLevelInfo->IsReplay()) co_return Quit();
-  if (!TryEndLevel()) co_return;
-  if (_loadedLevelInfo->IsTutorial()) {
-    _signalBus.Fire<TutorialCompleted>();
-    _energySystem.OnTutorialComplete();
+// Heard as the last word is taken: what the win changes is saved at once, with that word, and the board shows it.
+Task<> GameplayState::OnLevelCompleted(LevelCompleted signal) {
+  if (_loadedLevelInfo->IsReplay()) {
+    co_await WithCancellation(signal.Shown, VisitToken());
+    co_return Quit();
   }
+  if (!TryEndLevel()) co_return;
+  CompleteTutorial();
   SendLevelFinish(LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::win);
   _rateUsService.SetLoadedLevelType(CurrentLevelType());
-  _userData.IncrementLevelIndex(CurrentLevelType());
+  // The tutorial is the first level: played again once that is won, it takes the player no further.
+  if (!_loadedLevelInfo->IsTutorial() || _userData.LevelIndex() == 0) _userData.IncrementLevelIndex(CurrentLevelType());
   DumpProgress();
 
+  co_await WithCancellation(signal.Shown, VisitToken());
   co_await WithCancellation(AskForRating(), VisitToken());
   Context().GoToResultScreen(_loadedLevelInfo);
+}
+
+// The tutorial's level, also when it was left after the guided steps and continued as the first level, completes the
+// tutorial once, however it is won.
+void GameplayState::CompleteTutorial() {
+  const bool isFirstTime = !_userData.TutorialCompleted();
+  const bool isFirstLevel = CurrentLevelType() == LevelType::Standard && _loadedLevelInfo->LevelIndex() == 0;
+  if (!_loadedLevelInfo->IsTutorial() && !(isFirstTime && isFirstLevel)) return;
+  _signalBus.Fire<TutorialCompleted>();
+  if (isFirstTime) _energySystem.OnTutorialComplete();
 }
 
 Task<> GameplayState::AskForRating() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/states/level_state.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/util/game_enums.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 
@@ -50,7 +51,8 @@ class GameplayState final : public LevelState {
 
   void OnBackKey();
   void Quit();
-  Task<> OnLevelCompleted();
+  Task<> OnLevelCompleted(LevelCompleted signal);
+  void CompleteTutorial();
   Task<> AskForRating();
   void OnNoLivesLeft();
   Task<> OnRareLevelSkipRequested();

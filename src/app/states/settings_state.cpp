@@ -74,7 +74,18 @@ void SettingsState::GoBack() {
   if (previous != TypeId::Of<MainMenuState>() && previous != TypeId::Of<GameplayState>()) {
     throw Exception(fmt::format("Can't go back to '{0}' state.", previous.Name()));
   }
-  _loadedLevelInfo ? Context().GoToGame(_loadedLevelInfo) : Context().GoToMainMenu();
+  _loadedLevelInfo ? Context().GoToGame(LevelToGoBackTo()) : Context().GoToMainMenu();
+}
+
+// The settings are reached from the tutorial's level only once its guided steps are over, and they are not shown again:
+// the level comes back as the first one, where the player left it.
+std::shared_ptr<LoadedLevelInfo> SettingsState::LevelToGoBackTo() const {
+  const auto& level = *_loadedLevelInfo;
+  if (!level.IsTutorial() || level.IsReplay()) return _loadedLevelInfo;
+  auto first = LoadedLevelInfo::StandardLevel(0, level.LevelInfo(), _levelProgressStorage.Pull(level.Id()),
+                                              _levelProvider.IsHardLevel(0, LevelType::Standard));
+  first->SetPlacement(level.Placement());
+  return first;
 }
 
 std::shared_ptr<LoadedLevelInfo> SettingsState::Translated(const LoadedLevelInfo& level) const {

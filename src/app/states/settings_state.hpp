@@ -33,6 +33,7 @@ class SettingsState final : public AppCoreState, public IEnterStatePayloaded<std
   void OnScreenHidden(const Ref<UiScreen>& screen);
   void OnBackKey();
   void GoBack();
+  std::shared_ptr<LoadedLevelInfo> LevelToGoBackTo() const;
   // The level at the same place in play, in the language that is selected now.
   std::shared_ptr<LoadedLevelInfo> Translated(const LoadedLevelInfo& level) const;
 

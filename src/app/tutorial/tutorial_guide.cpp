@@ -4,11 +4,10 @@
 #include "engine/tween/shortcuts.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/ui/kit/indicators.hpp"
-#include "gameplay/board/board.hpp"
-#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
 #include "gameplay/hud/level_buttons.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
 
@@ -23,10 +22,9 @@ constexpr Vec2 kDropOffset{0, 50};
 
 }  // namespace
 
-void TutorialGuide::SetDependencies(const Board& board, const Dock& dock, const BoosterService& boosterService) {
+void TutorialGuide::SetDependencies(const Board& board, const Dock& dock) {
   _board = board;
   _dock = dock;
-  _boosterService = boosterService;
 }
 
 void TutorialGuide::OnEnable() {
@@ -86,7 +84,7 @@ Node* TutorialGuide::FindSubject() const {
     case Subject::HintButton:
       // Not the magnifier, which needs an introduction of its own.
       for (const auto name : {BoosterName::show_syllables, BoosterName::show_random_syllable, BoosterName::fireworks}) {
-        const auto* button = _boosterService->GetBoosterButton(name);
+        const auto* button = FindBoosterButton(name);
         if (button && button->GetNode().IsActiveSelf()) return &button->GetNode();
       }
       break;

@@ -6,7 +6,6 @@
 namespace mornetta {
 
 class Board;
-class BoosterService;
 class CanvasGroup;
 class Dock;
 class HandGesture;
@@ -28,7 +27,7 @@ class TutorialGuide final : public Component {
 
   TutorialGuide(Subject subject, Coords tile, Parts parts) : _subject(subject), _tile(tile), _parts(std::move(parts)) {}
 
-  void SetDependencies(const Board& board, const Dock& dock, const BoosterService& boosterService);
+  void SetDependencies(const Board& board, const Dock& dock);
 
   // The level or the configuration has no such tile or button, so the step cannot be done.
   Event<> SubjectMissing;
@@ -46,7 +45,6 @@ class TutorialGuide final : public Component {
   Ref<Node> _target;
   Injected<const Board> _board;
   Injected<const Dock> _dock;
-  Injected<const BoosterService> _boosterService;
 };
 
 }  // namespace mornetta

@@ -8,6 +8,7 @@
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
+#include "commerce/store/in_app_segmentation_config.hpp"
 #include "commerce/store/restore_controller.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/services/app_services.hpp"
@@ -68,14 +69,12 @@ const Popup& FindPopup(std::span<const Popup> popups, std::string_view key) {
 
 }  // namespace
 
-SpecialOffersService::SpecialOffersService(UserData& userData, const ShopConfig& shopConfig,
-                                           const SpecialOffersConfig& config, IIAPService& iapService,
-                                           IUiService& uiService, IGamePlayAnalytics& gamePlayAnalytics,
-                                           ShopService& shopService, const IDateTimeProvider& dateTimeProvider,
-                                           const RewardProcessors& rewardProcessors,
-                                           RestoreController& restoreController,
-                                           const NetworkConnectionService& networkConnectionService,
-                                           InputHandler& inputHandler)
+SpecialOffersService::SpecialOffersService(
+    UserData& userData, const ShopConfig& shopConfig, const SpecialOffersConfig& config, IIAPService& iapService,
+    IUiService& uiService, IGamePlayAnalytics& gamePlayAnalytics, ShopService& shopService,
+    const IDateTimeProvider& dateTimeProvider, const RewardProcessors& rewardProcessors,
+    RestoreController& restoreController, const NetworkConnectionService& networkConnectionService,
+    InputHandler& inputHandler, const InAppSegmentationConfig& segmentationConfig)
     : _userData(userData),
       _shopConfig(shopConfig),
       _config(config),
@@ -87,6 +86,7 @@ SpecialOffersService::SpecialOffersService(UserData& userData, const ShopConfig&
       _restoreController(restoreController),
       _networkConnectionService(networkConnectionService),
       _inputHandler(inputHandler),
+      _segmentationConfig(segmentationConfig),
       _logger(LogManager::GetLogger<ISpecialOffersService>()),
       _queue(config, userData, dateTimeProvider),
       // From the very start: an interrupted purchase may be granted before `Initialize`.
@@ -195,7 +195,12 @@ Task<bool> SpecialOffersService::TryShowBestDealsOffers() {
 
 std::vector<ProductPackInfo> SpecialOffersService::GetActiveBestDealsProducts() const {
   auto deals = _config.BestDealsPackConfigs;
-  std::erase_if(deals, [this](const auto& deal) { return !IsProductActive(deal.ProductId); });
+  // The segment may sell a deal under an id that the catalogue does not hold: then it cannot be bought, and is not
+  // shown.
+  std::erase_if(deals, [this](const auto& deal) {
+    return !IsProductActive(deal.ProductId) ||
+           !IsProductActive(_segmentationConfig.GetAlternativeProductId(deal.ProductId));
+  });
   return deals;
 }
 

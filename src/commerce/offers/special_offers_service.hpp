@@ -12,6 +12,7 @@ namespace mornetta {
 
 class IGamePlayAnalytics;
 class IIAPService;
+class InAppSegmentationConfig;
 class InputHandler;
 class IUiService;
 class NetworkConnectionService;
@@ -29,7 +30,8 @@ class SpecialOffersService final : public ISpecialOffersService {
                        IIAPService& iapService, IUiService& uiService, IGamePlayAnalytics& gamePlayAnalytics,
                        ShopService& shopService, const IDateTimeProvider& dateTimeProvider,
                        const RewardProcessors& rewardProcessors, RestoreController& restoreController,
-                       const NetworkConnectionService& networkConnectionService, InputHandler& inputHandler);
+                       const NetworkConnectionService& networkConnectionService, InputHandler& inputHandler,
+                       const InAppSegmentationConfig& segmentationConfig);
 
   void Initialize() override { _queue.Load(); }
   Task<bool> TryShowSpecialOffers() override;
@@ -68,6 +70,7 @@ class SpecialOffersService final : public ISpecialOffersService {
   RestoreController& _restoreController;
   const NetworkConnectionService& _networkConnectionService;
   InputHandler& _inputHandler;
+  const InAppSegmentationConfig& _segmentationConfig;
   Logger _logger;
   OfferQueue _queue;
   Subscription _purchases;

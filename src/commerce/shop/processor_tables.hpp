@@ -38,6 +38,8 @@ class BaseRewardProcessor {
  public:
   virtual ~BaseRewardProcessor() = default;
   virtual void ProcessReward(const BaseReward& reward) = 0;
+  // The reward could not be saved, and was taken back: what shows the amount held shows it again.
+  virtual void AnnounceHeld(const BaseReward& /*reward*/) {}
 };
 
 class BaseShowConditionProcessor : public ShopDataProcessor {
@@ -97,6 +99,9 @@ using OnResetProcessors = ProcessorTable<BaseCondition, BaseOnResetProcessor>;
 struct RewardProcessors : ProcessorTable<BaseReward, BaseRewardProcessor> {
   void Grant(const RewardList& rewards) const {
     for (const auto& reward : rewards) Get(*reward).ProcessReward(*reward);
+  }
+  void AnnounceHeld(const RewardList& rewards) const {
+    for (const auto& reward : rewards) Get(*reward).AnnounceHeld(*reward);
   }
 };
 

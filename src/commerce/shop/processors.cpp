@@ -54,9 +54,15 @@ void CoinRewardProcessor::ProcessReward(const BaseReward& reward) {
   _currencyService.AddCurrency({CurrencyType::Coins, As<CoinReward>(reward).Count});
 }
 
+void CoinRewardProcessor::AnnounceHeld(const BaseReward&) { _currencyService.AnnounceAmount(); }
+
 void BoosterRewardProcessor::ProcessReward(const BaseReward& reward) {
   const auto& boosters = As<BoosterReward>(reward);
   _userData.GrantBoosters(boosters.BoosterName, boosters.Count);
+}
+
+void BoosterRewardProcessor::AnnounceHeld(const BaseReward& reward) {
+  _userData.AnnounceBoosterCount(As<BoosterReward>(reward).BoosterName);
 }
 
 bool LevelTimerShowConditionProcessor::IsActive(const BaseCondition& condition, const ShopItemData& item) const {

@@ -44,6 +44,7 @@ class CoinRewardProcessor final : public BaseRewardProcessor {
  public:
   explicit CoinRewardProcessor(CurrencyService& currencyService) : _currencyService(currencyService) {}
   void ProcessReward(const BaseReward& reward) override;
+  void AnnounceHeld(const BaseReward& reward) override;
 
  private:
   CurrencyService& _currencyService;
@@ -53,6 +54,7 @@ class BoosterRewardProcessor final : public BaseRewardProcessor {
  public:
   explicit BoosterRewardProcessor(UserData& userData) : _userData(userData) {}
   void ProcessReward(const BaseReward& reward) override;
+  void AnnounceHeld(const BaseReward& reward) override;
 
  private:
   UserData& _userData;

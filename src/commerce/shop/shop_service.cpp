@@ -9,9 +9,11 @@
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "engine/locale/text.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/storage/unit_of_work.hpp"
+#include "foundation/ui/ui_service.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
 
@@ -29,14 +31,15 @@ void ShopPriceData::Describe(Fields& fields) {
 
 std::string ToAnalyticsJson(JsonSource value) { return ReplaceAll(ToJson(value), "\n", ""); }
 
-ShopService::ShopService(IConnectionNotice& connectionNotice, IIAPService& iapService,
+ShopService::ShopService(IUiService& uiService, IConnectionNotice& connectionNotice, IIAPService& iapService,
                          IPurchaseAnalytics& purchaseAnalytics, IGamePlayAnalytics& gamePlayAnalytics,
                          const InAppSegmentationConfig& segmentationConfig, const BasePathService& pathService,
                          const ShopConfig& shopConfig, const PriceProcessors& priceProcessors,
                          const RewardProcessors& rewardProcessors, const ShowConditionProcessors& showProcessors,
                          const OnActiveProcessors& onActiveProcessors, const OnPurchaseProcessors& onPurchaseProcessors,
                          const OnResetProcessors& onResetProcessors)
-    : _connectionNotice(connectionNotice),
+    : _uiService(uiService),
+      _connectionNotice(connectionNotice),
       _iapService(iapService),
       _purchaseAnalytics(purchaseAnalytics),
       _gamePlayAnalytics(gamePlayAnalytics),
@@ -132,8 +135,9 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
   _purchaseAnalytics.SendTryPurchaseEvent(attempt);
 
   if (co_await priceProcessor.TryPay(item)) {
-    ProcessShopItemData(item, analyticsData);
-    co_return true;
+    if (ProcessShopItemData(item, analyticsData)) co_return true;
+    _uiService.ShowScreen<PurchaseFailedDialog>();
+    co_return false;
   }
   _shopData.PurchaseCount = SaturatingAdd(_shopData.PurchaseCount, 1);
   SaveData();
@@ -141,15 +145,21 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
   co_return false;
 }
 
-void ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
-  _iapService.GrantPurchase(item.ProductId, [&] {
-    TrySendAnalytics(item, analyticsData);
+bool ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
+  const bool isGranted = _iapService.GrantPurchase(item.ProductId, [&] {
+    if (const auto product = item.StorePrice() ? _iapService.GetProductById(item.ProductId) : std::nullopt) {
+      RecordStorePurchase(*product);
+      SendPurchaseAnalytics(item, *product, analyticsData);
+    }
     _rewardProcessors.Grant(item.Rewards);
     _gamePlayAnalytics.SendRewardCollectedEvent({analyticsData.IsFree, analyticsData.RewardPlacement,
                                                  GetRewardContent(item.Rewards),
                                                  AnalyticsLiteral::PurchaseCollectType::store});
     _onPurchaseProcessors.Record(item);
   });
+  // The balances showed what the grant gave.
+  if (!isGranted) _rewardProcessors.AnnounceHeld(item.Rewards);
+  return isGranted;
 }
 
 void ShopService::GrantNoAds(const std::string& productId) {
@@ -163,37 +173,38 @@ void ShopService::GrantNoAds(const std::string& productId) {
   unit.Commit();
 }
 
-void ShopService::TrySendAnalytics(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
-  const auto product = item.StorePrice() ? _iapService.GetProductById(item.ProductId) : std::nullopt;
-  if (!product) return;
-
+// The purchase counts and adds to the sums by currency.
+void ShopService::RecordStorePurchase(const StoreProduct& product) {
   _shopData.PurchaseCount = SaturatingAdd(_shopData.PurchaseCount, 1);
-  const std::string revenue = GetInAppRevenue(*product);
-  SaveData();
-  _purchaseAnalytics.SendShopPurchaseEvent({
-      .ProductId = product->Id,
-      .Type = analyticsData.PlacementType,
-      .Currency = product->IsoCurrencyCode,
-      .CountPurchases = 1,
-      .Revenue = product->LocalizedPrice,
-      .InAppRevenue = revenue,
-      .Placement = analyticsData.Placement,
-      .Promo = item.PromoTitle,
-      .Content = GetRewardContent(item.Rewards),
-  });
-  _purchaseAnalytics.SendAfPurchase({product->IsoCurrencyCode, product->Id, product->LocalizedPrice, 1});
-}
-
-// Adds the purchase to the sums, and gives them all: "USD:2.98;EUR:0.99;".
-std::string ShopService::GetInAppRevenue(const StoreProduct& product) {
   auto& sums = _shopData.InAppRevenue;
   if (const auto sum = std::ranges::find(sums, product.IsoCurrencyCode, &RevenueData::Currency); sum != sums.end()) {
     sum->Price += product.LocalizedPrice;
   } else {
     sums.push_back({product.IsoCurrencyCode, product.LocalizedPrice});
   }
+  SaveData();
+}
+
+void ShopService::SendPurchaseAnalytics(const ShopItemData& item, const StoreProduct& product,
+                                        const ShopAnalyticsData& analyticsData) const {
+  _purchaseAnalytics.SendShopPurchaseEvent({
+      .ProductId = product.Id,
+      .Type = analyticsData.PlacementType,
+      .Currency = product.IsoCurrencyCode,
+      .CountPurchases = 1,
+      .Revenue = product.LocalizedPrice,
+      .InAppRevenue = GetInAppRevenue(),
+      .Placement = analyticsData.Placement,
+      .Promo = item.PromoTitle,
+      .Content = GetRewardContent(item.Rewards),
+  });
+  _purchaseAnalytics.SendAfPurchase({product.IsoCurrencyCode, product.Id, product.LocalizedPrice, 1});
+}
+
+// All the sums: "USD:2.98;EUR:0.99;".
+std::string ShopService::GetInAppRevenue() const {
   std::string text;
-  for (const auto& sum : sums)
+  for (const auto& sum : _shopData.InAppRevenue)
     text += fmt::format("{0}:{1};", sum.Currency, Culture::Current().FormatGeneral(sum.Price));
   return text;
 }

@@ -16,6 +16,7 @@ class IGamePlayAnalytics;
 class IIAPService;
 class InAppSegmentationConfig;
 class IPurchaseAnalytics;
+class IUiService;
 class ShopConfig;
 
 struct ShopAnalyticsData {
@@ -45,9 +46,10 @@ std::string ToAnalyticsJson(JsonSource value);
 // Buys, grants and shows the catalogue's items, and keeps the shop's saved state.
 class ShopService final : public IShopRewards {
  public:
-  ShopService(IConnectionNotice& connectionNotice, IIAPService& iapService, IPurchaseAnalytics& purchaseAnalytics,
-              IGamePlayAnalytics& gamePlayAnalytics, const InAppSegmentationConfig& segmentationConfig,
-              const BasePathService& pathService, const ShopConfig& shopConfig, const PriceProcessors& priceProcessors,
+  ShopService(IUiService& uiService, IConnectionNotice& connectionNotice, IIAPService& iapService,
+              IPurchaseAnalytics& purchaseAnalytics, IGamePlayAnalytics& gamePlayAnalytics,
+              const InAppSegmentationConfig& segmentationConfig, const BasePathService& pathService,
+              const ShopConfig& shopConfig, const PriceProcessors& priceProcessors,
               const RewardProcessors& rewardProcessors, const ShowConditionProcessors& showProcessors,
               const OnActiveProcessors& onActiveProcessors, const OnPurchaseProcessors& onPurchaseProcessors,
               const OnResetProcessors& onResetProcessors);
@@ -64,9 +66,11 @@ class ShopService final : public IShopRewards {
   // A product that the store does not know is a `KeyNotFoundException`.
   void InitializeShopPrices(const std::vector<ShopItemData>& items) const;
 
-  // True when the item was paid and granted.
+  // True when the item was paid and granted. A store purchase whose rewards could not be saved is taken back, and the
+  // player is told, as of a purchase that the store refused; it stays unfinished, and comes again.
   Task<bool> TryPurchase(ShopItemData item, ShopAnalyticsData analyticsData);
-  void ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData);
+  // False when the rewards could not be saved, and were taken back.
+  bool ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData);
   // Grants the removal of adverts alone, with no analytics, as bought with that product.
   void GrantNoAds(const std::string& productId);
 
@@ -74,11 +78,14 @@ class ShopService final : public IShopRewards {
 
  private:
   void InitializeProcessors();
-  void TrySendAnalytics(const ShopItemData& item, const ShopAnalyticsData& analyticsData);
-  std::string GetInAppRevenue(const StoreProduct& product);
+  void RecordStorePurchase(const StoreProduct& product);
+  void SendPurchaseAnalytics(const ShopItemData& item, const StoreProduct& product,
+                             const ShopAnalyticsData& analyticsData) const;
+  std::string GetInAppRevenue() const;
   PriceData GetPriceCurrencyData(const std::string& productId) const;
   bool IsAdsReadyToShow(const ShopItemData& item) const;
 
+  IUiService& _uiService;
   IConnectionNotice& _connectionNotice;
   IIAPService& _iapService;
   IPurchaseAnalytics& _purchaseAnalytics;

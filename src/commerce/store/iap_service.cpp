@@ -137,22 +137,25 @@ void IAPService::ProcessPurchase(const StorePurchase& purchase) {
 
 // The grant, what listeners save on hearing of it and the purchase's mark are one unit of work: on the disk whole,
 // or nowhere, and then the store delivers the purchase again later.
-void IAPService::GrantPurchase(std::string_view productId, const std::function<void()>& grant) {
+bool IAPService::GrantPurchase(std::string_view productId, const std::function<void()>& grant) {
   const bool isDelivering = _delivery && _delivery->ProductId == productId && !_delivery->IsGranted;
   UnitOfWork unit(isDelivering ? UnitOfWork::OnFailure::RollBack : UnitOfWork::OnFailure::Keep);
   grant();
+  // What is kept in memory is saved with a later change.
   if (!isDelivering) {
     unit.Commit();
-    return;
+    return true;
   }
   _delivery->IsGranted = true;
   OnPurchaseGrantedEvent.Raise(*_delivery);
   MarkGranted(_delivery->Purchase.TransactionId);
   if (!unit.Commit()) {
     _delivery->IsGranted = false;
-    return _logger.LogWarning("IAPService: {0} could not be saved and stays unfinished", productId);
+    _logger.LogWarning("IAPService: {0} could not be saved and stays unfinished", productId);
+    return false;
   }
   _store.FinishTransaction(_delivery->Purchase.TransactionId);
+  return true;
 }
 
 void IAPService::OnPurchaseFailed(const std::string& storeId, PurchaseFailureReason reason,

@@ -53,8 +53,9 @@ class IIAPService {
   virtual Task<IStore::RestoreResult> RestoreTransactions() = 0;
 
   // Runs `grant`, and finishes the product's purchase with the store once all that it gave is on the disk. A purchase
-  // that is not granted this way while it is being delivered comes again at the next start.
-  virtual void GrantPurchase(std::string_view productId, const std::function<void()>& grant) = 0;
+  // that is not granted this way while it is being delivered comes again at the next start. False when what it gave
+  // could not be saved, and was taken back.
+  virtual bool GrantPurchase(std::string_view productId, const std::function<void()>& grant) = 0;
 
   // For every delivery, after its buyer has been told.
   Event<const PurchaseEvent&> OnProcessPurchaseEvent;
@@ -74,7 +75,7 @@ class IAPService final : public IIAPService, public IStoreListener {
   Task<bool> TryBuyProduct(std::string productId) override;
   bool IsPurchasePending() const override { return _pending.has_value(); }
   Task<IStore::RestoreResult> RestoreTransactions() override { return _store.RestoreTransactions(); }
-  void GrantPurchase(std::string_view productId, const std::function<void()>& grant) override;
+  bool GrantPurchase(std::string_view productId, const std::function<void()>& grant) override;
 
   void OnInitialized() override;
   void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;

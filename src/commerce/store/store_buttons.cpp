@@ -58,11 +58,15 @@ Task<> NoAdsButton::OnButtonClick() {
 
 Task<> NoAdsButton::OnPurchaseComplete(StoreProduct product) {
   const auto price = static_cast<float>(product.LocalizedPrice);
-  _iapService->GrantPurchase(PackageNames::NoAds, [&] {
+  const bool isGranted = _iapService->GrantPurchase(PackageNames::NoAds, [&] {
     _shopService->GrantNoAds(std::string(PackageNames::NoAds));
     PrefsFloat revenue("daily_iap_revenue", 0);
     revenue.Set(revenue.Value() + price);
   });
+  if (!isGranted) {
+    OnPurchaseFailed();
+    co_return;
+  }
   _analytics->SendAfPurchase({product.IsoCurrencyCode, product.Id, product.LocalizedPrice, 1});
 
   co_await NextFrame();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/json/fields.hpp"
 #include "engine/locale/text.hpp"
@@ -58,6 +60,14 @@ void Measure(Picture& picture, std::string_view svg) {
   picture.slice = {.left = slice[0], .right = slice[2], .top = slice[1], .bottom = slice[3]};
 }
 
+// A square of plain, half-clear grey: what is laid out around a broken picture keeps its place, and a button that it
+// was the face of can still be seen and pressed.
+Picture PlainStandIn(std::string key) {
+  constexpr std::uint8_t kGrey = 128;
+  constexpr std::uint8_t kAlpha = 160;
+  return {.key = std::move(key), .pixels = {.size = {1, 1}, .rgba = {kGrey, kGrey, kGrey, kAlpha}}, .size = {1, 1}};
+}
+
 }  // namespace
 
 AssetStore::AssetStore(std::vector<std::filesystem::path> roots) {
@@ -100,7 +110,10 @@ Sprite AssetStore::GetSprite(std::string_view key) {
   try {
     Measure(picture, Text(artKey));
   } catch (const FormatException& error) {
-    ThrowBroken(artKey, error);
+    // Kept, so that it is told once.
+    Console::LogError(
+        fmt::format("The asset '{}' is broken, and a plain grey stands in for it. {}", artKey, error.what()));
+    picture = PlainStandIn(std::string(key));
   }
   return _sprites.emplace(key, std::make_shared<const Picture>(std::move(picture))).first->second;
 }

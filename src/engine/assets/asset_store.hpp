@@ -14,7 +14,8 @@ namespace mornetta {
 class JsonTarget;
 
 // The game's content by key. The folders are scanned once, so a key is only ever looked up, never used as a path.
-// A missing asset is a `KeyNotFoundException` and a broken one a `FormatException`; both name it.
+// A missing asset is a `KeyNotFoundException` and a broken one a `FormatException`; both name it. A broken picture is
+// logged instead, and a plain grey square stands in for it.
 class AssetStore {
  public:
   // Where two roots hold one key, the earlier wins.

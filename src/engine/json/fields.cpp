@@ -1,5 +1,8 @@
 #include "engine/json/fields.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/console.hpp"
@@ -79,10 +82,33 @@ Json Fields::Write(const Describer& describe, JsonStyle style) {
 
 void Fields::Read(const Describer& describe, const Json& json, JsonStyle style) {
   Fields fields(Pass::Read, style);
+  std::vector<std::string> known;
+  std::vector<std::string> unknown;
   detail::ReadMembers(json, [&](const Json::Member& member) {
     fields._input = &member;
+    fields._isKnown = false;
     describe(fields);
+    (fields._isKnown ? known : unknown).push_back(member.first);
   });
+  if (ReadRefusals::Current() && json.IsObject()) CheckMembers(describe, known, unknown, style);
+}
+
+void Fields::CheckMembers(const Describer& describe, const std::vector<std::string>& known,
+                          const std::vector<std::string>& unknown, JsonStyle style) {
+  Fields listed(Pass::Names, style);
+  describe(listed);
+  if (listed._names.empty()) return;
+  if (known.empty()) {
+    ReadRefusals::Current()->Note(unknown.empty() ? std::string("It holds none of the members of its record.")
+                                                  : fmt::format("It holds none of the members of its record, but '{}'.",
+                                                                Excerpt(unknown.front())));
+    return;
+  }
+  const auto missing = std::ranges::find_if(
+      listed._names, [&](const std::string& name) { return std::ranges::find(known, name) == known.end(); });
+  if (unknown.empty() || missing == listed._names.end()) return;
+  ReadRefusals::Current()->Note(
+      fmt::format("'{}' is not one of its members, and '{}' is missing.", Excerpt(unknown.front()), *missing));
 }
 
 void Fields::Reset(const Describer& describe, bool properties) {
@@ -92,8 +118,20 @@ void Fields::Reset(const Describer& describe, bool properties) {
 
 void Fields::Refuse(std::string_view path, int value, int least) {
   const auto bound = least == 0 ? std::string("be negative") : fmt::format("be below {}", least);
-  Console::LogError(fmt::format("Field '{}' cannot {}, and {} is refused.", path, bound, value));
+  auto reason = fmt::format("Field '{}' cannot {}, and {} is refused.", path, bound, value);
+  if (auto* refusals = ReadRefusals::Current()) return refusals->Note(std::move(reason));
+  Console::LogError(reason);
 }
+
+namespace {
+
+thread_local ReadRefusals* innermostRefusals = nullptr;
+
+}  // namespace
+
+ReadRefusals::ReadRefusals() : _outer(std::exchange(innermostRefusals, this)) {}
+ReadRefusals::~ReadRefusals() { innermostRefusals = _outer; }
+ReadRefusals* ReadRefusals::Current() { return innermostRefusals; }
 
 void Fields::Emit(std::string_view name, Json value) { _output.emplace_back(name, std::move(value)); }
 

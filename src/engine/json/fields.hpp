@@ -78,6 +78,7 @@ class Fields {
     if constexpr (requires { member = T(); }) {
       if (_pass == Pass::ResetAll) member = T();
     }
+    // Which also notes the name.
     Output(name, member);
     if (_pass == Pass::Read && name == _input->first) ReadJson(_input->second, member, _style);
   }
@@ -87,6 +88,7 @@ class Fields {
   template <class T>
   void Count(std::string_view name, T& member, int least = 0) {
     if (_pass != Pass::Read || name != _input->first) return (*this)(name, member);
+    _isKnown = true;
     T value = member;
     ReadJson(_input->second, value, _style);
     KeepCounts(name, value, member, least);
@@ -97,6 +99,7 @@ class Fields {
   template <class T>
   void Output(std::string_view name, const T& value) {
     if (_pass == Pass::Write) Emit(name, WriteJson(value, _style));
+    Note(name);
   }
 
   static Json Write(const Describer& describe, JsonStyle style);
@@ -104,8 +107,15 @@ class Fields {
   static void Reset(const Describer& describe, bool properties = false);
 
  private:
-  enum class Pass { Write, Read, Reset, ResetAll };
+  enum class Pass { Write, Read, Reset, ResetAll, Names };
 
+  // Notes the names that the record lists, and whether the member being read is one of them.
+  void Note(std::string_view name) {
+    if (_pass == Pass::Names) _names.emplace_back(name);
+    if (_pass == Pass::Read && name == _input->first) _isKnown = true;
+  }
+  static void CheckMembers(const Describer& describe, const std::vector<std::string>& known,
+                           const std::vector<std::string>& unknown, JsonStyle style);
   static void Refuse(std::string_view path, int value, int least);
   static void KeepCounts(std::string_view name, int& value, int old, int least) {
     if (value >= least) return;
@@ -133,7 +143,30 @@ class Fields {
   Pass _pass;
   JsonStyle _style;
   const Json::Member* _input = nullptr;
+  bool _isKnown = false;
   std::vector<Json::Member> _output;
+  std::vector<std::string> _names;
+};
+
+// While one is open on this thread, what a read of a saved record refuses is noted here, not logged, so that a reader
+// with another copy may take that one instead: a count below its bound; a record that holds none of its members; one
+// that lacks a member and holds a name that it does not know, as a misspelt member does. A record that merely lacks a
+// member was written before that member was added, and one that merely holds an unknown name was written after.
+class ReadRefusals {
+ public:
+  ReadRefusals();
+  ~ReadRefusals();
+  ReadRefusals(const ReadRefusals&) = delete;
+  ReadRefusals& operator=(const ReadRefusals&) = delete;
+
+  static ReadRefusals* Current();
+
+  const std::vector<std::string>& Reasons() const { return _reasons; }
+  void Note(std::string reason) { _reasons.push_back(std::move(reason)); }
+
+ private:
+  ReadRefusals* _outer;
+  std::vector<std::string> _reasons;
 };
 
 template <class T>

@@ -15,7 +15,13 @@ LocalizationTable::LocalizationTable() {
   for (const std::string& key : Assets().Keys("strings/")) {
     if (!key.ends_with(".json")) continue;
     const std::string code = std::filesystem::path(key).stem().string();
-    Assets().LoadJson(key, _tables[code]);
+    // A broken table keeps the texts that came whole before the break; the others are English, or their keys.
+    try {
+      PopulateJson(Assets().Text(key), _tables[code]);
+    } catch (const FormatException& error) {
+      Console::LogError(fmt::format("The asset '{}' is broken, and {} of its texts are read. {}", key,
+                                    _tables[code].size(), error.what()));
+    }
     const Culture culture(code);
     _locales.insert(code == kFallbackCode ? _locales.begin() : _locales.end(),
                     {code, fmt::format("{} ({})", culture.EnglishName(), code), culture.NativeName()});
@@ -43,7 +49,8 @@ const std::string* LocalizationTable::Find(std::string_view key) const {
 
 std::string LocalizationTable::Get(std::string_view key) const {
   if (const std::string* text = Find(key)) return *text;
-  Console::LogError(fmt::format("There is no text for the key '{}'.", key));
+  // Once each, or a broken table would fill the log as the screens are built again.
+  if (_missing.emplace(key).second) Console::LogError(fmt::format("There is no text for the key '{}'.", key));
   return std::string(key);
 }
 

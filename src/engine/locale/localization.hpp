@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ class LocalizationTable {
   std::vector<Locale> _locales;
   std::map<std::string, Table, std::less<>> _tables;
   std::optional<Locale> _selected;
+  mutable std::set<std::string, std::less<>> _missing;
   Ambient<LocalizationTable> _ambient{*this};
 };
 

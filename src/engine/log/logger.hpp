@@ -63,7 +63,8 @@ class Logger {
 struct LoggerOptions {
   LogLevel minimumLevel = LogLevel::Trace;
   bool console = true;
-  // Appended to in the background, one bare message a line. When it cannot be opened, the console says so.
+  // Appended to in the background, one bare message a line, with the console's warnings and errors from elsewhere.
+  // When it cannot be opened, the console says so.
   std::filesystem::path file;
 };
 

@@ -44,10 +44,13 @@ class CurrencyService {
   bool TryRemoveCurrency(CurrencyTransaction transaction, const std::function<void()>& deliver = {});
   // Back to the initial amount, with nothing left on disk.
   void Clear();
+  // For a change that could not be saved and was taken back, which raised the events of its own.
+  void AnnounceAmount() { CurrencyRestoredEvent.Raise(); }
 
   Event<CurrencyTransaction> CurrencyAddedEvent;
   Event<CurrencyTransaction> CurrencyRemovedEvent;
   Event<> CurrencyClearedEvent;
+  Event<> CurrencyRestoredEvent;
 
  private:
   CurrencyData NewWallet() const { return {GetInitialAmount(CurrencyType::Coins)}; }

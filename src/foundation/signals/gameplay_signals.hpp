@@ -6,6 +6,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "engine/tasks/task.hpp"
 
 namespace mornetta {
 
@@ -17,8 +18,11 @@ class LoadedLevelInfo;
 
 // The level.
 
+// Fired as the last word is taken, so that the win is saved with it; the board may show that word for a while yet.
 struct LevelCompleted {
   std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo;
+  // Ends when the board has shown the win, or is cancelled with the level.
+  Task<> Shown = CompletedTask();
 };
 
 // The board and the dock answer by writing their state into the record.

@@ -36,7 +36,7 @@ void DeviceData::Reset() {
 
 void DeviceData::UpdateEnergy(int count) {
   _energyCount = count;
-  Save();
+  SaveWithTime();
 }
 
 void DeviceData::AddEnergy(int count, EnergySource source) { Earn(SaturatingAdd(_energyCount, count), count, source); }
@@ -53,7 +53,7 @@ bool DeviceData::TrySpendEnergy(int count) {
   _energyCount = SaturatingAdd(_energyCount, -std::int64_t{count});
   _signalBus.TryFire(SpendEnergy{count});
   // A kill before the next save would give it back.
-  Save();
+  SaveWithTime();
   return true;
 }
 
@@ -82,9 +82,16 @@ void DeviceData::Describe(Fields& fields) {
 void DeviceData::Earn(int newCount, int count, EnergySource source) {
   _energyCount = newCount;
   _signalBus.TryFire(EarnEnergy{count, source});
-  Save();
+  SaveWithTime();
 }
 
 void DeviceData::Save() { _persistenceHandler.Save(*this); }
+
+// The energy that comes back while the game is closed counts from the last entry. Saved with every count, it counts
+// from there after a kill too, instead of from before the whole session, whose energy the countdown already restored.
+void DeviceData::SaveWithTime() {
+  _lastEnterDate = DateTime::UtcNow().ToFileTimeUtc();
+  Save();
+}
 
 }  // namespace mornetta

@@ -39,7 +39,7 @@ class DeviceData final : public IInitializable {
   void RenewAdsAtempt();
   void RenewAdsAtemptOnAnotherDay();
 
-  // In UTC, as of the last load.
+  // In UTC, as of the last load. Every change of the count saves the time with it.
   DateTime LastEnterDate() const { return _lastEnterDateTime; }
   void SetLastEnterDate(std::int64_t fileTimeUtc);
 
@@ -48,6 +48,7 @@ class DeviceData final : public IInitializable {
  private:
   void Earn(int newCount, int count, EnergySource source);
   void Save();
+  void SaveWithTime();
 
   FilePersistenceHandler _persistenceHandler;
   const EnergyConfig& _energyConfig;

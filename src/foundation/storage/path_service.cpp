@@ -13,10 +13,28 @@ std::filesystem::path PersistentDataUtils::GetPath(std::string_view fileName, st
   return (Files().DataFolder() / std::filesystem::path(name).relative_path()).make_preferred();
 }
 
+bool PersistentDataUtils::IsRecordFileName(std::string_view name) {
+  return std::ranges::any_of(PathService().RecordNames(), [&](const std::string& record) {
+    return name == record + std::string(SaveFileExtension);
+  });
+}
+
 void PersistentDataUtils::DeleteBadFiles() {
   for (const auto& file : Files().List(Files().DataFolder())) {
     if (file.extension() == BadFileExtension) RunGuarded([&] { Files().Delete(file); });
   }
+}
+
+std::vector<std::string> BasePathService::RecordNames() const {
+  return {GetShopDataPath(),
+          GetUserDataPath(),
+          GetDeviceDataPath(),
+          GetCurrencyDataPath(),
+          GetRewardDataPath(),
+          GetPeriodicEventDataPath(),
+          GetDailyChallengesDataPath(),
+          GetLevelProgressDataPath(),
+          GetLevelProgressStashDataPath()};
 }
 
 }  // namespace mornetta

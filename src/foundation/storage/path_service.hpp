@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/storage/codecs.hpp"
 
 namespace mornetta {
 
@@ -14,6 +18,10 @@ inline constexpr std::string_view BackupFileExtension = ".bak";
 inline constexpr std::string_view TempFileExtension = ".tmp";
 inline constexpr std::string_view BadFileExtension = ".bad";
 
+// The most that a record's file may hold, in either form: no record comes near it, and a reader takes no more text
+// than this from a packed one either. A larger file is refused unread.
+inline constexpr std::size_t kMaxRecordSize = kMaxInflatedSize;
+
 std::filesystem::path GetPath(std::string_view fileName, std::string_view extension);
 inline std::filesystem::path GetSaveFilePath(std::string_view fileName) { return GetPath(fileName, SaveFileExtension); }
 inline std::filesystem::path GetBackupPath(std::string_view fileName) { return GetPath(fileName, BackupFileExtension); }
@@ -22,6 +30,9 @@ inline std::filesystem::path GetBadPath(std::string_view fileName) { return GetP
 
 // For the wipe of the player's data: the unreadable files that were kept are the player's data too.
 void DeleteBadFiles();
+
+// Whether the name is, exactly, that of a ".sav" that the game writes directly in the data folder.
+bool IsRecordFileName(std::string_view name);
 
 }  // namespace PersistentDataUtils
 
@@ -39,6 +50,9 @@ class BasePathService {
   virtual std::string GetDailyChallengesDataPath() const = 0;
   virtual std::string GetLevelProgressDataPath() const = 0;
   virtual std::string GetLevelProgressStashDataPath() const = 0;
+
+  // Every storage name above.
+  std::vector<std::string> RecordNames() const;
 };
 
 class PathService final : public BasePathService {

@@ -39,17 +39,22 @@ void PersistenceHandler::SaveText(JsonSource record, std::function<void(const st
   });
 }
 
-bool PersistenceHandler::Load(const StoredText& stored, JsonTarget newRecord, std::string_view typeName) {
+PersistenceHandler::Verdict PersistenceHandler::Load(const StoredText& stored, JsonTarget newRecord,
+                                                     std::string_view typeName) {
   const std::scoped_lock lock(_lockObject);
+  const auto withoutArguments = typeName.substr(0, typeName.find('<'));
+  const ReadRefusals refusals;
   try {
     _serializer->DeserializeInto(Unpack(stored.text), newRecord);
-    return true;
   } catch (const std::exception& error) {
-    const auto withoutArguments = typeName.substr(0, typeName.find('<'));
     Console::LogError(
         fmt::format("Failed to deserialize '{0}': {1} (in {2})", withoutArguments, error.what(), stored.where));
-    return false;
+    return Verdict::Unreadable;
   }
+  if (refusals.Reasons().empty()) return Verdict::Whole;
+  Console::LogError(
+      fmt::format("Refused '{0}' (in {1}): {2}", withoutArguments, stored.where, Join(refusals.Reasons(), " ")));
+  return Verdict::Refused;
 }
 
 bool PersistenceHandler::Validate(const IValidate* record, std::string_view typeName) {
@@ -58,34 +63,55 @@ bool PersistenceHandler::Validate(const IValidate* record, std::string_view type
   return false;
 }
 
-// A copy that is not even JSON gives way to the next; when none is whole, the first gives what it can.
-bool PersistenceHandler::LoadInto(JsonTarget target) {
+bool PersistenceHandler::LoadInto(JsonTarget target, const std::function<void()>& reset) {
   const std::scoped_lock lock(_lockObject);
   const auto stored = TryGetPersistentData();
   if (stored.empty()) return false;
-  std::size_t chosen = 0;
+  const auto fail = [&](std::size_t index, const std::string& why) {
+    Console::LogError(fmt::format("{} (in {})", why, stored[index].where));
+    KeepUnreadableData(index);
+  };
   std::vector<std::string> texts;
+  std::optional<std::size_t> refused;
+  bool isMerged = false;
   for (std::size_t index = 0; index < stored.size(); ++index) {
+    auto& text = texts.emplace_back();
     try {
-      texts.push_back(Unpack(stored[index].text));
-      Json::Parse(texts.back());
-      chosen = index;
-      break;
+      text = Unpack(stored[index].text);
+      Json::Parse(text);
     } catch (const std::exception& error) {
-      if (texts.size() == index) texts.emplace_back();
-      if (index + 1 < stored.size()) {
-        Console::LogError(fmt::format("{} (in {})", error.what(), stored[index].where));
-        KeepUnreadableData(index);
-      }
+      fail(index, error.what());
+      continue;
     }
+    if (std::exchange(isMerged, true)) reset();
+    const ReadRefusals refusals;
+    try {
+      PopulateJson(text, target);
+    } catch (const std::exception& error) {
+      fail(index, error.what());
+      continue;
+    }
+    if (refusals.Reasons().empty()) return true;
+    fail(index, fmt::format("Refused: {}", Join(refusals.Reasons(), " ")));
+    if (!refused) refused = index;
   }
+  // None is whole: what was said of each has been logged already.
+  if (isMerged) reset();
+  const ReadRefusals quiet;
   try {
-    PopulateJson(texts[chosen], target);
-  } catch (const std::exception& error) {
-    Console::LogError(fmt::format("{} (in {})", error.what(), stored[chosen].where));
-    KeepUnreadableData(chosen);
+    PopulateJson(texts[refused.value_or(0)], target);
+  } catch (const std::exception&) {
+    return true;
   }
   return true;
+}
+
+std::optional<std::string> PersistenceHandler::TrySerialize(JsonSource record) const {
+  try {
+    return _serializer->Serialize(record);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 // Either form is read, whichever kind of build wrote it: Base64 never holds a brace.
@@ -133,13 +159,16 @@ std::vector<PersistenceHandler::StoredText> FilePersistenceHandler::TryGetPersis
   for (const auto& path : {FilePath(), BackupFilePath()}) {
     try {
       if (!Files().Exists(path)) continue;
-      if (std::string bytes = Files().Read(path); !bytes.empty()) {
+      if (std::string bytes = Files().Read(path, PersistentDataUtils::kMaxRecordSize); !bytes.empty()) {
         stored.push_back({DecodeText(std::move(bytes)), fmt::format("file '{}'", path.string())});
         _read.push_back(path);
         continue;
       }
+      // Written whole or not at all, a record is never empty: something else emptied it.
       Console::LogWarning(fmt::format("File '{}' is empty.", path.string()));
+      KeepAsBad(path, "");
     } catch (const IoException& error) {
+      // It may give it next time, and it goes aside as it stands only when the record's files change.
       Console::LogError(fmt::format("Failed to read file '{}': {}", path.string(), error.what()));
       if (!_mustSetAside) _mustSetAside = path;
     }
@@ -150,10 +179,15 @@ std::vector<PersistenceHandler::StoredText> FilePersistenceHandler::TryGetPersis
 // A copy, so that what could be salvaged from the file is still there for the next load.
 void FilePersistenceHandler::KeepUnreadableData(std::size_t index) {
   if (index >= _read.size() || _read[index] == UnitOfWork::JournalPath()) return;
+  KeepAsBad(_read[index], std::nullopt);
+}
+
+// What the disk would not give is moved aside at the next save, before the record's files change.
+void FilePersistenceHandler::KeepAsBad(const std::filesystem::path& file, const std::optional<std::string>& bytes) {
   try {
-    Files().Write(BadFilePath(), Files().Read(_read[index]));
+    Files().Write(BadFilePath(), bytes ? *bytes : Files().Read(file, PersistentDataUtils::kMaxRecordSize));
   } catch (const IoException&) {
-    if (!_mustSetAside) _mustSetAside = _read[index];
+    if (!_mustSetAside) _mustSetAside = file;
   }
 }
 
@@ -171,6 +205,9 @@ void FilePersistenceHandler::WriteRecord(const std::filesystem::path& saveFile, 
   if (files.Exists(saveFile) && !files.Exists(backup)) files.Move(saveFile, backup);
   files.Move(temporary, saveFile);
   files.FlushFolder(saveFile.parent_path());
+  if (files.Read(saveFile, PersistentDataUtils::kMaxRecordSize) != *bytes) {
+    throw IoException(fmt::format("'{}' does not read back as it was written", saveFile.string()));
+  }
   files.Delete(backup);
 }
 

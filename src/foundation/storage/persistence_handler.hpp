@@ -42,28 +42,40 @@ class PersistenceHandler {
   }
 
   // A new record; none when nothing is stored, or what is stored is unreadable or invalid. A store that keeps a
-  // second copy is read from it when the first is unreadable.
+  // second copy is read from it when the first is unreadable, invalid or refused; when both are refused, the first
+  // gives what it can. A copy that is not taken is kept as unreadable.
   template <class T>
   std::optional<T> TryLoad() {
     const auto stored = TryGetPersistentData();
+    std::optional<T> refused;
     for (std::size_t index = 0; index < stored.size(); ++index) {
       std::optional<T> record(std::in_place);
-      if (!Load(stored[index], *record, NameOf<T>())) {
-        KeepUnreadableData(index);
-        continue;
+      const Verdict verdict = Load(stored[index], *record, NameOf<T>());
+      const bool isValid = verdict != Verdict::Unreadable && Validate(AsValidated(*record), NameOf<T>());
+      if (isValid && verdict == Verdict::Whole) {
+        Adopt(*record);
+        return record;
       }
-      if (!Validate(AsValidated(*record), NameOf<T>())) return std::nullopt;
-      Adopt(*record);
-      return record;
+      KeepUnreadableData(index);
+      if (isValid && !refused) refused = std::move(record);
+    }
+    if (refused) {
+      Adopt(*refused);
+      return refused;
     }
     if constexpr (std::default_initializable<T>) Adopt(T{});
     return std::nullopt;
   }
 
-  // Merges what is stored into the target. True whenever a text was found, even one that failed half way.
+  // Merges what is stored into the target. True whenever a text was found, even one that failed half way. A copy
+  // that is refused or fails gives way to the next, as for `TryLoad`; when none is whole, the first refused one, or
+  // else the first, gives what it can.
   template <class T>
   bool TryLoadInto(T& target) {
-    const bool found = LoadInto(target);
+    const auto before = TrySerialize(target);
+    const bool found = LoadInto(target, [&] {
+      if (before) RestoreInto(target, *before);
+    });
     Adopt(target);
     return found;
   }
@@ -71,11 +83,7 @@ class PersistenceHandler {
   // The record as its owner holds it when nothing could be loaded, for a unit of work to put back.
   template <class T>
   void Adopt(const T& record) {
-    try {
-      _known = _serializer->Serialize(record);
-    } catch (const std::exception&) {
-      _known.reset();
-    }
+    _known = TrySerialize(record);
   }
 
   virtual void Clear() = 0;
@@ -121,9 +129,14 @@ class PersistenceHandler {
     _serializer->DeserializeInto(text, record);
   }
 
+  enum class Verdict { Whole, Refused, Unreadable };
+
   void SaveText(JsonSource record, std::function<void(const std::string&)> restore);
-  bool Load(const StoredText& stored, JsonTarget newRecord, std::string_view typeName);
-  bool LoadInto(JsonTarget target);
+  // None when the record cannot be written as it stands.
+  std::optional<std::string> TrySerialize(JsonSource record) const;
+  Verdict Load(const StoredText& stored, JsonTarget newRecord, std::string_view typeName);
+  // `reset` puts the target back as it was before anything was merged into it.
+  bool LoadInto(JsonTarget target, const std::function<void()>& reset);
   static bool Validate(const IValidate* record, std::string_view typeName);
   std::string Unpack(const std::string& data) const;
 
@@ -155,13 +168,15 @@ class FilePersistenceHandler final : public PersistenceHandler {
   bool HasUnreadCopy() const { return _mustSetAside.has_value(); }
 
   // Puts the bytes in the place of the record's ".sav", or deletes its files for none. Wherever this stops, the old
-  // record or the new can be read. A failure is an `IoException`.
+  // record or the new can be read: the backup goes only once the new file reads back as written. A failure is an
+  // `IoException`.
   static void WriteRecord(const std::filesystem::path& saveFile, std::optional<std::string_view> bytes);
 
  private:
   std::vector<StoredText> TryGetPersistentData() override;
   void StorePersistentData(std::string_view data, std::function<void()> restore) override;
   void KeepUnreadableData(std::size_t index) override;
+  void KeepAsBad(const std::filesystem::path& file, const std::optional<std::string>& bytes);
 
   std::string _fileName;
   std::vector<std::filesystem::path> _read;

@@ -1,5 +1,6 @@
 #include "foundation/storage/unit_of_work.hpp"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,14 @@ namespace mornetta {
 namespace {
 
 constexpr std::string_view kJournalName = "saves.journal";
+
+// Every record and the preferences at their largest, each as a text in the journal, where escaping may double it.
+std::uintmax_t MaxJournalSize() {
+  return 2 * (PathService().RecordNames().size() + 1) * std::uintmax_t{PersistentDataUtils::kMaxRecordSize} + 4096;
+}
+
+// A name as the log can show it, whatever it holds.
+std::string Quoted(std::string_view name) { return Json(std::string(name)).Compact(); }
 
 using Texts = std::map<std::filesystem::path, std::optional<std::string>>;
 
@@ -100,6 +109,10 @@ std::optional<std::optional<std::string>> UnitOfWork::Pending(const std::filesys
 
 void UnitOfWork::Stage(const std::filesystem::path& file, std::optional<std::string> bytes,
                        std::function<void()> restore) {
+  // A start would refuse the journal that held it, and with it the rest of the change.
+  if (file.parent_path() != Files().DataFolder() || !PersistentDataUtils::IsRecordFileName(NameOf(file).string())) {
+    throw InvalidOperationException(fmt::format("'{}' is not a record that a journal may hold.", file.string()));
+  }
   auto [entry, isNew] = _staged.try_emplace(file);
   entry->second.bytes = std::move(bytes);
   if (isNew) entry->second.restore = std::move(restore);
@@ -152,15 +165,18 @@ void UnitOfWork::ApplyJournal() {
   Texts records;
   std::optional<std::string> preferences;
   try {
-    const Json journal = Json::Parse(DecodeText(Files().Read(path)));
+    const Json journal = Json::Parse(DecodeText(Files().Read(path, MaxJournalSize())));
     for (const auto& [name, text] : journal.At("records").Members()) {
-      // Only what the data folder holds: a journal is a file like any other, and may have been tampered with.
-      const auto relative = std::filesystem::path(name).lexically_normal();
-      if (relative.empty() || relative.has_root_path() || *relative.begin() == "..") {
-        throw FormatException(fmt::format("Record '{}' lies outside the data folder.", name));
+      // Only the records that the game writes, by their very names: a journal is a file like any other, and may
+      // have been tampered with. A name that a path would turn into another, or lead out of the folder, is refused.
+      if (!PersistentDataUtils::IsRecordFileName(name)) {
+        throw FormatException(fmt::format("Record {} is not one that the game writes.", Quoted(name)));
       }
-      const auto file = PersistentDataUtils::GetPath(name, "");
-      records.insert_or_assign(file, text.IsNull() ? std::nullopt : std::optional(text.AsText()));
+      if (!text.IsNull() && text.AsText().size() > PersistentDataUtils::kMaxRecordSize) {
+        throw FormatException(fmt::format("Record {} is larger than any record can be.", Quoted(name)));
+      }
+      records.insert_or_assign(Files().DataFolder() / name,
+                               text.IsNull() ? std::nullopt : std::optional(text.AsText()));
     }
     if (const auto text = journal.At("preferences"); !text.IsNull()) preferences = text.AsText();
     if (preferences) Prefs().Reload(*preferences);

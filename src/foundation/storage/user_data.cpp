@@ -101,6 +101,10 @@ void UserData::GrantBoosters(BoosterName boosterName, int count) {
   Save();
 }
 
+void UserData::AnnounceBoosterCount(BoosterName boosterName) {
+  _signalBus.Fire(BoosterAmountChanged{boosterName, CountOf(boosterName)});
+}
+
 void UserData::ResetBoosters() {
   _boosters.emplace();
   for (const auto name : EnumValues<BoosterName>()) CountOf(name);

@@ -54,6 +54,8 @@ class UserData final : public IInitializable, public IDisposable {
   // A booster that the player has no count for starts at its configured one.
   int GetBoosterCount(BoosterName boosterName);
   void GrantBoosters(BoosterName boosterName, int count);
+  // For a change that could not be saved and was taken back, which announced the count that it gave.
+  void AnnounceBoosterCount(BoosterName boosterName);
   void ResetBoosters();
   // Starts a booster's count over when the configuration has switched it since the last call.
   void UpdateBoostersVisibilityChanges();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
+#include "engine/core/errors.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "gameplay/levels/level_info.hpp"
 
@@ -124,12 +126,48 @@ CellPtr BoardModel::GetUsedCell(const CellList& excludeCells) const {
   return nullptr;
 }
 
-void BoardModel::Shuffle(const SwapCellsRequested& plan) {
+BoardShuffle BoardModel::Shuffle(const SwapCellsRequested& plan) {
+  BoardShuffle shuffle{plan, *this, {}};
+  // The tiles move on copies of their cells; those that end where they were, as they were, keep their own.
+  std::map<const Cell*, CellPtr> copies;
+  std::map<const Cell*, CellPtr> originals;
+  for (auto& cell : _cells) {
+    CellPtr copy = cell->Copy();
+    copies.emplace(cell.get(), copy);
+    originals.emplace(copy.get(), cell);
+    cell = std::move(copy);
+  }
+  const auto copyOf = [&](const CellPtr& cell) -> CellPtr {
+    if (!cell) return nullptr;
+    const auto found = copies.find(cell.get());
+    if (found == copies.end()) throw InvalidOperationException("The shuffle moves a tile that is not on the board.");
+    return found->second;
+  };
+  const auto onCopies = [&](const CellPairs& pairs) {
+    CellPairs moved;
+    for (const auto& [cell, target] : pairs) moved.emplace_back(copyOf(cell), copyOf(target));
+    return moved;
+  };
+  const CellPairs swapped = onCopies(plan.SwapPosCells);
+  const CellPairs sent = onCopies(plan.NewPosCells);
+
   std::vector<Coords> leftColumns;
-  for (const auto& [cell, target] : plan.NewPosCells) leftColumns.push_back(cell->Coords());
-  SwapCells(plan.SwapPosCells);
-  SwapCells(plan.NewPosCells);
+  for (const auto& [cell, target] : sent) leftColumns.push_back(cell->Coords());
+  SwapCells(swapped);
+  SwapCells(sent);
   for (const Coords coords : leftColumns) ReorderColumnWithSwapCell(coords);
+
+  for (auto& cell : _cells) {
+    const CellPtr& original = originals.at(cell.get());
+    const bool kept = original->Coords() == cell->Coords() && original->Layer() == cell->Layer() &&
+                      original->IsLocked() == cell->IsLocked();
+    if (kept) {
+      cell = original;
+    } else {
+      shuffle.replaced.emplace_back(original, cell);
+    }
+  }
+  return shuffle;
 }
 
 void BoardModel::Put(const CellPtr& cell, Coords coords, int layer) {

@@ -12,6 +12,7 @@
 namespace mornetta {
 
 class LevelInfo;
+struct BoardShuffle;
 
 // How many layers higher the stacks to a tile's left, upper left and top stand.
 using ShadowLevels = std::array<int, 3>;
@@ -49,8 +50,9 @@ class BoardModel {
 
   // The bottom tile of the first emptied position that lies open and is not excluded; null when there is none.
   CellPtr GetUsedCell(const CellList& excludeCells) const;
-  // Only the tiles that trade places change their lock, until the next word is found.
-  void Shuffle(const SwapCellsRequested& plan);
+  // Only the tiles that trade places change their lock, until the next word is found. The cells of the plan are those
+  // of this board.
+  BoardShuffle Shuffle(const SwapCellsRequested& plan);
 
   ShadowLevels GetCellNeighbourShadowLevels(const Cell& cell) const;
   // The highest tile at that position that the player can see; null when there is none.
@@ -70,6 +72,15 @@ class BoardModel {
   CellList _cells;
   std::vector<int> _sides;  // by layer
   std::optional<LevelLayersConfig> _layout;
+};
+
+// What a shuffle did. A tile that changed its place or its lock is given a new cell, so that the board as it stood is
+// kept whole beside the new one: the player sees that one until the tiles are dealt again.
+struct BoardShuffle {
+  SwapCellsRequested plan;
+  BoardModel before;
+  // Each cell of `before` that is not on the board any more, with the one that took its tile.
+  CellPairs replaced;
 };
 
 }  // namespace mornetta

@@ -21,6 +21,14 @@ class Cell {
         _isUsed(isUsed),
         _isVisible(!isUsed) {}
 
+  // The same tile on a cell of its own, without the listeners of this one.
+  std::shared_ptr<Cell> Copy() const {
+    auto copy = std::make_shared<Cell>(_coords, _layer, _syllable, _highlightOrder, _isUsed);
+    copy->_isVisible = _isVisible;
+    copy->SetLocked(IsLocked());
+    return copy;
+  }
+
   const mornetta::Syllable& Syllable() const { return _syllable; }
   // Row 0 is drawn at the top.
   mornetta::Coords Coords() const { return _coords; }

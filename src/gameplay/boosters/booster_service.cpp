@@ -11,7 +11,6 @@
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/user_data.hpp"
-#include "gameplay/hud/booster_buttons.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "gameplay/ports/features.hpp"
@@ -38,7 +37,8 @@ RewardedVideoPlacement VideoPlacementOf(BoosterName name) {
 BoosterService::BoosterService(SignalBus& signalBus, UserData& userData,
                                const PersistentDataFacade& persistentDataFacade, IAds& ads,
                                IConnectionNotice& connectionNotice, const BoosterConfig& boosterConfig,
-                               CurrencyService& currencyService, IShopController& shopController)
+                               CurrencyService& currencyService, IShopController& shopController,
+                               const LevelLoader& levelLoader)
     : _signalBus(signalBus),
       _userData(userData),
       _persistentDataFacade(persistentDataFacade),
@@ -46,13 +46,8 @@ BoosterService::BoosterService(SignalBus& signalBus, UserData& userData,
       _connectionNotice(connectionNotice),
       _boosterConfig(boosterConfig),
       _currencyService(currencyService),
-      _shopController(shopController) {}
-
-BoosterRequestButton* BoosterService::GetBoosterButton(BoosterName name) const {
-  const auto found =
-      std::ranges::find_if(_boosterButtons, [name](const auto& button) { return button && button->Booster() == name; });
-  return found == _boosterButtons.end() ? nullptr : found->Get();
-}
+      _shopController(shopController),
+      _levelLoader(levelLoader) {}
 
 bool BoosterService::CheckBoosterAvailability(BoosterName name) const {
   // The single booster and the set of three exclude each other.
@@ -61,25 +56,25 @@ bool BoosterService::CheckBoosterAvailability(BoosterName name) const {
   return openLevel >= 0 && IsSwitchedOn(name) && GetMaxCurrentLevelNumber() >= openLevel;
 }
 
-bool BoosterService::IsIntroductionDueIn(const LevelLoader& level, BoosterName name) const {
-  return !level.IsReplay() && IsIntroductionDue(name);
-}
-
 bool BoosterService::IsIntroductionDue(BoosterName name) const {
-  bool shown = true;
-  if (name == BoosterName::magnifier) shown = _userData.IsMagnifierBoosterTutorialShown();
-  if (name == BoosterName::fireworks) shown = _userData.IsFireworksBoosterTutorialShown();
-  return !shown && CheckBoosterAvailability(name);
+  return !_levelLoader.IsReplay() && !IsIntroductionShown(name) && CheckBoosterAvailability(name) &&
+         GetMaxCurrentLevelNumber() == _boosterConfig.GetBoosterOpenLevel(name);
 }
 
-bool BoosterService::IsBoosterTutorialAvailable(BoosterName name) {
-  const int levelNumber = GetMaxCurrentLevelNumber();
-  const int openLevel = _boosterConfig.GetBoosterOpenLevel(name);
-  if (IsSwitchedOn(name) && 0 <= openLevel && openLevel < levelNumber) {
+void BoosterService::SkipPassedIntroductions() {
+  for (const BoosterName name : {BoosterName::magnifier, BoosterName::fireworks}) {
+    const bool passed = GetMaxCurrentLevelNumber() > _boosterConfig.GetBoosterOpenLevel(name);
+    if (!passed || IsIntroductionShown(name) || !CheckBoosterAvailability(name)) continue;
     if (name == BoosterName::fireworks) _userData.SetFireworksBoosterTutorialShown();
     if (name == BoosterName::magnifier) _userData.SetMagnifierBoosterTutorialShown();
   }
-  return levelNumber == openLevel;
+}
+
+// The others have none, so there is none to show.
+bool BoosterService::IsIntroductionShown(BoosterName name) const {
+  if (name == BoosterName::magnifier) return _userData.IsMagnifierBoosterTutorialShown();
+  if (name == BoosterName::fireworks) return _userData.IsFireworksBoosterTutorialShown();
+  return true;
 }
 
 void BoosterService::TryUseBooster(BoosterName name, bool freeBooster) {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/event.hpp"
-#include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
 #include "foundation/util/game_enums.hpp"
 
 namespace mornetta {
 
 class BoosterConfig;
-class BoosterRequestButton;
 class CurrencyService;
 class IAds;
 class IConnectionNotice;
@@ -25,21 +21,14 @@ class BoosterService {
  public:
   BoosterService(SignalBus& signalBus, UserData& userData, const PersistentDataFacade& persistentDataFacade, IAds& ads,
                  IConnectionNotice& connectionNotice, const BoosterConfig& boosterConfig,
-                 CurrencyService& currencyService, IShopController& shopController);
-
-  void SetBoosterButtons(std::vector<Ref<BoosterRequestButton>> buttons) { _boosterButtons = std::move(buttons); }
-  // Null when there is none.
-  BoosterRequestButton* GetBoosterButton(BoosterName name) const;
+                 CurrencyService& currencyService, IShopController& shopController, const LevelLoader& levelLoader);
 
   bool CheckBoosterAvailability(BoosterName name) const;
-  // The booster is open to the player and its introduction has not been shown. Only the magnifier and the fireworks
-  // have one.
+  // Whether the level in play introduces the booster: the player stands at its opening level and has not been shown
+  // its introduction, and this is no replay of the tutorial. Only the magnifier and the fireworks have one.
   bool IsIntroductionDue(BoosterName name) const;
-  // Whether the level in play waits for that introduction before the booster may be used freely: a replay of the
-  // tutorial gives none, so nothing in it waits for one.
-  bool IsIntroductionDueIn(const LevelLoader& level, BoosterName name) const;
-  // Whether the player stands exactly at the booster's opening level. Past it, the introduction is marked as shown.
-  bool IsBoosterTutorialAvailable(BoosterName name);
+  // The introduction of a booster that opened at a level that the player has gone past is marked as shown.
+  void SkipPassedIntroductions();
   // Uses one that the player owns, or else gets more; getting more never uses one.
   void TryUseBooster(BoosterName name, bool freeBooster);
 
@@ -47,6 +36,7 @@ class BoosterService {
 
  private:
   bool IsSwitchedOn(BoosterName name) const;
+  bool IsIntroductionShown(BoosterName name) const;
   int GetMaxCurrentLevelNumber() const;
   void TryBuyBooster(BoosterName name, int price);
   Task<> TryShowAds(BoosterName name);
@@ -60,7 +50,7 @@ class BoosterService {
   const BoosterConfig& _boosterConfig;
   CurrencyService& _currencyService;
   IShopController& _shopController;
-  std::vector<Ref<BoosterRequestButton>> _boosterButtons;
+  const LevelLoader& _levelLoader;
 };
 
 }  // namespace mornetta

@@ -11,11 +11,11 @@
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/boosters/booster_service.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/features.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {
@@ -57,7 +57,7 @@ void BoosterTutorialController::SetDependencies(SignalBus& signalBus, UserData& 
 void BoosterTutorialController::Start() {
   Own(_signalBus->Subscribe<BoosterTutorialHandCompleted>(this, &BoosterTutorialController::OnHandCompleted));
   const auto level = _levelLoader->LoadedLevelInfo();
-  if (!level || level->IsReplay()) return;
+  if (!level) return;
   // Two guides at once would each forbid what the other asks for.
   if (level->IsTutorial()) {
     Own(_signalBus->Subscribe<TutorialStepsShowed>(this, &BoosterTutorialController::IntroduceNext));
@@ -68,13 +68,10 @@ void BoosterTutorialController::Start() {
 
 // Where both open at one level, the fireworks wait for the magnifier.
 void BoosterTutorialController::IntroduceNext() {
-  const bool magnifier = IsDue(BoosterName::magnifier);
-  const bool fireworks = IsDue(BoosterName::fireworks);
+  _boosterService->SkipPassedIntroductions();
+  const bool magnifier = _boosterService->IsIntroductionDue(BoosterName::magnifier);
+  const bool fireworks = _boosterService->IsIntroductionDue(BoosterName::fireworks);
   if (magnifier || fireworks) ShowDialog(magnifier ? BoosterName::magnifier : BoosterName::fireworks).Forget();
-}
-
-bool BoosterTutorialController::IsDue(BoosterName booster) {
-  return _boosterService->IsIntroductionDue(booster) && _boosterService->IsBoosterTutorialAvailable(booster);
 }
 
 CanvasGroup& BoosterTutorialController::DialogOf(BoosterName booster) const {

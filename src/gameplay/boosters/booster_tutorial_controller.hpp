@@ -35,7 +35,6 @@ class BoosterTutorialController final : public Component {
 
   void Start() override;
   void IntroduceNext();
-  bool IsDue(BoosterName booster);
   CanvasGroup& DialogOf(BoosterName booster) const;
   Task<> ShowDialog(BoosterName booster);
   Task<> CloseDialog(BoosterName booster);

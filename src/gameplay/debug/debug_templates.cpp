@@ -4,11 +4,11 @@
 #include "engine/scene/camera.hpp"
 #include "engine/tween/shortcuts.hpp"
 #include "foundation/ui/kit/kit.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/debug/gameplay_bot.hpp"
 #include "gameplay/debug/hand_for_creative.hpp"
 #include "gameplay/dock/dock.hpp"
-#include "gameplay/hud/ui_controls.hpp"
+#include "gameplay/views/board.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 
 namespace mornetta {

@@ -9,9 +9,9 @@
 #include "foundation/signals/cheat_signals.hpp"
 #include "foundation/util/project_utils.hpp"
 #include "gameplay/boosters/booster_service.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/word.hpp"
 #include "gameplay/views/tile_view.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {
@@ -37,13 +37,11 @@ void ClueRow::Show() {
 }
 
 void CluePresenter::SetDependencies(SignalBus& signalBus, const BoosterConfig& boosterConfig,
-                                    BoosterService& boosterService, UiControlsService& uiControlsService,
-                                    const LevelLoader& levelLoader) {
+                                    BoosterService& boosterService, UiControlsService& uiControlsService) {
   _signalBus = signalBus;
   _boosterConfig = boosterConfig;
   _boosterService = boosterService;
   _uiControlsService = uiControlsService;
-  _levelLoader = levelLoader;
 }
 
 void CluePresenter::Awake() {
@@ -106,7 +104,7 @@ bool CluePresenter::CheckTutorialHandNeeded(const BoosterTutorialHandRequested& 
 }
 
 bool CluePresenter::IsMagnifierTutorialDue() const {
-  return _boosterService->IsIntroductionDueIn(*_levelLoader, BoosterName::magnifier);
+  return _boosterService->IsIntroductionDue(BoosterName::magnifier);
 }
 
 bool CluePresenter::AcceptsClick() const {

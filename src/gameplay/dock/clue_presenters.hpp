@@ -12,7 +12,6 @@ class BoosterConfig;
 class BoosterService;
 class CanvasGroup;
 class Image;
-class LevelLoader;
 class SignalBus;
 class Text;
 class UiControlsService;
@@ -39,7 +38,7 @@ class ClueRow : public Component {
 class CluePresenter : public ClueRow, public IPointerClickHandler {
  public:
   void SetDependencies(SignalBus& signalBus, const BoosterConfig& boosterConfig, BoosterService& boosterService,
-                       UiControlsService& uiControlsService, const LevelLoader& levelLoader);
+                       UiControlsService& uiControlsService);
 
   void SetWord(const Word& word);
   void SetHintOrder(int hintOrder);
@@ -74,7 +73,6 @@ class CluePresenter : public ClueRow, public IPointerClickHandler {
   Injected<const BoosterConfig> _boosterConfig;
   Injected<BoosterService> _boosterService;
   Injected<UiControlsService> _uiControlsService;
-  Injected<const LevelLoader> _levelLoader;
   std::string _consoleHint;
   bool _isSelectable = false;
   Tween _becomingSelectable;

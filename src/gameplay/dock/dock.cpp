@@ -1,19 +1,21 @@
 #include "gameplay/dock/dock.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/add_clue_config.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 
@@ -78,9 +80,12 @@ void Dock::OnBoardAssembled() {
   const int clueCount = IsClueCountReduced() ? _addClueConfig->CuttedClueCount() : _addClueConfig->DefaultClueCount();
   _words->Load(_levelLoader->LoadedLevelInfo()->LevelInfo(), _board->RestoredFrom(), clueCount);
   _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Dock::OnStoreLevelProgressRequested);
-  SpawnCluePresenters();
+  SpawnCluePresenters(IssuedWords());
   _signalBus->Fire<IssuedWordsLoaded>();
-  if (const auto plan = _turn->PlanShuffleIfStalled()) RequestSwapCells(*plan);
+  if (const TurnOutcome start = _turn->Start(); start.shuffle) {
+    HoldForShuffle(start);
+    RequestSwapCells(start.shuffle->plan);
+  }
 }
 
 void Dock::OnStoreLevelProgressRequested(const StoreLevelProgressRequest& signal) {
@@ -92,6 +97,7 @@ void Dock::Clear() {
   _storing.Reset();
   _words->Clear();
   _cluePresenters.clear();
+  _cluesAfterShuffle.reset();
   _cluesContainer->DestroyChildren();
   ClearDockSlots();
   _issuedWordsShuffleEnabled = true;
@@ -104,8 +110,8 @@ bool Dock::IsClueCountReduced() const {
   return _addClueConfig->IsEnabled() && !_levelLoader->IsReplay() && levels >= _addClueConfig->MinLevel();
 }
 
-void Dock::SpawnCluePresenters() {
-  for (const auto& word : IssuedWords()) {
+void Dock::SpawnCluePresenters(const WordList& words) {
+  for (const auto& word : words) {
     if (_cluePresenters.contains(word)) continue;
     CluePresenter& row = _cluePresenterPrototype.Instantiate(*_cluesContainer);
     _cluePresenters[word] = row;
@@ -148,9 +154,12 @@ void Dock::OnTryAddClue() {
 
 void Dock::AddClue() {
   _addCluePresenter->GetNode().Destroy();
-  _words->SetIssuedWordsMaxCount(IssuedWordsMaxCount() + 1);
-  _words->TryIssueWords(false);
-  SpawnCluePresenters();
+  const WordList added = _turn->AddClue();
+  if (_cluesAfterShuffle) {
+    std::ranges::copy(added, std::back_inserter(*_cluesAfterShuffle));
+  } else {
+    SpawnCluePresenters(added);
+  }
   // The coins are gone for good, so the clue must not wait for the next turn to be remembered.
   _levelLoader->SaveProgress();
 }

@@ -69,7 +69,7 @@ class Dock : public Component {
   bool IsTurnInProgress() const { return _isTurnInProgress; }
 
   // For the booster buttons.
-  bool HasAvailableWordsForHint() const { return Words().HasAvailableWordsForHint(); }
+  bool HasAvailableWordsForHint() const { return !_cluesAfterShuffle && Words().HasAvailableWordsForHint(); }
   bool IsHintedCellsDocked() const { return _isHintedCellsDocked && !Words().HasAvailableCellsForHint(); }
 
  private:
@@ -89,7 +89,7 @@ class Dock : public Component {
   void OnTutorialCompleted() { _issuedWordsShuffleEnabled = true; }
   void Clear();
   bool IsClueCountReduced() const;
-  void SpawnCluePresenters();
+  void SpawnCluePresenters(const WordList& words);
   Ref<CluePresenter> TakeCluePresenter(const WordPtr& word);
   void UpdateAddCluePresenter();
   void OnTryAddClue();
@@ -112,9 +112,11 @@ class Dock : public Component {
   void OnClearDockRequested() { SendCellsBackToBoardAsync(false).Forget(); }
   void OnSubmitRequested();
   Task<> OnSubmitRequestedAsync(CancellationToken token);
+  TurnOutcome SettleTurn(const CellList& cells, Task<> winShown);
   Task<> ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token);
   Task<> WithdrawCluesAsync(WordList withdrawn, CancellationToken token);
   void FinishTurn(TurnProcessingFinished outcome);
+  void HoldForShuffle(const TurnOutcome& turn);
   void RequestSwapCells(const SwapCellsRequested& plan);
   void OnSwapCellsFinished();
 
@@ -149,6 +151,8 @@ class Dock : public Component {
   std::optional<WordRack> _words;
   std::optional<Turn> _turn;
   CluePresenterMap _cluePresenters;
+  // The clues that a shuffle brought, which wait until it has been shown.
+  std::optional<WordList> _cluesAfterShuffle;
   Ref<AddCluePresenter> _addCluePresenter;
   std::vector<DockSlot*> _dockSlots;  // its own children, from the left
   std::vector<Tween> _collapses;

@@ -7,12 +7,12 @@
 #include "foundation/services/audio_service.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/analytics.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 
 namespace mornetta {
@@ -23,8 +23,8 @@ constexpr Seconds kForcedTapInterval = 0.15s;
 }  // namespace
 
 void Dock::OnBoosterApplicationApproved(const BoosterApplicationApproved& signal) {
-  // With no clue on offer the booster would be spent on nothing.
-  if (IssuedWords().empty()) return;
+  // With no clue on offer, or none shown yet after a shuffle, the booster would be spent on nothing seen.
+  if (IssuedWords().empty() || _cluesAfterShuffle) return;
   bool hinted = true;
   switch (signal.BoosterName) {
     case BoosterName::show_syllables:

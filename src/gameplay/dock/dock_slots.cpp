@@ -4,9 +4,9 @@
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tween/shortcuts.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 namespace {

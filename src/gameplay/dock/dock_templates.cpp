@@ -1,11 +1,12 @@
 #include "engine/ui/layout.hpp"
 #include "foundation/ui/kit/kit.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/levels/level_info.hpp"
+#include "gameplay/views/board.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 #include "gameplay/views/play_area.hpp"
 
 namespace mornetta {
@@ -45,8 +46,10 @@ void BuildCluePresenter(CluePresenter& presenter) {
   Node& checkmark = card.AddChild("Checkmark").Place(Anchor::Right, {-12, 0}, {68, 68}).SetActive(false);
   presenter._checkmark = checkmark.Add<Image>("icons/check", Theme::kGreen);
 
-  presenter._boosterTutorialHand = PointingHand().In(card).At(Anchor::Center, {330, -10}).Hidden();
-  presenter._boosterTutorialHand->SetSortingOrder(2);
+  // Lies along the clue in the room that its text leaves at the end, pointing in: hanging below, it would cover the
+  // next clue's words, and above lie the bars of the screen, which are drawn over it.
+  presenter._boosterTutorialHand = PointingHand().In(card).At(Anchor::Right, {-74, -14}).Hidden();
+  presenter._boosterTutorialHand->SetSortingOrder(2).SetRotation(90).SetScale(0.5F);
 }
 
 void BuildAddCluePresenter(AddCluePresenter& presenter) {
@@ -54,6 +57,11 @@ void BuildAddCluePresenter(AddCluePresenter& presenter) {
   button.In(PrepareRow(presenter)).At(Anchor::Center, {0, -6});
   button.WithIcon("icons/clue_add", 68).OnClick([&presenter] { presenter.OnAddClueClick.Raise(); });
   presenter._price = button.Price();
+}
+
+void BuildDragContainer(DragContainer& container, Dock& dock) {
+  container._dock = dock;
+  container._cellDragViewPrototype = Prototype<CellDragView>("Tile", BuildCellDragView);
 }
 
 void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,

@@ -1,19 +1,21 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/audio_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 
 namespace mornetta {
 namespace {
@@ -24,11 +26,15 @@ constexpr Seconds kPause = 0.5s;
 
 }  // namespace
 
+// What a submit pays reaches the disk with what it finds, the word or the win, or neither does.
 void Dock::OnSubmitRequested() {
-  if (_isTurnInProgress || IssuedWords().empty()) return;
+  if (_isTurnInProgress || IssuedWords().empty() || _cluesAfterShuffle) return;
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   const bool costsEnergy = _energyConfig->IsEnabled() && !_levelLoader->IsReplay();
-  if (costsEnergy && !_energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) return;
-  OnSubmitRequestedAsync(_level.Token()).Forget();
+  if (!costsEnergy || _energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) {
+    OnSubmitRequestedAsync(_level.Token()).Forget();
+  }
+  unit.Commit();
 }
 
 Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
@@ -37,20 +43,22 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   CellList cells;
   std::ranges::transform(DockedTiles(), std::back_inserter(cells), &CellDragView::GetCell);
 
-  // The rules are settled at once; what follows only shows them.
-  const TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
+  // The win waits for this before it leaves the board; going, it is cancelled with the level.
+  const CompletionSource<> winShown;
+  const TurnOutcome turn = SettleTurn(cells, winShown.GetTask());
   _audioService->PlaySfx(turn.found ? Sounds::kWordCorrect : Sounds::kWordWrong);
   if (!turn.found) {
     co_await SendCellsBackToBoardAsync(true);
     co_return FinishTurn({TurnProcessingResult::Failure()});
   }
 
+  if (turn.shuffle) HoldForShuffle(turn);
   for (const auto& cell : cells) _board->UseCell(cell);
   co_await ClearGuessedAsync(TakeCluePresenter(turn.found), token);
   if (turn.won) {
-    const auto level = _levelLoader->LoadedLevelInfo();
     FinishTurn({TurnProcessingResult::Success()});
-    co_return _signalBus->Fire(LevelCompleted{level});
+    winShown.TrySetResult();
+    co_return;
   }
 
   // Input is back: a tile taken from here on is free already, and a shuffle takes back whatever was docked.
@@ -61,12 +69,27 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   _energySystem->TryScheduleNotification();
 
   if (turn.shuffle) {
-    RequestSwapCells(*turn.shuffle);
+    RequestSwapCells(turn.shuffle->plan);
     co_return FinishTurn({TurnProcessingResult::Success(), true});
   }
-  SpawnCluePresenters();
+  SpawnCluePresenters(turn.issued);
   co_await Delay(kPause, token);
   FinishTurn({TurnProcessingResult::Success()});
+}
+
+// The rules are settled at once, and what they changed is saved at once, so that no stop can take a word that was
+// accepted, nor give back the life of one that was not: what follows only shows it.
+TurnOutcome Dock::SettleTurn(const CellList& cells, Task<> winShown) {
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+  TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
+  if (turn.found) {
+    _levelLoader->SaveProgress();
+  } else {
+    _levelLoader->CountMistake();
+  }
+  if (turn.won) _signalBus->Fire(LevelCompleted{_levelLoader->LoadedLevelInfo(), std::move(winShown)});
+  unit.Commit();
+  return turn;
 }
 
 void Dock::FinishTurn(TurnProcessingFinished outcome) {
@@ -116,15 +139,21 @@ Task<> Dock::SendCellsBackToBoardAsync(bool blinkRed) {
   co_await WaitUntil([this] { return _dragContainer->GetNode().Children().empty(); }, token);
 }
 
+// The turn has shuffled the board already, and offered clues again: both are shown once the shuffle has been seen.
+void Dock::HoldForShuffle(const TurnOutcome& turn) {
+  _board->ShowBeforeShuffle(*turn.shuffle);
+  _cluesAfterShuffle = turn.issued;
+}
+
 void Dock::RequestSwapCells(const SwapCellsRequested& plan) {
   ClearDockSlots();
-  UpdateAddCluePresenter();
+  // Nothing was on offer, so there was nothing to add to.
+  if (_addCluePresenter) _addCluePresenter->GetNode().Destroy();
   _signalBus->Fire(plan);
 }
 
 void Dock::OnSwapCellsFinished() {
-  _turn->AfterShuffle();
-  SpawnCluePresenters();
+  if (_cluesAfterShuffle) SpawnCluePresenters(*std::exchange(_cluesAfterShuffle, std::nullopt));
 }
 
 }  // namespace mornetta

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gameplay/board/board_model.hpp"
 #include "gameplay/dock/shuffle_plan.hpp"
 
 namespace mornetta {
@@ -18,16 +17,27 @@ TurnOutcome Turn::Submit(const CellList& cells, bool shuffleClues) {
   outcome.freed = _board.UpdateCellsLockStatus();
   outcome.withdrawn = _words.FilterOutNonConstructableIssuedWords();
   outcome.issued = IssueWords(shuffleClues);
-  outcome.shuffle = PlanShuffleIfStalled();
+  ShuffleIfStalled(outcome);
   return outcome;
 }
 
-std::optional<SwapCellsRequested> Turn::PlanShuffleIfStalled() const {
-  if (!_words.IsStalled()) return std::nullopt;
-  return PlanShuffle(_board, _words.LevelWords());
+TurnOutcome Turn::Start() {
+  TurnOutcome outcome;
+  ShuffleIfStalled(outcome);
+  return outcome;
 }
 
-WordList Turn::AfterShuffle() { return IssueWords(false); }
+WordList Turn::AddClue() {
+  _words.SetIssuedWordsMaxCount(_words.IssuedWordsMaxCount() + 1);
+  return IssueWords(false);
+}
+
+void Turn::ShuffleIfStalled(TurnOutcome& outcome) {
+  if (!_words.IsStalled()) return;
+  outcome.shuffle = _board.Shuffle(PlanShuffle(_board, _words.LevelWords()));
+  _words.FollowCells(outcome.shuffle->replaced);
+  outcome.issued = IssueWords(false);
+}
 
 WordList Turn::IssueWords(bool shuffleClues) {
   const WordList before = _words.IssuedWords();

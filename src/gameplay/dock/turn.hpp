@@ -2,12 +2,10 @@
 
 #include <optional>
 
-#include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/board/board_model.hpp"
 #include "gameplay/dock/word_rack.hpp"
 
 namespace mornetta {
-
-class BoardModel;
 
 // What one submission did to the level, in the order in which it happened.
 struct TurnOutcome {
@@ -19,10 +17,11 @@ struct TurnOutcome {
   CellList freed;
   // The clues that the free tiles can no longer build.
   WordList withdrawn;
-  // The clues newly on offer.
+  // The clues newly on offer; after a shuffle, those that it brought within reach.
   WordList issued;
-  // Words are left but none could be offered: the board must carry this out, and then `AfterShuffle` offers clues.
-  std::optional<SwapCellsRequested> shuffle;
+  // Words were left but none could be offered, so the board was shuffled. Its `before` is what the player sees until
+  // the board has shown the shuffle.
+  std::optional<BoardShuffle> shuffle;
 
   bool IsStalled() const { return shuffle.has_value(); }
 };
@@ -33,15 +32,17 @@ class Turn {
   // Both must outlive the turn.
   Turn(BoardModel& board, WordRack& words) : _board(board), _words(words) {}
 
-  // Collects the word, updates the locks, withdraws the clues that cannot be built, offers new ones, and plans a
-  // shuffle when none could be offered. `shuffleClues` draws the new clues in a random order.
+  // Collects the word, updates the locks, withdraws the clues that cannot be built and offers new ones; when none
+  // could be offered, shuffles the board and offers those that the shuffle made possible. `shuffleClues` draws the
+  // new clues in a random order.
   TurnOutcome Submit(const CellList& cells, bool shuffleClues);
-  // The plan when the level cannot go on without a shuffle, as after loading one.
-  std::optional<SwapCellsRequested> PlanShuffleIfStalled() const;
-  // Once the board has shuffled: the clues newly on offer.
-  WordList AfterShuffle();
+  // Once a level is laid out, new or restored: a board that offers nothing is shuffled at once.
+  TurnOutcome Start();
+  // Offers one clue more at a time, and returns those that this brought.
+  WordList AddClue();
 
  private:
+  void ShuffleIfStalled(TurnOutcome& outcome);
   WordList IssueWords(bool shuffleClues);
 
   BoardModel& _board;

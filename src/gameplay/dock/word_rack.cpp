@@ -114,4 +114,13 @@ WordPtr WordRack::TryCollect(const CellList& cells) {
   return word;
 }
 
+void WordRack::FollowCells(const CellPairs& replaced) {
+  for (auto& hinted : _hintedWords) {
+    for (auto& cell : hinted.cells) {
+      const auto found = std::ranges::find(replaced, cell, &CellPairs::value_type::first);
+      if (found != replaced.end()) cell = found->second;
+    }
+  }
+}
+
 }  // namespace mornetta

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/board/cell.hpp"
 
 namespace mornetta {
@@ -48,6 +49,8 @@ class WordRack {
 
   // When the tiles spell a word on offer, uses them up and returns the word; else null, and nothing changes.
   WordPtr TryCollect(const CellList& cells);
+  // The board gave these tiles new cells, the old one of each first.
+  void FollowCells(const CellPairs& replaced);
 
   // Hints. Each is false when it found nothing to colour.
   bool TryHighlightWordCells();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/console.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
@@ -14,8 +15,8 @@
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/hud/tutorial_constants.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 
@@ -117,6 +118,13 @@ void BoosterRequestButton::OnTutorialHandRequested(const BoosterTutorialHandRequ
   _button->SetInteractable(true);
 }
 
+BoosterRequestButton* FindBoosterButton(BoosterName name) {
+  for (auto* button : CurrentScene().Root().GetAllInChildren<BoosterRequestButton>()) {
+    if (button->Booster() == name && !button->IsDestroyed()) return button;
+  }
+  return nullptr;
+}
+
 void BoostersPresenter::SetDependencies(BoosterService& boosterService, LevelLoader& levelLoader) {
   _boosterService = boosterService;
   Own(levelLoader.LevelLoaded.Subscribe(this, &BoostersPresenter::SetBoostersVisibility));
@@ -130,7 +138,6 @@ void BoostersPresenter::SetBoostersVisibility() {
     shown += available ? 1 : 0;
   }
   BoostersCreated.Raise(shown);
-  _boosterService->SetBoosterButtons(_boosterButtons);
 }
 
 }  // namespace mornetta

@@ -86,6 +86,9 @@ class BoosterRequestButton final : public Component {
 };
 
 // Shows the buttons of the boosters that the player is offered.
+// The button of that booster in the scene; null when there is none.
+BoosterRequestButton* FindBoosterButton(BoosterName name);
+
 class BoostersPresenter final : public Component {
  public:
   explicit BoostersPresenter(std::vector<Ref<BoosterRequestButton>> buttons) : _boosterButtons(std::move(buttons)) {}

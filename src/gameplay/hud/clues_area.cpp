@@ -7,7 +7,7 @@
 #include "foundation/ui/input_handler.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
-#include "gameplay/hud/ui_controls.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 
@@ -24,13 +24,11 @@ void CluesPresenter::OnBoostersCreated(int count) {
 }
 
 void CluesChoiceArea::SetDependencies(SignalBus& signalBus, UiControlsService& uiControlsService,
-                                      const BoosterService& boosterService, InputHandler& inputHandler,
-                                      const LevelLoader& levelLoader) {
+                                      const BoosterService& boosterService, InputHandler& inputHandler) {
   _signalBus = signalBus;
   _uiControlsService = uiControlsService;
   _boosterService = boosterService;
   _inputHandler = inputHandler;
-  _levelLoader = levelLoader;
 }
 
 void CluesChoiceArea::Start() {
@@ -47,7 +45,7 @@ void CluesChoiceArea::EnableControls() { _uiControlsService->Apply(UiActionType:
 void CluesChoiceArea::DisableControls() { _uiControlsService->Apply(UiActionType::CloseMagnifierBooster); }
 
 Task<> CluesChoiceArea::Open() {
-  const bool isIntroduction = _boosterService->IsIntroductionDueIn(*_levelLoader, BoosterName::magnifier);
+  const bool isIntroduction = _boosterService->IsIntroductionDue(BoosterName::magnifier);
   _closeChoiceAreaButton->SetInteractable(!isIntroduction);
   co_await FadeInAsync();
   DisableControls();

@@ -12,7 +12,6 @@ class BoostersPresenter;
 class Button;
 class CanvasGroup;
 class InputHandler;
-class LevelLoader;
 class SignalBus;
 class UiControlsService;
 
@@ -39,7 +38,7 @@ class CluesChoiceArea final : public Component {
   static constexpr Seconds FadeDuration = 0.25s;
 
   void SetDependencies(SignalBus& signalBus, UiControlsService& uiControlsService, const BoosterService& boosterService,
-                       InputHandler& inputHandler, const LevelLoader& levelLoader);
+                       InputHandler& inputHandler);
 
   void EnableControls();
   void DisableControls();
@@ -60,7 +59,6 @@ class CluesChoiceArea final : public Component {
   Injected<UiControlsService> _uiControlsService;
   Injected<const BoosterService> _boosterService;
   Injected<InputHandler> _inputHandler;
-  Injected<const LevelLoader> _levelLoader;
 };
 
 // On a node that covers the screen.

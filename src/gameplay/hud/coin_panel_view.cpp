@@ -34,6 +34,7 @@ void CoinPanelView::Initialize() {
   _subscriptions += _currencyService->CurrencyAddedEvent.Subscribe(this, &CoinPanelView::OnCurrencyAdded);
   _subscriptions += _currencyService->CurrencyRemovedEvent.Subscribe(this, &CoinPanelView::ShowAmount);
   _subscriptions += _currencyService->CurrencyClearedEvent.Subscribe(this, &CoinPanelView::ShowAmount);
+  _subscriptions += _currencyService->CurrencyRestoredEvent.Subscribe(this, &CoinPanelView::OnCurrencyRestored);
 }
 
 void CoinPanelView::GoToShop() {
@@ -47,6 +48,12 @@ void CoinPanelView::OnCurrencyAdded(const CurrencyTransaction& transaction) {
   if (transaction.CurrencyType != CurrencyType::Coins) return;
   ShowAmount();
   ShowReward(transaction.ChangeValue);
+}
+
+// Coins that were given and taken back no longer fly in.
+void CoinPanelView::OnCurrencyRestored() {
+  ShowAmount();
+  for (auto* reward : GetNode().GetAllInChildren<RewardCoinUIView>()) reward->GetNode().Destroy();
 }
 
 void CoinPanelView::ShowReward(int count) { _rewardPrototype.Instantiate(GetNode()).Show(count).Forget(); }

@@ -45,6 +45,7 @@ class CoinPanelView final : public Component {
   void OnDestroy() override { UnsubscribeCurrencyChange(); }
   void ShowAmount();
   void OnCurrencyAdded(const CurrencyTransaction& transaction);
+  void OnCurrencyRestored();
   void ShowReward(int count);
 
   Ref<Text> _coinsAmount;

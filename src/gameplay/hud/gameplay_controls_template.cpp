@@ -9,8 +9,8 @@
 #include "gameplay/hud/clues_area.hpp"
 #include "gameplay/hud/gameplay_controls.hpp"
 #include "gameplay/hud/level_buttons.hpp"
-#include "gameplay/hud/ui_controls.hpp"
 #include "gameplay/views/play_area.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 namespace mornetta {
 namespace {
@@ -81,7 +81,9 @@ void BuildBoosterRequestButton(BoosterRequestButton& view) {
   const Box video = AddTag(button, Theme::kBlue, Color::White(), "icons/video");
   video.Get<Text>().SetText("+");
   view._watchVideoView = video.GetNode().Add<BasicHintUIView>();
+  // Small enough for the spotlight about the button and the hand to end well above the bottom of the screen.
   view._tutorialHand = PointingHand().At(Anchor::Center, {-14, -24}).Hidden().In(view.GetNode());
+  view._tutorialHand->SetScale(0.75F);
 }
 
 void AddGameplayControls(Node& column, Board& board, Dock& dock, Node& clues) {

@@ -9,6 +9,7 @@
 #include "foundation/services/app_status_monitor.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
+#include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/signals/ui_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
@@ -28,7 +29,11 @@ void LevelLoader::Initialize() {
   _subscriptions += _signalBus.Subscribe<TurnProcessingFinished>(this, &LevelLoader::OnTurnProcessingFinished);
   _subscriptions += _signalBus.Subscribe<SwapCellsFinished>(this, &LevelLoader::RequestStoring);
   _subscriptions += _signalBus.Subscribe<BoosterApplied>(this, &LevelLoader::OnBoosterApplied);
-  _subscriptions += _signalBus.Subscribe<SubmitRequested>(this, &LevelLoader::OnSubmitRequested);
+  _subscriptions += _signalBus.Subscribe<TutorialStarted>([this] { _isGuiding = true; });
+  _subscriptions += _signalBus.Subscribe<TutorialStepsShowed>([this] {
+    _isGuiding = false;
+    RequestStoring();
+  });
   _subscriptions += _signalBus.Subscribe<GrantLives>(this, &LevelLoader::OnGrantLives);
   _subscriptions += _signalBus.Subscribe<PauseDialogShown>(this, &LevelLoader::StopTimeTracking);
   _subscriptions += _signalBus.Subscribe<PauseDialogClosed>(this, &LevelLoader::StartTimeTracking);
@@ -36,7 +41,6 @@ void LevelLoader::Initialize() {
 
 void LevelLoader::Tick() {
   if (_levelProgress) _levelProgress->IncrementTime(static_cast<float>(Frames().DeltaTime().count()));
-  if (_isMoveUnsaved) RequestStoring();
 }
 
 void LevelLoader::LoadLevel(std::shared_ptr<mornetta::LoadedLevelInfo> info) {
@@ -48,6 +52,7 @@ void LevelLoader::LoadLevel(std::shared_ptr<mornetta::LoadedLevelInfo> info) {
 
 void LevelLoader::UnloadLevel() {
   StopTimeTracking();
+  _isGuiding = false;
   _loadedLevelInfo.reset();
   LevelUnloaded.Raise();
 }
@@ -58,25 +63,22 @@ std::shared_ptr<LevelProgress> LevelLoader::Progress() const {
   return _loadedLevelInfo ? _loadedLevelInfo->LevelProgress() : nullptr;
 }
 
-// Every move is stashed at once, so that a stop at any frame loses at most the move in progress.
+// Every move is stashed at once, so that a stop at any frame loses at most the move in progress. The dock asks in the
+// frame of a submit, in the same unit of work as what the submit paid.
 void LevelLoader::RequestStoring() {
-  _isMoveUnsaved = false;
   const auto progress = Progress();
   if (!progress) return;
   _signalBus.Fire(StoreLevelProgressRequest{progress});
-  // The last word is saved with the win that ends its turn: a stash with no word left could not be continued.
-  if (!IsWonAndUnsaved()) _levelProgressStorage.Stash(*progress);
+  if (IsWorthStashing(*progress)) _levelProgressStorage.Stash(*progress);
 }
 
 void LevelLoader::SaveProgress() { RequestStoring(); }
 
-bool LevelLoader::IsWonAndUnsaved() const {
-  const auto progress = Progress();
-  return progress && progress->Words() && progress->Words()->empty();
+// A record with no word left could not be continued: its last word was saved with the win. Nor is the tutorial's
+// guidance continued, but played afresh; the level that follows it is kept as any other.
+bool LevelLoader::IsWorthStashing(const LevelProgress& progress) const {
+  return !_isGuiding && !(progress.Words() && progress.Words()->empty());
 }
-
-// The dock takes a correct word in the frame of the submit, and plays the rest of the turn for a few seconds more.
-void LevelLoader::OnSubmitRequested() { _isMoveUnsaved = true; }
 
 void LevelLoader::OnAppStatusChanged(AppStatus status) {
   if (!_loadedLevelInfo) return;
@@ -84,11 +86,9 @@ void LevelLoader::OnAppStatusChanged(AppStatus status) {
     case AppStatus::Quit:
     case AppStatus::Paused:
     case AppStatus::Unfocused:
-      if (_isMoveUnsaved) RequestStoring();
-      // The last word was taken and its turn is still being shown: the win is saved now, as the turn will not end.
-      if (status == AppStatus::Quit && IsWonAndUnsaved()) return _signalBus.Fire(LevelCompleted{_loadedLevelInfo});
-      // With no word left a stash could not be continued; the one of the move before stays until the win is saved.
-      if (const auto progress = Progress(); progress && !IsWonAndUnsaved()) _levelProgressStorage.Stash(*progress);
+      if (const auto progress = Progress(); progress && IsWorthStashing(*progress)) {
+        _levelProgressStorage.Stash(*progress);
+      }
       return StopTimeTracking();
     case AppStatus::Unpaused:
     case AppStatus::Focussed:
@@ -97,19 +97,29 @@ void LevelLoader::OnAppStatusChanged(AppStatus status) {
   throw ArgumentOutOfRangeException("status");
 }
 
+// A wrong word's mistake and life are saved in the frame of its submit, with the energy that it paid, so that no stop
+// gives them back. The heart and the dialog that show the loss wait for the turn's end.
+void LevelLoader::CountMistake() {
+  const auto progress = Progress();
+  if (!progress) return;
+  progress->IncrementMistakes();
+  if (TakesLives()) {
+    progress->DecrementLives();
+    if (progress->Lives() <= 0) return _levelProgressStorage.Dump({progress->StorageKey()});
+  }
+  RequestStoring();
+}
+
+// The tutorial's level shows no hearts, and so takes none.
+bool LevelLoader::TakesLives() const { return _livesConfig.UseLivesSystem() && !_loadedLevelInfo->IsTutorial(); }
+
 void LevelLoader::OnTurnProcessingFinished(const TurnProcessingFinished& signal) {
   const auto progress = Progress();
   if (!progress) return;
   if (signal.NoTurnsLeft) progress->IncrementShuffles();
-  if (signal.Result.IsFailure()) progress->IncrementMistakes();
-  if (signal.Result.IsFailure() && _livesConfig.UseLivesSystem()) {
-    progress->DecrementLives();
+  if (signal.Result.IsFailure() && TakesLives()) {
     _signalBus.Fire(LivesAmountChanged{-1});
-    if (progress->Lives() <= 0) {
-      _levelProgressStorage.Dump({progress->StorageKey()});
-      _signalBus.Fire<NoLivesLeft>();
-      return;
-    }
+    if (progress->Lives() <= 0) return _signalBus.Fire<NoLivesLeft>();
   }
   RequestStoring();
 }

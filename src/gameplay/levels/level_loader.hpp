@@ -36,6 +36,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   bool IsReplay() const;
   // Brings the level's record up to date and writes it to the disk, as a pause would.
   void SaveProgress();
+  // Counts a wrong word, takes its life and saves both; the turn's end shows them.
+  void CountMistake();
 
   Event<std::shared_ptr<mornetta::LoadedLevelInfo>> LevelLoaded;
   Event<> LevelUnloaded;
@@ -46,9 +48,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   void StartTimeTracking() { _levelProgress = Progress(); }
   void StopTimeTracking() { _levelProgress.reset(); }
   void RequestStoring();
-  void OnSubmitRequested();
-  // Every word is found, and the win that follows has not been saved yet.
-  bool IsWonAndUnsaved() const;
+  bool IsWorthStashing(const LevelProgress& progress) const;
+  bool TakesLives() const;
 
   void OnAppStatusChanged(AppStatus status);
   void OnTurnProcessingFinished(const TurnProcessingFinished& signal);
@@ -62,7 +63,8 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   std::shared_ptr<mornetta::LoadedLevelInfo> _loadedLevelInfo;
   // The record whose time is being counted.
   std::shared_ptr<LevelProgress> _levelProgress;
-  bool _isMoveUnsaved = false;
+  // The tutorial's guided steps are being shown.
+  bool _isGuiding = false;
   Subscriptions _subscriptions;
 };
 

@@ -58,16 +58,41 @@ void LevelProvider::CheckSequences() {
 
 LevelInfo LevelProvider::GetLevelAt(int index, LevelType levelType) const {
   if (!_sequencesByLevelType.contains(levelType)) throw ArgumentException(NoSequence(levelType), "levelType");
-  const auto& sequence = GetLevelSequence(levelType);
-  const int position = sequence.PositionOf(index);
-  for (int skipped = 0; skipped < sequence.Count(); ++skipped) {
-    const auto levelId = sequence.GetLevelId((position + skipped) % sequence.Count());
-    if (auto level = _levelDatabase.TryGetLevelInfo(levelId)) return std::move(*level);
-    if (skipped > 0) continue;  // one line, however long the gap
-    Console::LogError(
-        fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'.", sequence.RemoteKey(), levelId));
+  return GetLevelById(PlayableEntryAt(index, levelType).LevelId);
+}
+
+std::vector<const LevelSequenceEntry*> LevelProvider::PlayableEntries(const LevelSequence& sequence) const {
+  sequence.RequireEntries();
+  const auto& entries = sequence.CurrentLevelSequenceRemoteConfigData().Entries;
+  std::vector<const LevelSequenceEntry*> all, playable;
+  all.reserve(entries.size());
+  playable.reserve(entries.size());
+  for (const auto& entry : entries) {
+    all.push_back(&entry);
+    if (HasLevel(entry.LevelId)) playable.push_back(&entry);
   }
-  throw KeyNotFoundException(fmt::format("The database has no level of the sequence '{}'.", sequence.RemoteKey()));
+  // With none of them in the database there is nothing to pass over: a level is looked for, and not found, as named.
+  if (playable.empty()) return all;
+  for (const auto* entry : all) {
+    if (HasLevel(entry->LevelId) ||
+        !_reportedUnknownLevels.insert(fmt::format("{}/{}", sequence.RemoteKey(), entry->LevelId)).second) {
+      continue;
+    }
+    Console::LogError(fmt::format("[LevelProvider] The sequence '{}' names the unknown level '{}'. It is passed over.",
+                                  sequence.RemoteKey(), entry->LevelId));
+  }
+  return playable;
+}
+
+const LevelSequenceEntry& LevelProvider::PlayableEntryAt(int index, LevelType levelType) const {
+  const auto& sequence = GetLevelSequence(levelType);
+  const auto playable = PlayableEntries(sequence);
+  return *playable[static_cast<std::size_t>(sequence.PositionOf(index, static_cast<int>(playable.size())))];
+}
+
+int LevelProvider::CountPlayable(LevelType levelType) const {
+  const auto& sequence = GetLevelSequence(levelType);
+  return sequence.Count() == 0 ? 0 : static_cast<int>(PlayableEntries(sequence).size());
 }
 
 LevelInfo LevelProvider::GetLevelById(std::string_view levelId) const {
@@ -94,7 +119,7 @@ bool LevelProvider::IsRareLevelExpected(int levelIndex) const {
 }
 
 bool LevelProvider::IsHardLevel(int levelIndex, LevelType levelType) const {
-  return _levelsConfig.IsHardLevelsEnabled() && GetLevelSequence(levelType).IsHardLevel(levelIndex);
+  return _levelsConfig.IsHardLevelsEnabled() && PlayableEntryAt(levelIndex, levelType).IsHard;
 }
 
 const LevelSequence& LevelProvider::GetLevelSequence(LevelType levelType) const {
@@ -109,7 +134,7 @@ std::string LevelProvider::GetBalanceVersion(LevelType levelType) const {
 
 bool LevelProvider::IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const {
   const int index = levelType == LevelType::Rare ? rareLevelIndex : levelIndex;
-  return _sequencesByLevelType.contains(levelType) && index >= GetLevelSequence(levelType).Count();
+  return _sequencesByLevelType.contains(levelType) && index >= CountPlayable(levelType);
 }
 
 }  // namespace mornetta

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ namespace mornetta {
 
 class LevelDatabase;
 class LevelSequence;
+struct LevelSequenceEntry;
 class LevelsConfig;
 class UserData;
 
@@ -29,7 +31,8 @@ class LevelProvider {
   // The same, with the database read a few levels a frame.
   Task<> InitializeLevelDatabaseAsync();
 
-  // An entry that the database lacks is logged, and the next one that it has is played instead.
+  // An entry that the database lacks is logged once and passed over: it takes no index, and the indexes of play count
+  // only the entries that the database holds, so that no level is played at two of them.
   LevelInfo GetLevelAt(int index, LevelType levelType) const;
   // An unknown id is a `KeyNotFoundException`.
   LevelInfo GetLevelById(std::string_view levelId) const;
@@ -49,14 +52,20 @@ class LevelProvider {
   std::string GetBalanceVersion(LevelType levelType) const;
   // Whether the player has run past the end of the sequence, so that its levels come round again.
   bool IsRoundRobin(int levelIndex, int rareLevelIndex, LevelType levelType) const;
+  // How many entries of the sequence the database holds.
+  int CountPlayable(LevelType levelType) const;
 
  private:
   void CheckSequences();
+  // In the order of play. The first look at an entry that the database lacks logs it; when it lacks them all, all.
+  std::vector<const LevelSequenceEntry*> PlayableEntries(const LevelSequence& sequence) const;
+  const LevelSequenceEntry& PlayableEntryAt(int index, LevelType levelType) const;
 
   const UserData& _userData;
   const LevelsConfig& _levelsConfig;
   LevelDatabase& _levelDatabase;
   std::map<LevelType, std::shared_ptr<LevelSequence>> _sequencesByLevelType;
+  mutable std::set<std::string, std::less<>> _reportedUnknownLevels;
 };
 
 }  // namespace mornetta

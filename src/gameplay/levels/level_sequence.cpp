@@ -69,15 +69,14 @@ const LevelSequenceRemoteConfigData& LevelSequence::CurrentLevelSequenceRemoteCo
   return locale && locale->code == kSpanish ? _spanishLevelSequenceData : _levelSequenceRemoteConfigData;
 }
 
-int LevelSequence::PositionOf(int index) const {
-  RequireEntries();
+int LevelSequence::PositionOf(int index, int count) const {
   if (index < 0) throw ArgumentOutOfRangeException("index");
-  if (index < Count()) return index;
+  if (index < count) return index;
   switch (_recycleMethod) {
     case LevelRecycleMethod::RoundRobin:
-      return index % Count();
+      return index % count;
     case LevelRecycleMethod::Random:
-      return SharedRandom().Range(0, Count());
+      return SharedRandom().Range(0, count);
   }
   throw ArgumentOutOfRangeException("_recycleMethod", "Recycle method of level sequence entries is not supported.");
 }

@@ -63,7 +63,12 @@ class LevelSequence final : public Config {
   std::string GetLevelId(int index) const { return Entries()[PositionOf(index)].LevelId; }
   bool IsHardLevel(int index) const { return Entries()[PositionOf(index)].IsHard; }
   // The position, below `Count`, of the entry that is played at that index.
-  int PositionOf(int index) const;
+  int PositionOf(int index) const {
+    RequireEntries();
+    return PositionOf(index, Count());
+  }
+  // The same in a list of `count` entries, recycled as this sequence's are.
+  int PositionOf(int index, int count) const;
   // -1 when there is none.
   int IndexOf(std::string_view levelId) const;
   bool Contains(std::string_view levelId) const { return IndexOf(levelId) >= 0; }
@@ -71,10 +76,11 @@ class LevelSequence final : public Config {
   std::string GetRandomLevelId(const std::vector<std::string>& excludedIds = {}) const;
 
   void Describe(Fields& fields) override;
+  // An empty sequence is an `InvalidOperationException`.
+  void RequireEntries() const;
 
  private:
   const std::vector<LevelSequenceEntry>& Entries() const { return CurrentLevelSequenceRemoteConfigData().Entries; }
-  void RequireEntries() const;
 
   std::string _remoteKey;
   mornetta::LevelType _levelType;

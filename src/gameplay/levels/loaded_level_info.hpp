@@ -7,11 +7,14 @@
 #include "engine/locale/date_time.hpp"
 #include "foundation/util/game_enums.hpp"
 #include "gameplay/levels/level_info.hpp"
-#include "gameplay/ports/analytics_literal.hpp"
 
 namespace mornetta {
 
 class LevelProgress;
+// Its values are the analytics' own, which a level need not see.
+namespace AnalyticsLiteral {
+enum class StartLevelPlacement;
+}  // namespace AnalyticsLiteral
 
 // One play of a level, as it is handed from the screen that starts it to the gameplay state.
 class LoadedLevelInfo {

@@ -4,6 +4,7 @@
 #include "engine/scene/particles.hpp"
 #include "foundation/services/audio_service.hpp"
 #include "gameplay/app/main_road.hpp"
+#include "gameplay/ports/analytics_literal.hpp"
 
 namespace mornetta {
 

@@ -181,6 +181,8 @@ Tween CellDragView::BlinkRed() {
   _mistakenBackdropPresenter->GetNode().SetActive(true);
   _mistakenSign->GetNode().SetActive(true);
   TweenAlpha(*_mistakenSign, 1, 0.25s).From(0).SetLoops(2, LoopType::Yoyo);
+  // On the deep red only white letters can be read.
+  TweenColor(*_dockedSyllablePresenter, Color::White(), 0.25s).SetLoops(2, LoopType::Yoyo);
   return TweenAlpha(*_mistakenBackdropPresenter, 1, 0.25s).From(0).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
     _mistakenBackdropPresenter->GetNode().SetActive(false);
     _mistakenSign->GetNode().SetActive(false);

@@ -21,8 +21,11 @@ constexpr float kSmallestTile = 120;
 constexpr Vec2 kPipSize{20, 16};
 constexpr float kPipStep = 27;
 constexpr float kPipsAboveBottom = 18;
-constexpr float kHintMarkSize = 34;
-constexpr Vec2 kHintMarkInset{-1, -1};
+// The mark sits in the corner, and the letters of a hinted tile drop a little below it: a tall letter at the end of
+// the widest syllable would otherwise reach it.
+constexpr float kHintMarkSize = 30;
+constexpr Vec2 kHintMarkInset{0, 0};
+constexpr float kHintedLettersDrop = 6;
 
 }  // namespace
 
@@ -66,7 +69,16 @@ CellView& CellView::WithCellSize(int size) {
   const float scale = static_cast<float>(size) / kSmallestTile;
   _hintMark->GetNode().Place(Anchor::TopRight, kHintMarkInset * scale, Vec2(kHintMarkSize * scale));
   PlaceDepthMark();
+  PlaceSyllable();
   return *this;
+}
+
+void CellView::PlaceSyllable() {
+  const float drop = _cell && _cell->IsHighlighted() ? kHintedLettersDrop * GetNode().Size().x / kSmallestTile : 0;
+  Insets margins = kSyllableMargins;
+  margins.top += drop;
+  margins.bottom -= drop;
+  _syllablePresenter->GetNode().Stretch(margins);
 }
 
 // One pip for each tile beneath.
@@ -88,6 +100,7 @@ CellView& CellView::WithCell(CellPtr cell, int levelSize) {
   _levelSize = levelSize;
   _syllablePresenter->SetText(Syllable());
   PlaceDepthMark();
+  PlaceSyllable();
   ShowHintMark(*_hintMark, _cell->HighlightOrder());
   return *this;
 }
@@ -146,6 +159,7 @@ void CellView::FadeBackdropToItsColor() {
 
 void CellView::OnHighlightOrderChanged() {
   ShowHintMark(*_hintMark, _cell->HighlightOrder());
+  PlaceSyllable();
   SetOnBoardBackdropSprite();
   if (!_cell->IsHighlighted()) _backdropPresenter->SetColor(BackdropColor());
   FadeBackdropToItsColor();

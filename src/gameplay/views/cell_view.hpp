@@ -71,6 +71,7 @@ class CellView : public TileView {
   bool CanBeTaken() const { return _cell->IsFree() && _cell->IsVisible(); }
   void SetOnBoardBackdropSprite();
   void PlaceDepthMark();
+  void PlaceSyllable();
   Color BackdropColor() const;
   void FadeBackdropToItsColor();
 

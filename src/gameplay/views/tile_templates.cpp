@@ -4,10 +4,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/ui/kit/theme.hpp"
-#include "gameplay/dock/dock.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/cell_view.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
 #include "gameplay/views/play_area.hpp"
 
 namespace mornetta {
@@ -19,7 +17,8 @@ constexpr Insets kFaceMargins{.left = 3, .right = 3, .top = 2, .bottom = 12};
 constexpr Color kInk = Color::Rgb(0x38200C);
 constexpr float kDockedFontSize = 56;
 constexpr Color kGuessedColor = Color::Rgb(0x9CEF8F);
-constexpr Color kMistakenColor = Color::Rgb(0xF4675C);
+// Deep enough for white letters, so that a wrong word differs from a right one, and from every hint, in lightness.
+constexpr Color kMistakenColor = Color::Rgb(0xC93A32);
 
 Sprite TileSprite(const std::string& name) { return Assets().GetSprite("tiles/" + name); }
 
@@ -34,7 +33,7 @@ Image& AddOverlay(Node& parent, std::string name, Color color = {}) {
 }
 
 Text& AddSyllable(Node& parent, float fontSize = kDockedFontSize) {
-  Node& node = parent.AddChild("Syllable").Stretch({.left = 7, .right = 7, .top = 2, .bottom = 18});
+  Node& node = parent.AddChild("Syllable").Stretch(kSyllableMargins);
   // The widest syllable shrinks, but no further than any text may.
   return node.Add<Text>("", fontSize, kInk).SetWrap(false).SetMinFontSize(Theme::kSmallestTextSize);
 }
@@ -45,8 +44,9 @@ Image& AddHintMark(Node& parent) {
   return mark;
 }
 
-Image& AddSign(Node& parent, std::string name, std::string_view icon, Color color) {
-  Image& sign = parent.AddChild(std::move(name)).Place(Anchor::TopLeft, {8, -6}, Vec2(46)).Add<Image>(icon, color);
+// In the corner facing the hint mark, and as large.
+Image& AddSign(Node& parent, std::string name, std::string_view icon) {
+  Image& sign = parent.AddChild(std::move(name)).Place(Anchor::TopLeft, {4, -4}, Vec2(36)).Add<Image>(icon);
   sign.GetNode().SetActive(false);
   return sign;
 }
@@ -103,8 +103,8 @@ void BuildCellDragView(CellDragView& view) {
   view._dockedHintMark = AddHintMark(docked);
   view._draggedHintMark = AddHintMark(dragged);
   // Right and wrong differ in their light and in a sign, not only in their hue.
-  view._guessedSign = AddSign(docked, "Guessed Sign", "icons/check", Color::Rgb(0x17602A));
-  view._mistakenSign = AddSign(docked, "Mistaken Sign", "icons/close", Color::Rgb(0x8E1F19));
+  view._guessedSign = AddSign(docked, "Guessed Sign", "tiles/right_sign");
+  view._mistakenSign = AddSign(docked, "Mistaken Sign", "tiles/wrong_sign");
   view._layerNumber = AddLayerNumber(docked);
 
   view._dockedBackdrops = {TileSprite("free_e"), TileSprite("free"), TileSprite("free_w")};
@@ -112,11 +112,6 @@ void BuildCellDragView(CellDragView& view) {
   view._pickupSfx = Sounds::kTilePickup;
   view._putBackSfx = Sounds::kTilePutBack;
   view._placeSfx = Sounds::kTilePlace;
-}
-
-void BuildDragContainer(DragContainer& container, Dock& dock) {
-  container._dock = dock;
-  container._cellDragViewPrototype = Prototype<CellDragView>("Tile", BuildCellDragView);
 }
 
 }  // namespace mornetta

@@ -17,9 +17,9 @@
 namespace mornetta {
 namespace {
 
-// Chosen so that each stays apart from the others and from a plain tile under each kind of colour blindness, and
-// each is light enough for dark letters.
-constexpr std::array kHintColors{Color::White(), Color::Rgb(0xE2BB33), Color::Rgb(0x33ACF0), Color::Rgb(0xE57399)};
+// Chosen so that each stays apart from the others, from a plain tile and from a locked one under each kind of colour
+// blindness, and each is light enough for dark letters. A pink or a sky blue would turn the grey of a locked tile.
+constexpr std::array kHintColors{Color::White(), Color::Rgb(0xE2BB33), Color::Rgb(0xB088F8), Color::Rgb(0xE87C64)};
 constexpr Color kPingColor{0, 1, 0, 0.6F};
 constexpr Seconds kPingDuration = 1.5s;
 

@@ -17,6 +17,8 @@ Color HintColor(int hintOrder);
 inline constexpr Seconds kHintFadeDuration = 1s;
 // The numbered mark that goes with the colour, for those who cannot tell the colours apart; hidden for 0.
 void ShowHintMark(Image& mark, int hintOrder);
+// Where a tile's letters lie within it: clear of its thickness at the bottom.
+inline constexpr Insets kSyllableMargins{.left = 7, .right = 7, .top = 2, .bottom = 18};
 
 // What a tile on the board and a moving tile share: the cell, the tutorial's gesture switches and the developer's ping.
 class TileView : public Component, public IPointerClickHandler, public IDragHandler {

@@ -14,7 +14,6 @@
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
-#include "gameplay/levels/level_sequence.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "meta/daily_challenges/daily_challenges_config.hpp"
@@ -39,6 +38,7 @@ DailyChallengeService::DailyChallengeService(SignalBus& signalBus, const DailyCh
       _uiService(uiService),
       _dateTimeProvider(dateTimeProvider),
       _analytics(analytics),
+      _levelChoice(persistentData, levelProvider),
       _initializeFinished(signalBus.Subscribe<InitializeFinished>(this, &DailyChallengeService::OnInitializeFinished)) {
 }
 
@@ -61,31 +61,9 @@ std::optional<float> DailyChallengeService::GetProgress(DateTime date) const {
   return _levelProgressStorage.HasProgress(GetProgressStorageKey(date));
 }
 
-LevelInfo DailyChallengeService::GetLevelInfo(int levelIndex) const {
-  const auto& sequence = _levelProvider.GetLevelSequence(LevelType::DailyChallenge);
-  if (levelIndex >= sequence.Count()) {
-    levelIndex = sequence.IndexOf(sequence.GetRandomLevelId({_persistentData.LastLinkedLevelId().value_or("")}));
-  }
-  return _levelProvider.GetLevelAt(levelIndex, LevelType::DailyChallenge);
-}
+LevelInfo DailyChallengeService::GetLevelInfo(int levelIndex) const { return _levelChoice.GetLevelInfo(levelIndex); }
 
-LevelInfo DailyChallengeService::SaveLinkedLevelIdToDate(DateTime date) {
-  auto level = GetLevelInfo(CurrentLevelIndex());
-  _persistentData.LinkLevelToDate(date, level.Id());
-  return level;
-}
-
-DailyChallengeService::DateLevel DailyChallengeService::Resolve(DateTime date) {
-  if (const auto link = _persistentData.TryGetLinkedLevelId(date)) {
-    // A level that has left the database must not bar its date, and with it the month's picture, for good.
-    return {_levelProvider.HasLevel(link->LevelId)
-                ? _levelProvider.GetLevelById(link->LevelId)
-                : _levelProvider.GetLevelAt(link->LevelIndex, LevelType::DailyChallenge),
-            link->LevelIndex};
-  }
-  const int index = CurrentLevelIndex();
-  return {SaveLinkedLevelIdToDate(date), index};
-}
+LevelInfo DailyChallengeService::SaveLinkedLevelIdToDate(DateTime date) { return _levelChoice.Link(date).level; }
 
 std::shared_ptr<LoadedLevelInfo> DailyChallengeService::RelinkLevel(DateTime date) {
   auto level = SaveLinkedLevelIdToDate(date);
@@ -93,7 +71,7 @@ std::shared_ptr<LoadedLevelInfo> DailyChallengeService::RelinkLevel(DateTime dat
 }
 
 void DailyChallengeService::Play(DateTime date) {
-  auto level = Load(Resolve(date), date);
+  auto level = Load(_levelChoice.Of(date), date);
   _uiService.HideAllScreensAsync().Forget();
   _analytics.SendStartLevel({AnalyticsLiteral::StartLevelPlacement::calendar, level->Id(), LevelType::DailyChallenge,
                              _levelProvider.GetBalanceVersion(LevelType::DailyChallenge), std::nullopt});
@@ -116,7 +94,7 @@ std::optional<DateTime> DailyChallengeService::PopStashedMonthReward() {
   return std::exchange(_stashedMonthReward, std::nullopt);
 }
 
-std::shared_ptr<LoadedLevelInfo> DailyChallengeService::Load(DateLevel level, DateTime date) const {
+std::shared_ptr<LoadedLevelInfo> DailyChallengeService::Load(DailyLevelChoice::Choice level, DateTime date) const {
   auto progress = _levelProgressStorage.Pull(GetProgressStorageKey(date), level.level.Id());
   return LoadedLevelInfo::DailyChallenge(level.index, std::move(level.level), std::move(progress), date);
 }

@@ -13,6 +13,7 @@
 #include "gameplay/levels/level_info.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 #include "gameplay/ports/meta_features.hpp"
+#include "meta/daily_challenges/daily_level_choice.hpp"
 
 namespace mornetta {
 
@@ -58,7 +59,7 @@ class DailyChallengeService final : public IDisposable, public IDailyChallenges 
   LevelInfo SaveLinkedLevelIdToDate(DateTime date);
   std::shared_ptr<LoadedLevelInfo> RelinkLevel(DateTime date) override;
   // The date's level, which it is given now if need be: dates take the sequence in the order in which they are played.
-  LevelInfo GetLevelOf(DateTime date) { return Resolve(date).level; }
+  LevelInfo GetLevelOf(DateTime date) { return _levelChoice.Of(date).level; }
 
   // Continues the saved attempt, if there is one.
   void Play(DateTime date);
@@ -69,13 +70,7 @@ class DailyChallengeService final : public IDisposable, public IDailyChallenges 
   std::optional<DateTime> PopStashedMonthReward();
 
  private:
-  struct DateLevel {
-    LevelInfo level;
-    int index = 0;
-  };
-
-  DateLevel Resolve(DateTime date);
-  std::shared_ptr<LoadedLevelInfo> Load(DateLevel level, DateTime date) const;
+  std::shared_ptr<LoadedLevelInfo> Load(DailyLevelChoice::Choice level, DateTime date) const;
   void OnInitializeFinished();
   void OnLevelCompleted(const LevelCompleted& signal);
   void ReceiveReward(DateTime date);
@@ -90,6 +85,7 @@ class DailyChallengeService final : public IDisposable, public IDailyChallenges 
   IUiService& _uiService;
   const IDateTimeProvider& _dateTimeProvider;
   IGamePlayAnalytics& _analytics;
+  DailyLevelChoice _levelChoice;
   std::optional<DateTime> _stashedMonthReward;
   Subscription _initializeFinished;
   Subscription _levelCompleted;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,7 +12,6 @@
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/app/app_core.hpp"
-#include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 #include "meta/periodic_events/periodic_events_main_menu_state_hook.hpp"
@@ -34,23 +31,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTitleKey
     {"ev_7", "event_name_7"},
 }};
 
-const PeriodicEventInfo* Logged(std::string_view kind, const PeriodicEventInfo* info) {
-  Console::Log(fmt::format("{} event {}", kind, info ? "found: " + info->Title : "not found"));
-  return info;
-}
-
 }  // namespace
 
 PeriodicEventService::PeriodicEventService(SignalBus& signalBus, const PeriodicEventsConfig& config,
                                            PeriodicEventsPersistentData& persistentData,
-                                           const PeriodicEventsStorage& storage, AppCore& appCore,
-                                           LevelProgressStorage& levelProgressStorage)
+                                           const PeriodicEventsStorage& storage, AppCore& appCore)
     : _signalBus(signalBus),
       _config(config),
       _persistentData(persistentData),
       _storage(storage),
       _appCore(appCore),
-      _levelProgressStorage(levelProgressStorage),
       _initializeFinished(signalBus.Subscribe<InitializeFinished>(this, &PeriodicEventService::OnInitializeFinished)) {}
 
 void PeriodicEventService::OnInitializeFinished() {
@@ -70,64 +60,6 @@ void PeriodicEventService::OnLevelCompleted(const LevelCompleted& signal) {
     return;
   }
   _persistentData.RegisterLevelAsCompleted(level->Id());
-}
-
-const PeriodicEventInfo* PeriodicEventService::TryGetUpcomingEvent() const {
-  const auto& events = _storage.GetEventInfos();
-  const auto found =
-      std::ranges::find_if(events, [this](const auto& info) { return _persistentData.EventIsNeverActivated(info.Id); });
-  return Logged("Upcoming", found == events.end() ? nullptr : &*found);
-}
-
-const PeriodicEventInfo* PeriodicEventService::TryGetUnfinishedEvent() const {
-  const auto& events = _storage.GetEventInfos();
-  const auto& lastId = _persistentData.LastFinishedEventId();
-  const int last = lastId ? _storage.IndexOf(*lastId) : -1;
-  // A full turn, which ends on the event that expired last.
-  for (int step = 1; step <= std::ssize(events); ++step) {
-    const auto& info = events[(last + step) % std::ssize(events)];
-    if (!_persistentData.EventWasComplete(info)) return Logged("Unfinished", &info);
-  }
-  return Logged("Unfinished", nullptr);
-}
-
-bool PeriodicEventService::CanActivateNextEvent() const {
-  const bool isFirst = !_persistentData.HasFinishedEvents();
-  // With the end of the last event unknown, the wait counts from the first launch.
-  const auto sinceLast = isFirst ? std::nullopt : _persistentData.TimeSinceLastFinishedEvent();
-  const auto elapsed =
-      std::chrono::floor<std::chrono::seconds>(sinceLast.value_or(_persistentData.TimeSinceFirstLaunch()));
-  const bool isDue = elapsed >= (isFirst ? _config.TimeBeforeFirstEventInHours() : _config.TimeBetweenEventsInHours());
-  Console::Log(fmt::format("Time since {}: {} s", isFirst ? "first launch" : "last finished event", elapsed.count()));
-  Console::Log(fmt::format("Event can be activated: {}", isDue ? "True" : "False"));
-  return isDue;
-}
-
-std::optional<PeriodicEventInfo> PeriodicEventService::TryApplyRemoteLevelsToSavedLevels() {
-  const auto& event = _persistentData.CurrentEvent();
-  const auto* remote = event ? _storage.GetEventInfo(event->Info().Id) : nullptr;
-  if (!remote) return std::nullopt;
-
-  PeriodicEventInfo info = event->Info();
-  std::vector<std::string> replaced;
-  for (int stageIndex = 0; stageIndex < std::min(info.StageCount(), remote->StageCount()); ++stageIndex) {
-    auto& stage = info.Stages[stageIndex];
-    const auto& remoteStage = remote->GetStageAt(stageIndex);
-    if (!stage.LevelsEqual(remoteStage)) continue;
-    for (int position = 0; position < stage.Count(); ++position) {
-      const std::string savedId = stage.GetLevelEntry(position).Id;
-      const auto& entry = remoteStage.GetLevelEntry(position);
-      // A level that was won elsewhere would uncover this tile unplayed, and could end a stage without its reward.
-      if (savedId == entry.Id || event->IsLevelCompleted(savedId) || event->IsLevelCompleted(entry.Id)) continue;
-      stage.SetLevelEntryAt(position, entry);
-      replaced.push_back(savedId);
-      Console::Log(
-          fmt::format("Level {} was replaced with {} for event {}, stage {}", savedId, entry.Id, info.Id, stageIndex));
-    }
-  }
-  if (replaced.empty()) return std::nullopt;
-  _levelProgressStorage.Dump(replaced);
-  return info;
 }
 
 void PeriodicEventService::SetLocalizedCompletedLevels() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,30 +13,19 @@
 namespace mornetta {
 
 class AppCore;
-class LevelProgressStorage;
 class PeriodicEventsConfig;
 class PeriodicEventsPersistentData;
 class PeriodicEventsStorage;
 class SignalBus;
 struct LevelCompleted;
 
-// Chooses and names events, counts their levels as they are won, and keeps the running one in step with the list.
+// Names events, counts their levels as they are won, and hooks their schedule to the main menu.
 class PeriodicEventService final : public IDisposable, public ICurrentEventTitle, public IPeriodicEvents {
  public:
   PeriodicEventService(SignalBus& signalBus, const PeriodicEventsConfig& config,
                        PeriodicEventsPersistentData& persistentData, const PeriodicEventsStorage& storage,
-                       AppCore& appCore, LevelProgressStorage& levelProgressStorage);
+                       AppCore& appCore);
   void Dispose() override { _levelCompleted.Reset(); }
-
-  // Every event comes once, in the list's order. Null when none is left.
-  const PeriodicEventInfo* TryGetUpcomingEvent() const;
-  // Then those that were not completed come round again, starting after the one that expired last.
-  const PeriodicEventInfo* TryGetUnfinishedEvent() const;
-  bool CanActivateNextEvent() const;
-
-  // The running event's definition with the list's levels in place of those not yet won, whose progress is dropped.
-  // None when nothing differs.
-  std::optional<PeriodicEventInfo> TryApplyRemoteLevelsToSavedLevels();
 
   // After a change of language, in this order. The tiles that were won stay won.
   void SetLocalizedCompletedLevels();
@@ -62,7 +50,6 @@ class PeriodicEventService final : public IDisposable, public ICurrentEventTitle
   PeriodicEventsPersistentData& _persistentData;
   const PeriodicEventsStorage& _storage;
   AppCore& _appCore;
-  LevelProgressStorage& _levelProgressStorage;
   Subscription _initializeFinished;
   Subscription _levelCompleted;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/task.hpp"
 #include "foundation/util/state.hpp"
+#include "meta/periodic_events/periodic_event_schedule.hpp"
 
 namespace mornetta {
 
@@ -9,32 +10,29 @@ class IDateTimeProvider;
 class InputHandler;
 class IUiService;
 class LevelProgressStorage;
-class PeriodicEvent;
-class PeriodicEventService;
+class PeriodicEventsConfig;
 class PeriodicEventsPersistentData;
+class PeriodicEventsStorage;
 class RewardService;
 
 // Events begin and expire only as the main menu is entered. Rewards that are still owed are paid there too.
 class PeriodicEventsMainMenuStateHook final : public IStateHook {
  public:
-  PeriodicEventsMainMenuStateHook(PeriodicEventService& service, PeriodicEventsPersistentData& persistentData,
-                                  IUiService& uiService, InputHandler& inputHandler, RewardService& rewardService,
-                                  const IDateTimeProvider& dateTimeProvider,
+  PeriodicEventsMainMenuStateHook(PeriodicEventsPersistentData& persistentData, const PeriodicEventsStorage& storage,
+                                  const PeriodicEventsConfig& config, IUiService& uiService, InputHandler& inputHandler,
+                                  RewardService& rewardService, const IDateTimeProvider& dateTimeProvider,
                                   LevelProgressStorage& levelProgressStorage);
 
   void OnAfterEnter() override;
 
  private:
-  bool TryFinishExpiredEvent(PeriodicEvent* event);
-  void ClearEventLevelProgresses(const PeriodicEvent& event);
   Task<> RewardSequence();
 
-  PeriodicEventService& _service;
   PeriodicEventsPersistentData& _persistentData;
+  PeriodicEventSchedule _schedule;
   IUiService& _uiService;
   InputHandler& _inputHandler;
   RewardService& _rewardService;
-  const IDateTimeProvider& _dateTimeProvider;
   LevelProgressStorage& _levelProgressStorage;
 };
 

@@ -6,9 +6,9 @@
 namespace mornetta {
 
 void BannerButton::ShowOpen(bool isOpen) const {
-  // Dark enough for the faded caption to be read.
-  backdrop->SetSprite(isOpen ? "ui/button_green" : "ui/button_teal");
-  caption->SetAlpha(isOpen ? 1 : kClosedCaptionAlpha);
+  // A finished challenge or event still opens its screen: its button stays one that can be pressed, in another colour.
+  backdrop->SetSprite(isOpen ? "ui/button_green" : "ui/button_blue");
+  caption->SetAlpha(1);
 }
 
 }  // namespace mornetta

@@ -7,10 +7,8 @@ namespace mornetta {
 class Image;
 class Text;
 
-// The look of the button on a main-menu banner: lit while there is something to play, else dull.
+// The look of the button on a main-menu banner: green while there is something to play, else blue.
 struct BannerButton {
-  static constexpr float kClosedCaptionAlpha = 0.6F;
-
   Ref<Image> backdrop;
   Ref<Text> caption;
 

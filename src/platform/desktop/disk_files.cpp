@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
 
 namespace mornetta {
@@ -18,9 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A NUL byte is shown, not sent to a log.
+std::string Shown(const fs::path& path) {
+  std::string text = path.string();
+  for (auto at = text.find('\0'); at != std::string::npos; at = text.find('\0', at)) text.replace(at, 1, "\\0");
+  return text;
+}
+
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path,
                        std::error_code why = {errno, std::generic_category()}) {
-  throw IoException(fmt::format("Cannot {} '{}': {}", verb, path.string(), why.message()));
+  throw IoException(fmt::format("Cannot {} '{}': {}", verb, Shown(path), why.message()));
+}
+
+// The system would end the name at its first NUL byte, and so take another file for it.
+void RequireWholeName(const fs::path& path) {
+  if (path.native().find('\0') == std::string::npos) return;
+  throw IoException(fmt::format("Cannot use '{}': the name holds a NUL byte", Shown(path)));
 }
 
 // A failure shows, with a better message, when the folder is used.
@@ -29,16 +45,49 @@ void CreateFolder(const fs::path& folder) {
   fs::create_directories(folder, ignored);
 }
 
+// What stands at the path itself, a link not followed; none when nothing does.
+std::optional<struct stat> StatusOf(const fs::path& path) {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) == 0) return status;
+  if (errno != ENOENT) Fail("use", path);
+  return std::nullopt;
+}
+
+// A regular file that no other name shares: what is written to it goes nowhere else.
+bool IsFileOfItsOwn(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink <= 1; }
+
+std::string_view KindOf(const struct stat& status) {
+  if (S_ISLNK(status.st_mode)) return "a link";
+  if (S_ISFIFO(status.st_mode)) return "a FIFO";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISREG(status.st_mode)) return "a file that has another name too";
+  return "not a regular file";
+}
+
+// Never through a link, and never waiting for a FIFO's other end.
+constexpr int kForWriting = O_NOFOLLOW | O_NONBLOCK;
+
 class OpenFile {
  public:
   OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
     if (_descriptor < 0) Fail("open", path);
   }
-  ~OpenFile() { close(_descriptor); }
+  OpenFile(OpenFile&& other) noexcept
+      : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+  ~OpenFile() {
+    if (_descriptor >= 0) close(_descriptor);
+  }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
+  OpenFile& operator=(OpenFile&&) = delete;
 
-  int Descriptor() const { return _descriptor; }
+  struct stat Status() const {
+    struct stat status{};
+    if (fstat(_descriptor, &status) != 0) Fail("use", _path);
+    return status;
+  }
 
   std::string ReadAll(std::size_t most) const {
     std::string bytes;
@@ -66,14 +115,42 @@ class OpenFile {
     }
   }
 
-  void Flush() const {
-    // EINVAL: this kind of file has nothing to flush.
-    if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("flush", _path);
+  // A write is whole only once both have worked.
+  void FlushAndClose() {
+    if (fsync(_descriptor) != 0) Fail("flush", _path);
+    Close();
+  }
+  void Close() {
+    if (close(std::exchange(_descriptor, -1)) != 0) Fail("close", _path);
   }
 
  private:
   fs::path _path;
   int _descriptor;
+};
+
+// Only a regular file of its own is added to; anything else is refused before it is opened, as opening a device may
+// already do something.
+OpenFile OpenToAppend(const fs::path& path) {
+  RequireWholeName(path);
+  CreateFolder(path.parent_path());
+  const auto refuse = [&](const struct stat& status) {
+    throw IoException(fmt::format("Cannot append to '{}': it is {}", Shown(path), KindOf(status)));
+  };
+  if (const auto status = StatusOf(path); status && !IsFileOfItsOwn(*status)) refuse(*status);
+  OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | kForWriting);
+  if (const auto status = file.Status(); !IsFileOfItsOwn(status)) refuse(status);
+  return file;
+}
+
+class AppendingFile final : public IAppendingFile {
+ public:
+  explicit AppendingFile(OpenFile file) : _file(std::move(file)) {}
+
+  void Append(std::string_view bytes) override { _file.WriteAll(bytes); }
+
+ private:
+  OpenFile _file;
 };
 
 }  // namespace
@@ -82,19 +159,26 @@ DiskFiles::DiskFiles(const Path& dataFolder) : _dataFolder(fs::absolute(dataFold
 
 bool DiskFiles::Exists(const Path& path) const {
   std::error_code ignored;
-  return fs::exists(path, ignored);
+  return path.native().find('\0') == std::string::npos && fs::exists(path, ignored);
 }
 
-// A FIFO would hang the read and a device would never end it, so only a regular file is read, and no more of it than
-// it held when it was opened.
-std::string DiskFiles::Read(const Path& path) const {
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+// A FIFO would hang the read and a device would never end it, so only a regular file is opened, and no more of it is
+// read than it held when it was opened.
+std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
+  RequireWholeName(path);
+  const auto refuse = [&] {
+    throw IoException(fmt::format("Cannot read '{}': it is not a regular file", Shown(path)));
+  };
   struct stat status{};
-  if (fstat(file.Descriptor(), &status) != 0) Fail("read", path);
-  if (!S_ISREG(status.st_mode))
-    throw IoException(fmt::format("Cannot read '{}': it is not a regular file", path.string()));
-  if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadSize) {
-    throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", path.string(), kMaxReadSize));
+  if (stat(path.c_str(), &status) != 0) Fail("open", path);
+  if (!S_ISREG(status.st_mode)) refuse();
+  // Through a link, when the name is one: reading writes nothing.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  status = file.Status();
+  if (!S_ISREG(status.st_mode)) refuse();
+  const auto limit = std::min(most, kMaxReadSize);
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", Shown(path), limit));
   }
   return file.ReadAll(static_cast<std::size_t>(status.st_size));
 }
@@ -113,32 +197,64 @@ std::vector<IFiles::Path> DiskFiles::List(const Path& folder) const {
   return files;
 }
 
+// Nothing is written through a link, a FIFO or a device that stands at the path, nor into a file that has another
+// name too. Directly in the data folder, where every name is the game's own, such a thing is said in the console and
+// a new file takes its place; elsewhere it is refused, as nothing outside the folder is the game's to remove.
 void DiskFiles::Write(const Path& path, std::string_view bytes) {
+  RequireWholeName(path);
   CreateFolder(path.parent_path());
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (const auto status = StatusOf(path); status && !IsFileOfItsOwn(*status)) {
+    const auto kind = KindOf(*status);
+    if (S_ISDIR(status->st_mode) || path.parent_path() != _dataFolder) {
+      throw IoException(fmt::format("Cannot write '{}': it is {}", Shown(path), kind));
+    }
+    Console::LogWarning(fmt::format("'{}' is {}: a new file takes its place.", Shown(path), kind));
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("replace", path);
+  }
+  OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | kForWriting);
+  if (!IsFileOfItsOwn(file.Status())) {
+    throw IoException(fmt::format("Cannot write '{}': it changed into {}", Shown(path), KindOf(file.Status())));
+  }
   file.WriteAll(bytes);
-  file.Flush();
+  file.FlushAndClose();
 }
 
 void DiskFiles::Append(const Path& path, std::string_view bytes) {
-  CreateFolder(path.parent_path());
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  OpenFile file = OpenToAppend(path);
+  file.WriteAll(bytes);
+  file.Close();
+}
+
+std::unique_ptr<IAppendingFile> DiskFiles::OpenForAppending(const Path& path) {
+  return std::make_unique<AppendingFile>(OpenToAppend(path));
 }
 
 void DiskFiles::Move(const Path& from, const Path& to) {
+  RequireWholeName(from);
+  RequireWholeName(to);
   CreateFolder(to.parent_path());
   std::error_code error;
   fs::rename(from, to, error);
-  if (error) Fail(fmt::format("move '{}' to", from.string()), to, error);
+  if (error) Fail(fmt::format("move '{}' to", Shown(from)), to, error);
 }
 
 void DiskFiles::Delete(const Path& path) {
+  RequireWholeName(path);
   std::error_code error;
   fs::remove(path, error);
   if (error) Fail("delete", path, error);
 }
 
-void DiskFiles::FlushFolder(const Path& folder) { OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush(); }
+// EINVAL: this kind of folder has nothing to flush.
+void DiskFiles::FlushFolder(const Path& folder) {
+  RequireWholeName(folder);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) Fail("open", folder);
+  const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
+  const auto why = errno;
+  close(descriptor);
+  if (!flushed) Fail("flush", folder, {why, std::generic_category()});
+}
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
   // Without the folder nothing could be saved, and the player would lose all progress without a word.

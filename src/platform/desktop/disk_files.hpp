@@ -4,7 +4,8 @@
 
 namespace mornetta {
 
-// The real file system. Writing, appending and moving create the folders that they need.
+// The real file system. Writing, appending and moving create the folders that they need. A name that holds a NUL
+// byte is refused: the system would take it for a shorter one.
 class DiskFiles : public IFiles {
  public:
   // Far above any saved file, and room for a level database of more than a million levels.
@@ -15,11 +16,13 @@ class DiskFiles : public IFiles {
   Path DataFolder() const override { return _dataFolder; }
 
   bool Exists(const Path& path) const override;
-  std::string Read(const Path& path) const override;
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override;
   std::vector<Path> List(const Path& folder) const override;
 
   void Write(const Path& path, std::string_view bytes) override;
   void Append(const Path& path, std::string_view bytes) override;
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override;
   void Move(const Path& from, const Path& to) override;
   void Delete(const Path& path) override;
   void FlushFolder(const Path& folder) override;

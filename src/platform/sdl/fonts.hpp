@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@
 
 namespace mornetta {
 
-// The game's typeface. A weight's file is opened when it is first used.
+// The game's typeface. A weight's file is opened when it is first used. One that cannot be read is logged, and the
+// other weight stands in for it; with neither, lines take room but show nothing.
 class Fonts {
  public:
   // Sizes are given in this many steps to the pixel.
@@ -36,6 +38,7 @@ class Fonts {
 
   std::filesystem::path _folder;
   std::array<std::unique_ptr<Face>, 2> _faces;
+  std::set<std::filesystem::path> _unreadable;
 };
 
 }  // namespace mornetta

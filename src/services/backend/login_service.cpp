@@ -13,6 +13,7 @@
 #include "engine/ports/clock.hpp"
 #include "engine/ports/device.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "foundation/util/log_manager.hpp"
 #include "services/backend/authorized_request.hpp"
 #include "services/backend/user_service.hpp"
 #include "services/http/http_service.hpp"
@@ -129,6 +130,8 @@ Task<bool> LoginService::Authorize(std::string route, LoginInfo loginInfo, std::
       Unwrapped(co_await _requestService.Request<ResponseData<AuthorizationResponseData>>(request, token));
   const auto& data = answer.Response;
   if (!data || data->accessToken.empty()) {
+    // A request that failed was logged by the sender; an answer without a token is told here.
+    if (!answer.Failed()) LogManager::GetLogger<LoginService>().LogWarning("The login at {0} gave no token.", route);
     _logger.LogError("{0} Authorization failed with error {1}", LogTag,
                      answer.Failed() ? answer.ErrorType : ErrorType::NoResponseError);
     co_return false;

@@ -2,10 +2,13 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "engine/container/container.hpp"
 #include "engine/core/enum.hpp"
 #include "engine/locale/text.hpp"
 #include "engine/tasks/frame_loop.hpp"
+#include "foundation/util/log_manager.hpp"
 
 namespace mornetta {
 namespace {
@@ -36,10 +39,27 @@ Json Masked(const Json& json) {
   return Json::Object(std::move(members));
 }
 
+// The path alone: the address before it, with whatever credentials it may hold, and the query after it stay out of the
+// log.
+std::string_view RouteOf(std::string_view url) {
+  const auto scheme = url.find("://");
+  const auto start = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+  if (start == std::string_view::npos) return "/";
+  return url.substr(start, url.find_first_of("?#", start) - start);
+}
+
 }  // namespace
+
+HttpService::HttpService(IHttp& http) : _http(http), _logger(LogManager::GetLogger<HttpService>()) {}
 
 Task<TextResponse> HttpService::Send(HttpRequest request, std::shared_ptr<IAnswerDecoder> decoder,
                                      CancellationToken token) {
+  const auto route = RouteOf(request.RequestParams.Path);
+  // Once a request, when it is given up: never its headers or body, which carry the tokens and the signature.
+  const auto fail = [&](TextResponse response, std::string_view why, int attempts) {
+    _logger.LogWarning("The request to {0} failed after {1} attempt(s): {2}", route, attempts, why);
+    return response;
+  };
   for (int retries = 0;; ++retries) {
     WebResult attempt;
     try {
@@ -49,15 +69,18 @@ Task<TextResponse> HttpService::Send(HttpRequest request, std::shared_ptr<IAnswe
       if (!token.IsCancellationRequested()) throw;  // the game is shutting down
       co_return TextResponse(std::nullopt, ErrorType::RequestCanceled, "The operation was canceled.");
     } catch (const RequestException& failure) {
-      co_return TextResponse(std::nullopt, failure.ErrorType, failure.what());
+      const auto why = attempt.error.empty() ? fmt::format("HTTP status {}", attempt.status) : attempt.error;
+      co_return fail(TextResponse(std::nullopt, failure.ErrorType, failure.what()), why, retries + 1);
     } catch (const std::exception& failure) {
-      co_return TextResponse(std::nullopt, ErrorType::Unknown, failure.what());
+      co_return fail(TextResponse(std::nullopt, ErrorType::Unknown, failure.what()), failure.what(), retries + 1);
     }
 
     const auto delay = request.RetryService ? request.RetryService->RetryAvailable(retries) : std::nullopt;
     co_await Delay(delay.value_or(0ms), token);
     if (!delay) {
-      co_return TextResponse(std::nullopt, ErrorType::WebRequestError, attempt.body, std::to_string(attempt.status));
+      co_return fail(
+          TextResponse(std::nullopt, ErrorType::WebRequestError, attempt.body, std::to_string(attempt.status)),
+          attempt.error, retries + 1);
     }
   }
 }

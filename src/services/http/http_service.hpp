@@ -59,13 +59,15 @@ class HttpService final : public IHttpRequestService {
  public:
   static constexpr int SuccessCode = 200;
 
-  explicit HttpService(IHttp& http) : _http(http) {}
+  explicit HttpService(IHttp& http);
 
+  // A request that is given up is logged once, with its route and what went wrong; a cancelled one is not.
   Task<TextResponse> Send(HttpRequest request, std::shared_ptr<IAnswerDecoder> decoder,
                           CancellationToken token) override;
 
  private:
   IHttp& _http;
+  Logger _logger;
 };
 
 class HttpServiceDecorator : public IHttpRequestService {

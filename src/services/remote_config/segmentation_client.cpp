@@ -1,14 +1,18 @@
 #include "services/remote_config/segmentation_client.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "engine/json/json.hpp"
 #include "engine/locale/text.hpp"
 #include "engine/storage/codecs.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "services/backend/authorized_http_service.hpp"
 #include "services/backend/user_service.hpp"
+#include "services/http/http_service.hpp"
 #include "services/remote_config/config_cache.hpp"
 
 namespace mornetta {
@@ -22,7 +26,43 @@ AuthorizedHttpRequestData<AuthorizedRequest> DescribeFetch(const RemoteSegmentat
       .AddRetryService(RequestRetryService::Of({4s, 4s}));
 }
 
+// Each string value that is one of the secrets, masked; `changed` tells whether there was one.
+Json WithoutSecretValues(const Json& json, const std::vector<std::string>& secrets, bool& changed) {
+  if (json.IsText()) {
+    if (std::ranges::find(secrets, json.AsText()) == secrets.end()) return json;
+    changed = true;
+    return Json(kCredentialMask);
+  }
+  if (json.IsArray()) {
+    auto items = json.Items();
+    for (auto& item : items) item = WithoutSecretValues(item, secrets, changed);
+    return Json::Array(std::move(items));
+  }
+  if (!json.IsObject()) return json;
+  auto members = json.Members();
+  for (auto& [name, value] : members) value = WithoutSecretValues(value, secrets, changed);
+  return Json::Object(std::move(members));
+}
+
 }  // namespace
+
+std::string WithoutTokenValues(std::string text, const std::optional<TokenPair>& pair) {
+  std::vector<std::string> tokens;
+  for (auto token : {TryGetAccessToken(pair), TryGetRefreshToken(pair)}) {
+    if (token) tokens.push_back(std::move(*token));
+  }
+  if (tokens.empty()) return text;
+  Json json;
+  try {
+    json = Json::Parse(text);
+  } catch (const std::exception&) {
+    // With no values to tell apart, a token is masked wherever it stands.
+    return WithoutTokens(std::move(text), pair);
+  }
+  bool changed = false;
+  const Json kept = WithoutSecretValues(json, tokens, changed);
+  return changed ? kept.Compact() : text;
+}
 
 Task<> SegmentationClient::Initialize(Document document) {
   _logger.LogInformation("{0} Initialize", LogTag);
@@ -65,7 +105,7 @@ Task<bool> SegmentationClient::Fetch(Document document,
     // Checked even when it comes too late to be applied, so that rubbish never replaces a good cache.
     if (!ReadsAs(document, text)) co_return fail(ErrorType::RequestParseError);
     if (backgroundUpdate->IsAvailableToUpdateConfig()) document.apply(text);
-    co_await Store(WithoutTokens(text, _userService.Token()));
+    co_await Store(text);
   }
   ConfigUpdated.Raise(ConfigUpdateResult::Success);
   co_return true;
@@ -101,10 +141,12 @@ bool SegmentationClient::ReadsAs(const Document& document, std::string_view text
   }
 }
 
+// The log masks a token wherever it stands; the cache loses only a value that is one, and reads as the text did.
 Task<> SegmentationClient::Store(std::string text) const {
+  const auto& tokens = _userService.Token();
   _logger.LogInformation("{0} Save and cache config", LogTag);
-  _logger.LogInformation("{0} With data {1}", LogTag, text);
-  return _fileStorageService.Save(ConfigName, std::move(text));
+  _logger.LogInformation("{0} With data {1}", LogTag, WithoutTokens(text, tokens));
+  return _fileStorageService.Save(ConfigName, WithoutTokenValues(std::move(text), tokens));
 }
 
 }  // namespace mornetta

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,14 @@ class AuthorizedRequestBuilder;
 class IAuthorizedHttpRequestService;
 class IUserService;
 class LocalFileStorageService;
+class TokenPair;
 
 // The checksum of the built-in document as it was last cached. It tells such a cache from a fetched one, so that it
 // never hides the defaults, and the levels, of a later version.
 inline constexpr std::string_view kCachedDefaultsKey = "cached_default_config";
+
+// The text as it is cached: a string value that is one of the tokens is masked, and nothing else changes.
+std::string WithoutTokenValues(std::string text, const std::optional<TokenPair>& pair);
 
 enum class ConfigUpdateResult { Success, Error };
 

@@ -14,6 +14,7 @@ namespace mornetta {
 namespace {
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -31,6 +32,17 @@ struct Tally : IValidate {
 
   int count;
   std::optional<std::string> name;
+};
+
+// A record with a count, as a wallet is.
+struct Purse {
+  void Describe(Fields& fields) {
+    fields.Count("coins", coins);
+    fields("marks", marks);
+  }
+
+  int coins = -1;
+  std::vector<std::string> marks;
 };
 
 class Persistence : public testing::Test {
@@ -100,6 +112,116 @@ TEST_F(Persistence, ASaveThatFailsAnywhereLeavesTheOldRecordOrTheNew) {
       EXPECT_THAT(engine.TakeErrors(), IsEmpty());
     }
   }
+}
+
+// What the game never writes: a count below its bound, no member of the record, or a misspelt one.
+TEST_F(Persistence, ARefusedFileGivesWayToAGoodBackupAndIsKeptAsBad) {
+  const char* good = R"({"coins": 4571, "marks": ["bought"]})";
+  FilePersistenceHandler purse("purse");
+  for (const char* refused : {R"({"coins": -5, "marks": ["x"]})", "{}", R"({"coinz": 5, "marks": ["x"]})",
+                              R"({"marks": ["x"], "unknown": 1})"}) {
+    for (const bool intoLive : {false, true}) {
+      SCOPED_TRACE(std::string(refused) + (intoLive ? " into a live record" : " as a new record"));
+      purse.Clear();
+      folders.WriteSaved("purse.sav", refused);
+      folders.WriteSaved("purse.bak", good);
+      Purse live{.coins = 200};
+      if (intoLive) {
+        EXPECT_TRUE(purse.TryLoadInto(live));
+      } else {
+        live = purse.TryLoad<Purse>().value();
+      }
+      EXPECT_EQ(live.coins, 4571);
+      EXPECT_THAT(live.marks, ElementsAre("bought"));
+      EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("purse.sav")));
+      EXPECT_EQ(folders.ReadSaved("purse.bad"), refused);
+      purse.Save(live);
+      EXPECT_THAT(FileNames(), ElementsAre("purse.bad", "purse.sav"));
+      EXPECT_EQ(purse.TryLoad<Purse>().value().coins, 4571);
+    }
+  }
+  // Written before a member was added, or after another was.
+  for (const char* fine : {R"({"coins": 3})", R"({"coins": 3, "marks": [], "added_later": true})"}) {
+    folders.WriteSaved("purse.sav", fine);
+    EXPECT_EQ(purse.TryLoad<Purse>().value().coins, 3) << fine;
+  }
+  EXPECT_THAT(engine.Errors(), IsEmpty());
+}
+
+// With no other copy, what can be read of it is used, and the file as it was is kept too.
+TEST_F(Persistence, ARefusedFileWithNoBackupGivesWhatItCanAndIsKeptAsBad) {
+  const char* refused = R"({"coins": -5, "marks": ["x"]})";
+  FilePersistenceHandler purse("purse");
+  for (const bool intoLive : {false, true}) {
+    folders.WriteSaved("purse.sav", refused);
+    Purse live{.coins = 200};
+    if (intoLive) {
+      EXPECT_TRUE(purse.TryLoadInto(live));
+    } else {
+      live = purse.TryLoad<Purse>().value();
+    }
+    EXPECT_EQ(live.coins, intoLive ? 200 : -1);
+    EXPECT_THAT(live.marks, ElementsAre("x"));
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("'coins' cannot be negative, and -5 is refused")));
+    EXPECT_EQ(folders.ReadSaved("purse.bad"), refused);
+  }
+}
+
+// A record is written whole or not at all, so an empty file is something else's doing.
+TEST_F(Persistence, AnEmptyFileIsLoggedAndKeptAsBadWithOrWithoutABackup) {
+  for (const bool hasBackup : {false, true}) {
+    store.Clear();
+    folders.WriteSaved("tally.sav", "");
+    if (hasBackup) folders.WriteSaved("tally.bak", R"({"count":1})");
+    EXPECT_EQ(Stored(), hasBackup ? 1 : -1);
+    EXPECT_THAT(warnings.lines, Contains("File '" + store.FilePath().string() + "' is empty."));
+    EXPECT_EQ(folders.ReadSaved("tally.bad"), "");
+    store.Save(Tally(2));
+    EXPECT_THAT(FileNames(), ElementsAre("tally.bad", "tally.sav"));
+  }
+}
+
+// The disk says that it wrote the new file, but it holds something else.
+class LossyFiles final : public IFiles {
+ public:
+  Path DataFolder() const override { return _real.DataFolder(); }
+  bool Exists(const Path& path) const override { return _real.Exists(path); }
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
+  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
+  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes.substr(1)); }
+  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
+  void Move(const Path& from, const Path& to) override { _real.Move(from, to); }
+  void Delete(const Path& path) override { _real.Delete(path); }
+  void FlushFolder(const Path& folder) override { _real.FlushFolder(folder); }
+
+ private:
+  IFiles& _real = Files();
+  Ambient<IFiles> _ambient{*this};
+};
+
+TEST_F(Persistence, TheBackupStaysUntilTheNewFileReadsBackAsWritten) {
+  store.Save(Tally(1));
+  {
+    LossyFiles lossy;
+    store.Save(Tally(2));
+  }
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("does not read back as it was written")));
+  EXPECT_EQ(Stored(), 1);
+  engine.TakeErrors();
+}
+
+// However large, it is not read: the backup is, and the file goes aside as it stands.
+TEST_F(Persistence, AFileLargerThanAnyRecordIsRefusedUnread) {
+  folders.WriteSaved("tally.sav", "");
+  std::filesystem::resize_file(folders.Data() / "tally.sav", std::uintmax_t{1} << 30);
+  folders.WriteSaved("tally.bak", R"({"count":1})");
+  EXPECT_EQ(store.TryLoad<Tally>().value().count, 1);
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("larger than")));
+  store.Save(Tally(2));
+  EXPECT_EQ(std::filesystem::file_size(folders.Data() / "tally.bad"), std::uintmax_t{1} << 30);
+  EXPECT_EQ(Stored(), 2);
 }
 
 TEST_F(Persistence, CompressedFilesAreBase64OfGzip) {
@@ -205,11 +327,14 @@ TEST_F(Persistence, PopulatingKeepsWhatCameBeforeTheDamage) {
   EXPECT_THAT(FileNames(), ElementsAre("tally.bad", "tally.sav"));
 }
 
-TEST_F(Persistence, AnInvalidRecordCountsAsAbsent) {
+TEST_F(Persistence, AnInvalidRecordCountsAsAbsentOrGivesWayToItsBackup) {
   store.Save(Tally(-5));
   EXPECT_FALSE(store.TryLoad<Tally>());
   EXPECT_THAT(warnings.lines, ElementsAre("The deserialized object 'Tally' is invalid."));
   EXPECT_FALSE(store.TryLoad<std::shared_ptr<Tally>>());
+  folders.WriteSaved("tally.bak", R"({"count":1})");
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_EQ(folders.ReadSaved("tally.bad"), folders.ReadSaved("tally.sav"));
 }
 
 TEST_F(Persistence, APreferenceKeyServesAsAStore) {

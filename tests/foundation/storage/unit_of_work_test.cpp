@@ -4,6 +4,7 @@
 
 #include "engine/application.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "foundation/storage/path_service.hpp"
 #include "foundation/storage/persistence_handler.hpp"
 #include "support/failing_files.hpp"
 #include "support/test_engine.hpp"
@@ -14,6 +15,7 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Purse {
   void Describe(Fields& fields) {
@@ -63,15 +65,15 @@ class Units : public testing::Test {
     const auto read = [](const char* name) {
       return FilePersistenceHandler(name).TryLoad<Purse>().value_or(Purse{.coins = -1}).coins;
     };
-    return {read("coins"), read("boosters"), Prefs().GetString("mark")};
+    return {read("currency_data"), read("user_data"), Prefs().GetString("mark")};
   }
 
   TestFolders folders;
   TestEngine engine{folders.Complete()};
   Purse coins{.coins = 100};
   Purse boosters{.coins = 1};
-  FilePersistenceHandler coinStore{"coins"};
-  FilePersistenceHandler boosterStore{"boosters"};
+  FilePersistenceHandler coinStore{"currency_data"};
+  FilePersistenceHandler boosterStore{"user_data"};
 };
 
 TEST_F(Units, ACommitWritesEveryRecordAndThePreferencesAndLeavesNoJournal) {
@@ -129,12 +131,20 @@ TEST_F(Units, AJournalThatCannotBeWrittenOutIsReadInstead) {
     EXPECT_TRUE(Grant());
   }
   EXPECT_TRUE(Files().Exists(UnitOfWork::JournalPath()));
-  EXPECT_EQ(FilePersistenceHandler("coins").TryLoad<Purse>().value().coins, 700);
+  EXPECT_EQ(FilePersistenceHandler("currency_data").TryLoad<Purse>().value().coins, 700);
   // A later save keeps the journal's other records with it.
   boosters.coins += 1;
   boosterStore.Save(boosters);
   EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
   EXPECT_EQ(Restart(), (Found{700, 4, "t1"}));
+}
+
+// Its journal would be refused at the next start, and the rest of the change with it.
+TEST_F(Units, OnlyTheGamesRecordsMayBeStaged) {
+  for (const char* name : {"notes", "sub/user_data", "..\\user_data"}) {
+    UnitOfWork unit;
+    EXPECT_THROW(FilePersistenceHandler(name).Save(Purse{}), InvalidOperationException) << name;
+  }
 }
 
 TEST_F(Units, AnInnerUnitJoinsTheOuterOne) {
@@ -155,19 +165,88 @@ TEST_F(Units, AnInnerUnitJoinsTheOuterOne) {
 }
 
 TEST_F(Units, ADamagedJournalIsKeptAndChangesNothing) {
-  folders.WriteSaved("saves.journal", R"({"records": {"coins.sav": "{\"coins\": 9)");
+  folders.WriteSaved("saves.journal", R"({"records": {"currency_data.sav": "{\"coins\": 9)");
   EXPECT_EQ(Restart(), (Found{100, 1, ""}));
   EXPECT_TRUE(Files().Exists(folders.Data() / "saves.bad"));
   EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("saves.journal")));
 }
 
-TEST_F(Units, AJournalThatNamesAFileOutsideTheDataFolderIsKeptAndWritesNothing) {
-  folders.WriteSaved("saves.journal", R"({"records": {"coins.sav": "{\"coins\": 9}", "../outside.sav": "{}"},
-                                          "preferences": null})");
+// Each name below, turned into a path, would be a file that the game does not write there, if any file at all.
+TEST_F(Units, AJournalThatNamesAnythingButARecordIsKeptAsBadAndChangesNothing) {
+  const auto victim = folders.Scratch("victim.txt");
+  const std::string names[] = {"..\\victim.txt",
+                               "../victim.txt",
+                               victim.string(),
+                               ".",
+                               "",
+                               "..",
+                               std::string("currency_data.sav\0.txt", 22),
+                               "currency_data.sav/",
+                               "./user_data.sav",
+                               "Currency_Data.sav",
+                               "notes.sav",
+                               "preferences.json",
+                               "user_data.tmp",
+                               "saves.journal"};
+  for (const auto& name : names) {
+    for (const Json& text : {Json("{}"), Json()}) {
+      SCOPED_TRACE(Json(name).Compact() + " with " + text.Compact());
+      folders.WriteSaved("../victim.txt", "kept");
+      Json records = Json::Object();
+      records.Set("currency_data.sav", Json(R"({"coins": 9})"));
+      records.Set(name, text);
+      Json journal = Json::Object();
+      journal.Set("records", records);
+      journal.Set("preferences", Json(R"({"mark": "t9"})"));
+      folders.WriteSaved("saves.journal", journal.Compact());
+
+      EXPECT_EQ(Restart(), (Found{100, 1, ""}));
+      EXPECT_EQ(folders.ReadSaved("../victim.txt"), "kept");
+      EXPECT_EQ(folders.ReadSaved("saves.bad"), journal.Compact());
+      EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
+      EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("Record " + Json(name).Compact() + " is not")));
+    }
+  }
+}
+
+// Set aside as it stands, however large: reading it whole would take the start's time and memory.
+TEST_F(Units, AJournalLargerThanAllTheRecordsCouldBeIsKeptAsBadUnread) {
+  folders.WriteSaved("saves.journal", "");
+  std::filesystem::resize_file(folders.Data() / "saves.journal", std::uintmax_t{1} << 30);
   EXPECT_EQ(Restart(), (Found{100, 1, ""}));
-  EXPECT_FALSE(Files().Exists(folders.Data().parent_path() / "outside.sav"));
-  EXPECT_TRUE(Files().Exists(folders.Data() / "saves.bad"));
-  EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("outside the data folder")));
+  EXPECT_EQ(std::filesystem::file_size(folders.Data() / "saves.bad"), std::uintmax_t{1} << 30);
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("larger than")));
+
+  Json records = Json::Object();
+  records.Set("currency_data.sav", Json(R"({"coins":)" + std::string(PersistentDataUtils::kMaxRecordSize, ' ') + "9}"));
+  Json journal = Json::Object();
+  journal.Set("records", records);
+  folders.WriteSaved("saves.journal", journal.Compact());
+  EXPECT_EQ(Restart(), (Found{100, 1, ""}));
+  EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::HasSubstr("larger than any record")));
+}
+
+// A change that the process was stopped in: the journal is on the disk, and none of its records.
+TEST_F(Units, AJournalThatAReadOnlyStartCannotWriteOutIsWhatThatStartReads) {
+  {
+    const FailingFiles stopped(4, true);
+    ASSERT_TRUE(Grant());
+  }
+  {
+    const ReadOnlyFiles readOnly;
+    EXPECT_EQ(Restart(), (Found{700, 3, "t1"}));
+    // Saved with the journal's other records, or not at all.
+    boosters = FilePersistenceHandler("user_data").TryLoad<Purse>().value();
+    boosters.coins += 1;
+    boosterStore.Save(boosters);
+    EXPECT_THAT(engine.TakeErrors(), Not(IsEmpty()));
+  }
+  EXPECT_EQ(FilePersistenceHandler("currency_data").TryLoad<Purse>().value().coins, 700);
+  boosters.coins += 1;
+  boosterStore.Save(boosters);
+  EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
+  EXPECT_EQ(Restart(), (Found{700, 5, "t1"}));
+  engine.TakeErrors();
 }
 
 }  // namespace

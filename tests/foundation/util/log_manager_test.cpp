@@ -1,6 +1,9 @@
 #include "foundation/util/log_manager.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/container/container.hpp"
 #include "engine/core/errors.hpp"
@@ -10,6 +13,7 @@
 namespace mornetta {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -38,6 +42,51 @@ TEST(LogManager, NeitherAnUnwritableFileNorABrokenPatternFails) {
   TestEngine engine(folders.Complete());
   LogManager::Logger().LogError("lost {1}", 0);
   EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("lost {1}")));
+}
+
+// What the engine and the platform say of the files goes where the game's own entries go.
+TEST(LogManager, TheConsolesWarningsAndErrorsGoToTheFileToo) {
+  TestFolders folders;
+  {
+    TestEngine engine(folders.Complete());
+    LogManager::Logger().LogWarning("{0} once", "[Tag]");
+    Console::LogWarning("from the console");
+    Console::Log("only on the console");
+    Console::LogError("an error");
+    engine.TakeErrors();
+    engine.Shutdown();
+  }
+  EXPECT_EQ(folders.ReadSaved("Current.log"), "[Tag] once\nfrom the console\nan error\n");
+}
+
+// Nothing is written through what stands at the log's name, nor waits for it: the log goes to the console alone.
+TEST(LogManager, ALogThatIsALinkOrAFifoIsRefused) {
+  for (const bool isFifo : {false, true}) {
+    TestFolders folders;
+    std::filesystem::create_directories(folders.Data());
+    const auto log = folders.Data() / LogManager::LogsFile;
+    folders.WriteSaved("../outside", "kept");
+    int end = -1;
+    if (isFifo) {
+      ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+      end = open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    } else {
+      std::filesystem::create_symlink(folders.Scratch("outside"), log);
+    }
+    const ConsoleLines warnings(LogLevel::Warning);
+    {
+      TestEngine engine(folders.Complete());
+      LogManager::Logger().LogInformation("entry");
+      engine.Shutdown();
+    }
+    EXPECT_THAT(warnings.lines, ElementsAre(AllOf(HasSubstr("console only"), HasSubstr(log.string()))));
+    EXPECT_EQ(folders.ReadSaved("../outside"), "kept");
+    if (isFifo) {
+      char byte = 0;
+      EXPECT_LE(read(end, &byte, 1), 0);
+      close(end);
+    }
+  }
 }
 
 struct Writer {

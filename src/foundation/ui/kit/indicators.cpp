@@ -12,7 +12,8 @@ constexpr float kPillHeight = 88;
 constexpr float kPillIconSize = 104;
 constexpr float kPlusSize = 80;
 // The icon's round edge leaves room for the amount's first digit.
-constexpr float kAmountLeft = kPillIconSize - 8;
+static_assert(CounterPill::kAmountLeft == kPillIconSize - 8);
+static_assert(CounterPill::kAmountRightWithPlus == kPlusSize + 4);
 constexpr float kBarHeight = 48;
 constexpr float kBarRim = 7;
 constexpr int kGestureRepeats = 10;
@@ -24,13 +25,13 @@ CounterPill::CounterPill(std::string_view iconKey, float width) : Chainable("Cou
   Add(Plate("ui/pill", Theme::kLightTeal).Stretched({.left = 12}));
   Add(Plate("ui/pill", Theme::kDarkTeal).Stretched({.left = 16, .right = 4, .top = 4, .bottom = 4}));
   _icon = &Add(Illustration(iconKey, kPillIconSize).Named("Icon").At(Anchor::Left)).Get<Image>();
-  Add(BodyLabel().Named("Amount").Tinted(Theme::kCream).Stretched({.left = kAmountLeft, .right = 28}));
+  Add(BodyLabel().Named("Amount").Tinted(Theme::kCream).Stretched({.left = kAmountLeft, .right = kAmountRight}));
   Amount().SetWrap(false);
 }
 
 ButtonWidget CounterPill::AddPlusButton(std::string name) const {
   constexpr float kOverhang = (kPillHeight - Theme::kTouchSize) / 2;
-  Amount().GetNode().Stretch({.left = kAmountLeft, .right = kPlusSize + 4});
+  Amount().GetNode().Stretch({.left = kAmountLeft, .right = kAmountRightWithPlus});
   const auto button = Add(
       IconButton(std::move(name), "icons/plus", ButtonStyle::Green).Stretched({.top = kOverhang, .bottom = kOverhang}));
   button.Icon().GetNode().SetSize({50, 50});

@@ -13,6 +13,11 @@ namespace mornetta {
 // An icon and a number on a dark pill.
 class CounterPill : public Chainable<CounterPill> {
  public:
+  // Between the left end and the amount, for the icon; between the amount and the right end, with a plus and without.
+  static constexpr float kAmountLeft = 96;
+  static constexpr float kAmountRightWithPlus = 84;
+  static constexpr float kAmountRight = 28;
+
   explicit CounterPill(std::string_view iconKey, float width = 280);
 
   Image& Icon() const { return *_icon; }

@@ -58,7 +58,8 @@ Box CalendarCard() {
 void BuildCalendarDayPresenter(CalendarDayPresenter& day) {
   constexpr float kDisc = 106;
   day._defaultFontColor = Theme::kBrown;
-  day._deactivatedFontColor = Color::Rgb(0xC2AC88);
+  // Quieter than a day that can be played, and still easy to read.
+  day._deactivatedFontColor = Color::Rgb(0x84694C);
   day._deselected = {Color::Rgb(0xF0DFB8), Color::Rgb(0xA9DD98)};
   day._selected = {Color::Rgb(0xFFE29A), Color::Rgb(0xF7B421)};
   day._completed = {Color::Rgb(0xCDEBBE), Color::Rgb(0xCDEBBE)};

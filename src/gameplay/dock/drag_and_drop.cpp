@@ -1,4 +1,4 @@
-#include "gameplay/views/drag_and_drop.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 
 #include <algorithm>
 #include <limits>

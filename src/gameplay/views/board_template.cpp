@@ -1,6 +1,6 @@
 #include "engine/scene/grid.hpp"
 #include "engine/ui/image.hpp"
-#include "gameplay/board/board.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 
 namespace mornetta {

@@ -1,4 +1,4 @@
-#include "gameplay/views/game_scene.hpp"
+#include "gameplay/app/game_scene.hpp"
 
 #include "engine/container/container.hpp"
 #include "engine/scene/camera.hpp"
@@ -6,12 +6,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "foundation/util/project_utils.hpp"
-#include "gameplay/board/board.hpp"
 #include "gameplay/debug/hand_for_creative.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/hud/gameplay_controls.hpp"
 #include "gameplay/levels/gameplay_canvas.hpp"
-#include "gameplay/views/drag_and_drop.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/play_area.hpp"
 
 namespace mornetta {

@@ -1,4 +1,4 @@
-#include "gameplay/hud/ui_controls.hpp"
+#include "gameplay/views/ui_controls.hpp"
 
 #include "engine/scene/graphic.hpp"
 #include "engine/signals/signal_bus.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/time.hpp"
 #include "engine/scene/templates.hpp"
@@ -27,7 +28,8 @@ class Board : public Component {
   const BoardModel& Model() const { return _model; }
   // The turn changes it; the board shows the change when it is told.
   BoardModel& Model() { return _model; }
-  const CellList& Cells() const { return _model.Cells(); }
+  // The tiles as the player sees them, used ones too: while a shuffle waits to be shown, those of before it.
+  const CellList& Cells() const { return Shown().Cells(); }
   // The record that the board was restored from; null for a fresh board.
   const LevelProgress* RestoredFrom() const { return _restoredFrom.get(); }
   bool IsShuffling() const { return !_shuffle.IsCompleted(); }
@@ -36,6 +38,8 @@ class Board : public Component {
   void UseCell(const CellPtr& cell);
   // Shows the lock of every tile, and lights the tiles that were just set free.
   void ShowCellsLockStatus(const CellList& freed);
+  // The model has been shuffled: until `SwapCellsRequested` has been animated, the tiles stay as they stood.
+  void ShowBeforeShuffle(BoardShuffle shuffle) { _shuffled = std::move(shuffle); }
 
   // Any free tile with that syllable that lies on the board, rather than in the dock; null when there is none.
   CellView* TryGetCellViewBySyllable(const Syllable& syllable) const;
@@ -50,6 +54,7 @@ class Board : public Component {
 
   void Awake() override;
   void OnDestroy() override { Clear(); }
+  const BoardModel& Shown() const { return _shuffled ? _shuffled->before : _model; }
   void OnLevelLoaded();
   void OnStoreLevelProgressRequest(const StoreLevelProgressRequest& signal);
   void Clear();
@@ -64,8 +69,8 @@ class Board : public Component {
   void OnCellViewSelected(const CellViewSelected& signal);
   void OnCellViewDragMovedToBoard(const CellViewDragMovedToBoard& signal);
 
-  void OnSwapCellsRequested(const SwapCellsRequested& plan);
-  Task<> ShuffleAsync(SwapCellsRequested plan, CancellationToken token);
+  void OnSwapCellsRequested();
+  Task<> ShuffleAsync(CancellationToken token);
   Task<> SwapCellsWithAnimation(CancellationToken token);
   void SpawnSwappedCellViews();
 
@@ -84,6 +89,8 @@ class Board : public Component {
   Injected<IAudioService> _audioService;
 
   BoardModel _model;
+  // A shuffle that the model has and the tiles do not show yet.
+  std::optional<BoardShuffle> _shuffled;
   std::shared_ptr<const LevelProgress> _restoredFrom;
   std::vector<Ref<Grid>> _layers;
   std::map<CellPtr, Ref<CellView>> _cellViews;

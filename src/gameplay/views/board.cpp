@@ -1,4 +1,4 @@
-#include "gameplay/board/board.hpp"
+#include "gameplay/views/board.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -73,6 +73,7 @@ void Board::Clear() {
   _storing.Reset();
   for (const auto& layer : std::exchange(_layers, {})) layer->GetNode().Destroy();
   _cellViews.clear();
+  _shuffled.reset();
   _model = {};
   _restoredFrom.reset();
   _boardBackground->SetActive(false);
@@ -136,7 +137,7 @@ void Board::ShowCellsLockStatus(const CellList& freed) {
 }
 
 CellView* Board::TryGetCellViewBySyllable(const Syllable& syllable) const {
-  CellList cells = _model.GetNonBlockedCells();
+  CellList cells = Shown().GetNonBlockedCells();
   std::erase_if(cells, [&](const CellPtr& cell) { return cell->Syllable() != syllable || !cell->IsVisible(); });
   if (cells.empty()) return nullptr;
   return TryGetCellViewByCell(cells[SharedRandom().Range(0, static_cast<int>(cells.size()))]);
@@ -148,7 +149,7 @@ CellView* Board::TryGetCellViewByCell(const CellPtr& cell) const {
 }
 
 void Board::DrawCellShadow(const CellPtr& cell) const {
-  if (auto* view = TryGetCellViewByCell(cell)) view->DrawShadow(_model.GetCellNeighbourShadowLevels(*cell));
+  if (auto* view = TryGetCellViewByCell(cell)) view->DrawShadow(Shown().GetCellNeighbourShadowLevels(*cell));
 }
 
 void Board::SetCellShadows() const {
@@ -158,9 +159,9 @@ void Board::SetCellShadows() const {
 void Board::SetShadowsToSelectedCellNeighbours(const CellPtr& cell, bool visible) const {
   cell->SetVisible(visible);
   for (const Coords coords : cell->Coords().GetRightDownCornerNeighbors())
-    DrawCellShadow(_model.TopVisibleCell(coords));
+    DrawCellShadow(Shown().TopVisibleCell(coords));
   DrawCellShadow(cell);
-  DrawCellShadow(_model.At(cell->Coords(), cell->Layer() - 1));
+  DrawCellShadow(Shown().At(cell->Coords(), cell->Layer() - 1));
 }
 
 void Board::OnCellViewSelected(const CellViewSelected& signal) {
@@ -171,14 +172,13 @@ void Board::OnCellViewDragMovedToBoard(const CellViewDragMovedToBoard& signal) {
   SetShadowsToSelectedCellNeighbours(signal.Cell, true);
 }
 
-void Board::OnSwapCellsRequested(const SwapCellsRequested& plan) { _shuffle = ShuffleAsync(plan, _level.Token()); }
+void Board::OnSwapCellsRequested() { _shuffle = ShuffleAsync(_level.Token()); }
 
-Task<> Board::ShuffleAsync(SwapCellsRequested plan, CancellationToken token) {
+Task<> Board::ShuffleAsync(CancellationToken token) {
   Console::Log(StringExtensions::Color("SWAP CELLS REQUESTED", kMagenta));
   const auto suspended = _inputHandler->InputSuspended();
   // A screen that ends its fade meanwhile turns input on again.
   _canvasGroup->SetBlocksRaycasts(false);
-  _model.Shuffle(plan);
 
   co_await Delay(_shuffleAnimationDelay, token);
   _audioService->PlaySfx(Sounds::kShuffle);
@@ -190,6 +190,15 @@ Task<> Board::ShuffleAsync(SwapCellsRequested plan, CancellationToken token) {
 
 // Each view goes to the grid of its tile's new layer and takes its new look, still lying on the pile.
 void Board::SpawnSwappedCellViews() {
+  if (_shuffled) {
+    for (const auto& [before, after] : _shuffled->replaced) {
+      if (auto view = _cellViews.extract(before)) {
+        view.key() = after;
+        _cellViews.insert(std::move(view));
+      }
+    }
+    _shuffled.reset();
+  }
   for (const auto& cell : Cells()) {
     if (!cell->IsUsed()) SpawnCellView(cell);
   }
