@@ -18,6 +18,8 @@
 namespace mornetta {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kSide = 200;
 
 class RendererTest : public testing::Test {
@@ -289,6 +291,79 @@ TEST_F(RendererTest, ALargePictureKeepsItsColoursAsItsTintChanges) {
   }
 }
 
+// A faint glow has nothing that a raster of more pixels would show: drawn large, it is stretched from a small one, and
+// looks the same to within a few levels. Drawn brighter, it is rasterised whole.
+TEST_F(RendererTest, AFaintSoftPictureDrawnLargeIsStretchedFromASmallRasterThatLooksTheSame) {
+  constexpr int kLarge = 620;
+  const std::string soft = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui/glow.svg");
+  // The same without its mark.
+  const auto mark = soft.find(R"( data-soft=")");
+  ASSERT_NE(mark, std::string::npos);
+  const std::string sharp = soft.substr(0, mark) + soft.substr(soft.find('"', mark + 12) + 1);
+  // After the tints before it, in one canvas.
+  const auto drawn = [&](const std::string& text, std::vector<Color> tints, std::int64_t& bytes) {
+    const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
+    DiskFiles(_folder.Path()).Write(_folder / name, text);
+    const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {256, 256}});
+    SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
+    for (const Color tint : tints) {
+      const DrawList list{
+          {kLarge, kLarge}, 1, Color::Rgb(0x135762), {{DrawPicture{sprite, {0, 0, kLarge, kLarge}}, {}, tint}}};
+      // The second time with a tinted copy of its own.
+      for (int frame = 0; frame < 3; ++frame) canvas.Draw(list, Sharpness::Exact);
+    }
+    bytes = canvas.Cache().Bytes();
+    return canvas.Read().rgba;
+  };
+  struct Case {
+    float alpha;  // as on the menu, the first screen, and a reward
+    int worst;    // of a channel; the way a tint is taken rounds apart by as much as two levels alone
+    double mean;
+    bool small;
+  };
+  for (const auto [alpha, most, mean, small] :
+       {Case{0.16F, 3, 0.4, true}, Case{0.25F, 3, 0.4, true}, Case{0.6F, 0, 0, false}}) {
+    std::int64_t softBytes = 0;
+    std::int64_t sharpBytes = 0;
+    const auto stretched = drawn(soft, {Color::Rgb(0xFFD54A, alpha)}, softBytes);
+    const auto whole = drawn(sharp, {Color::Rgb(0xFFD54A, alpha)}, sharpBytes);
+    int worst = 0;
+    double total = 0;
+    for (size_t i = 0; i < stretched.size(); ++i) {
+      worst = std::max(worst, std::abs(stretched[i] - whole[i]));
+      total += std::abs(stretched[i] - whole[i]);
+    }
+    EXPECT_LE(worst, most) << alpha;
+    EXPECT_LE(total / static_cast<double>(stretched.size()), mean) << alpha;
+    EXPECT_EQ(softBytes * 10 < sharpBytes, small) << alpha;
+  }
+  // Faint, and then bright: the small raster does not stand in.
+  std::int64_t bytes = 0;
+  EXPECT_EQ(drawn(soft, {Color::Rgb(0xFFD54A, 0.16F), Color::Rgb(0xFFD54A, 0.6F)}, bytes),
+            drawn(sharp, {Color::Rgb(0xFFD54A, 0.6F)}, bytes));
+  // A mark that is not a number is named.
+  std::vector<std::string> log;
+  const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  drawn(soft.substr(0, mark) + R"( data-soft="many")" + soft.substr(soft.find('"', mark + 12) + 1),
+        {Color::Rgb(0xFFD54A, 0.16F)}, bytes);
+  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("data-soft")));
+}
+
+// As a board fades in by its own alpha, each frame draws its tray in another colour: the first few get rasters of their
+// own, which go once the one that takes in no colour is drawn.
+TEST_F(RendererTest, ALargePictureThatFadesInIsHeldOnceAfter) {
+  constexpr int kLarge = 400;
+  const auto white = Svg("large.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
+  SoftwareCanvas canvas({kLarge, kLarge}, _fonts);
+  for (float alpha = 0.1F; alpha < 1.05F; alpha += 0.15F) {
+    const Color tint = Color::Rgb(0xFFFFFF, std::min(alpha, 1.0F));
+    canvas.Draw({{kLarge, kLarge}, 1, Color::Black(), {{DrawPicture{white, {0, 0, kLarge, kLarge}}, {}, tint}}},
+                Sharpness::Exact);
+  }
+  EXPECT_LT(canvas.Cache().Bytes(), 2 * 4 * kLarge * kLarge);
+  EXPECT_EQ(canvas.Read().rgba.at(((kLarge / 2) * kLarge + kLarge / 2) * 4), 255);
+}
+
 TEST_F(RendererTest, SlicedBordersKeepTheirSizeAndLeaveNoSeams) {
   const auto frame = Svg("frame.svg", R"(<rect width="20" height="20" fill="#f00"/>
                                          <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
@@ -437,8 +512,9 @@ TEST_F(RendererTest, ALargePictureThatGrowsIsWholeWhenItArrives) {
 
 TEST_F(RendererTest, TheCacheIsBounded) {
   const auto flag = Flag();
+  // What has left the screen keeps as much as a screen's pixels, or a megabyte: each of these is half as much.
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});
-  EXPECT_LT(_canvas.Cache().Bytes(), 10 << 20);
+  EXPECT_LT(_canvas.Cache().Bytes(), 2 << 20);
 
   // Small rasters share textures, and give their room back when they are forgotten.
   for (int frame = 0; frame < 40; ++frame) {

@@ -18,7 +18,12 @@ using Timer = std::chrono::steady_clock;
 
 // Longer than anyone leaves a game alone, and short enough for a wait in milliseconds.
 constexpr auto kLongestRest = std::chrono::hours(1);
-constexpr auto kSoundCheck = 250ms;
+
+// A press comes before the sound of a click, which can then play at once.
+bool MayBeFollowedBySound(const InputEvent& event) {
+  const auto* pointer = std::get_if<PointerInput>(&event);
+  return std::holds_alternative<KeyInput>(event) || (pointer && pointer->phase == PointerInput::Phase::Down);
+}
 
 Timer::duration FramePeriod() {
   const int rate = Application().TargetFrameRate;
@@ -46,6 +51,7 @@ void DesktopPlatform::Run(Engine& engine) {
     const auto now = Timer::now();
     const auto input = _window.TakeInput();
     const Seconds elapsed = now - std::exchange(lastFrame, now);
+    if (std::ranges::any_of(input, MayBeFollowedBySound)) _audio.Warm();
 
     bool drew = false;
     RunGuarded([&] {
@@ -67,15 +73,16 @@ void DesktopPlatform::Run(Engine& engine) {
       drew = engine.Draw();
       if (!drew) _window.Sharpen();
     });
-    _audio.OpenOnce();
+    _audio.Prepare();
+    const auto sound = _audio.Update();
 
     const bool busy = drew || !input.empty() || !_window.IsSharp();
     const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {
-      // A sound that is playing keeps the device open, so the loop comes back to close it.
-      const auto longest = _audio.Rest() ? kLongestRest : kSoundCheck;
-      const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), now + longest);
+      // The sound system stays up only while it is used, so the loop comes back to shut it down.
+      const auto longest = sound ? std::chrono::ceil<Timer::duration>(*sound) : Timer::duration(kLongestRest);
+      const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), Timer::now() + longest);
       _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(wake - Timer::now()));
       rested = true;
       nextFrame = Timer::now();

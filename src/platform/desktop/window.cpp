@@ -9,6 +9,11 @@
 #include <utility>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
@@ -40,10 +45,9 @@ bool IsSoftware(std::string_view renderer) {
                              [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
 }
 
-// Asks the OpenGL driver what draws for it. Without a device for direct rendering, that is the processor.
-bool HasHardwareOpenGl() {
-  std::error_code error;
-  if (!std::filesystem::exists("/dev/dri", error)) return false;
+// Asks the OpenGL driver what draws for it, in this process.
+bool DrawsInHardware() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
   if (!probe) return false;
   SDL_GLContext context = SDL_GL_CreateContext(probe.get());
@@ -52,9 +56,35 @@ bool HasHardwareOpenGl() {
   using GetString = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
-  const bool hardware = name && !IsSoftware(name);
-  SDL_GL_DeleteContext(context);
-  return hardware;
+  return name && !IsSoftware(name);
+}
+
+// Without a device for direct rendering, what draws for OpenGL is the processor. Otherwise the driver is asked, in a
+// process of its own, before this one opens the display: a driver that draws in software leaves its libraries and a
+// thread for each core behind, 50 MB, which go with that process.
+bool HasHardwareOpenGl() {
+  // A driver that takes longer counts as none.
+  constexpr int kPatience = 3000;  // milliseconds
+  std::error_code error;
+  if (!std::filesystem::exists("/dev/dri", error)) return false;
+  std::array<int, 2> ends{};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    const char answer = DrawsInHardware() ? 'h' : 's';
+    [[maybe_unused]] const auto written = write(ends[1], &answer, 1);
+    _exit(0);
+  }
+  close(ends[1]);
+  char answer = 0;
+  pollfd reply{.fd = ends[0], .events = POLLIN, .revents = 0};
+  if (child > 0 && poll(&reply, 1, kPatience) == 1 && read(ends[0], &answer, 1) != 1) answer = 0;
+  close(ends[0]);
+  if (child > 0) {
+    if (answer == 0) kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  return answer == 'h';
 }
 
 // SDL's software renderer draws straight into the window's pixels, which is lighter than OpenGL drawn in software. The
@@ -99,6 +129,8 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Before the display is opened, which the probe's process must not share.
+  ChooseRenderer();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("open a display");
   SDL_StopTextInput();
 }
@@ -111,7 +143,6 @@ Window::Window(const std::filesystem::path& assetsFolder) : SdlDisplay(assetsFol
   _window = Take(SDL_CreateWindow("Mornetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                  "open a window");
-  ChooseRenderer();
   _sdl = Take(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl.get(), &info);

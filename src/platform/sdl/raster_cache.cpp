@@ -15,6 +15,14 @@ namespace mornetta {
 namespace {
 
 constexpr float kLongestSide = 4096;
+constexpr auto kAnyColour = ~std::uint32_t{0};
+// A soft picture drawn for good with at most this alpha (of 255) is rasterised with as few pixels as its look needs:
+// its steps, stretched, are then within a few levels. Drawn brighter, as it will be once it has faded in, it gets a
+// raster of its whole size.
+constexpr std::uint32_t kFaintest = 77;
+// Stretched, a raster is copied through a picture of the size it is drawn at, which costs a smaller one more than its
+// memory is worth: a shop holds a dozen glows.
+constexpr int kLeastSoftArea = 512 * 512;
 constexpr float kLargestArea = 2048 * 2048;
 constexpr float kLargestDraftArea = 256 * 256;
 // With a budget, a larger picture is rasterised in bands of about this many pixels, as many a frame as the budget
@@ -24,9 +32,10 @@ constexpr int kBandArea = 64 * 1024;
 constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
-// Rasters that are not on the screen may take as much memory as this many screens.
-constexpr std::int64_t kSpareScreens = 2;
-constexpr std::int64_t kLeastSpareBytes = 4 << 20;
+// Rasters that are not on the screen may take as much memory as a screen's pixels: more raised the game's peak, on
+// the board, by the menu's pictures, which take a few frames to rasterise again.
+constexpr std::int64_t kSpareScreens = 1;
+constexpr std::int64_t kLeastSpareBytes = 1 << 20;
 // Of those, one that took longer to rasterise is kept as if it had been drawn this many frames later for each
 // millisecond, so that a large picture outlasts many lines of text.
 constexpr double kFramesPerMillisecond = 60;
@@ -109,13 +118,15 @@ RasterCache::Subject RasterCache::SubjectOf(const DrawText& text) {
   return {.kind = Subject::Kind::Text, .line = text.line, .weight = text.weight};
 }
 
-Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color) {
+Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color, std::uint32_t settled) {
+  _faint = (settled >> 24) <= kFaintest && (color >> 24) <= kFaintest;
   const Vec2 units = glm::abs(picture.rect.Size());
   return Choose(SubjectOf(picture), Limited(units * scale, kLargestArea), Limited(units * _pixelsPerUnit, kLargestArea),
                 color);
 }
 
 Raster& RasterCache::Find(const DrawText& text, float scale) {
+  _faint = false;
   const auto em = [&](float pixelsPerUnit) {
     return Vec2(std::min(text.size * pixelsPerUnit * Fonts::kStepsPerPixel, kLargestEm));
   };
@@ -123,6 +134,7 @@ Raster& RasterCache::Find(const DrawText& text, float scale) {
 }
 
 bool RasterCache::CanShow(const Raster& raster, std::uint32_t color) {
+  if (raster.soft && (color >> 24) > kFaintest) return false;
   for (int shift = 0; shift < 32; shift += 8) {
     if (((color >> shift) & 0xFF) > ((raster.baked >> shift) & 0xFF)) return false;
   }
@@ -154,6 +166,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   const size_t request = Mix(SubjectHash()(subject), wanted);
   if (exact) {
     exact->lastUsed = _frame;
+    if (exact->baked == kAnyColour) exact = &ForgetCopies(subject, *exact);
     if (exact->missingRows > 0 && !IsOutOfTime()) Continue(subject, *exact);
     return exact->missingRows == 0 ? *exact : StandIn(subject, wanted, nearestSize, request);
   }
@@ -215,6 +228,20 @@ void RasterCache::Continue(const Subject& subject, Raster& raster) {
   _spent += spent;
 }
 
+// A large picture that fades in by itself is asked for brighter in each frame, and gets a raster in each of the first
+// colours that it takes in (see `Exactly`): once the one that takes in none is drawn, those of its size that were not
+// drawn in this frame are copies that it can stand for.
+Raster& RasterCache::ForgetCopies(const Subject& subject, Raster& kept) {
+  auto& rasters = _rasters[subject];
+  const auto isCopy = [&](const Raster& raster) {
+    return &raster != &kept && raster.madeFor == kept.madeFor && raster.baked != kAnyColour && raster.lastUsed < _frame;
+  };
+  const auto at = &kept - rasters.data();
+  const auto before = std::count_if(rasters.begin(), rasters.begin() + at, isCopy);
+  std::erase_if(rasters, isCopy);
+  return rasters[static_cast<size_t>(at - before)];
+}
+
 // Of the rasters at the size, one that holds the colour asked for, or else one that can show it. A raster drawn in
 // another colour than the one it holds gets a second of its own; past that, one that holds none.
 Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
@@ -243,10 +270,18 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       return;
     }
     ++_rasterisations;
+    // Made for the size it is shown at, though it has fewer pixels.
+    Vec2Int pixels = size;
+    const bool mayBeSoft = subject.kind == Subject::Kind::Whole && _faint && size.x * size.y > kLeastSoftArea;
+    if (const auto most = mayBeSoft ? SoftLimit(*subject.sprite) : std::nullopt;
+        most && std::max(size.x, size.y) > *most) {
+      pixels = Whole(Vec2(size) * (static_cast<float>(*most) / static_cast<float>(std::max(size.x, size.y))));
+      raster.soft = true;
+    }
     if (_budget > Seconds::zero() && subject.kind == Subject::Kind::Whole && !subject.sprite->file.empty() &&
-        size.x * size.y > kLeastBandedArea) {
-      raster.pixels = NewSurface(size);
-      raster.missingRows = size.y;
+        pixels.x * pixels.y > kLeastBandedArea) {
+      raster.pixels = NewSurface(pixels);
+      raster.missingRows = pixels.y;
       return;
     }
     if (subject.kind == Subject::Kind::Text) {
@@ -254,7 +289,7 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       raster.pixels = std::move(line.pixels);
       raster.baseline = line.baseline;
     } else {
-      raster.pixels = Rasterise(*subject.sprite, size);
+      raster.pixels = Rasterise(*subject.sprite, pixels);
     }
   });
   if (raster.pixels) raster.size = SizeOf(*raster.pixels);

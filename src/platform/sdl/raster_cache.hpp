@@ -39,11 +39,12 @@ struct Raster {
   SdlPtr<SDL_Texture> texture;  // a large raster's own
   std::vector<Tint> tints;
   // In software, the colour that a large raster has in its own texture, where copying is quickest (see
-  // `Renderer::Bake`).
+  // `TintedTextures::Bake`).
   std::uint32_t baked = ~std::uint32_t{0};
   std::int64_t uploadedInFrame = 0;
   bool bakeable = true;
   bool settled = false;  // whether a large raster's colour is decided
+  bool soft = false;     // with fewer pixels than it is made for, for faint colours alone (see `SoftLimit`)
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
@@ -66,11 +67,15 @@ class RasterCache {
 
   // `scale` is in pixels to the unit, along each axis.
   // `color`: what it is to be drawn in, which a raster that has taken another colour into its pixels may not show.
-  Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
+  // `settled`: the colour it will have once its fade has ended, which where faint lets a soft picture be rasterised
+  // small.
+  Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0},
+               std::uint32_t settled = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
 
   std::int64_t Frame() const { return _frame; }
-  // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in.
+  // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in, nor than faint
+  // where it is soft.
   static bool CanShow(const Raster& raster, std::uint32_t color);
   // Whether the raster that `Find` gave last stands in for one of another size.
   bool GaveStandIn() const { return _gaveStandIn; }
@@ -103,6 +108,8 @@ class RasterCache {
   Raster& Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, std::uint32_t color = ~std::uint32_t{0});
   Raster& StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request);
   void Continue(const Subject& subject, Raster& raster);
+  // Gives the one kept, which may have moved.
+  Raster& ForgetCopies(const Subject& subject, Raster& kept);
   // Each frame rasterises something, so that the picture is finished in the end.
   bool IsOutOfTime() const {
     return _budget > Seconds::zero() && _spent > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget;
@@ -123,6 +130,7 @@ class RasterCache {
   std::int64_t _spareBytes = 0;
   std::int64_t _frame = 0;
   std::uint32_t _color = ~std::uint32_t{0};  // of what is being looked up
+  bool _faint = false;                       // of what is being looked up
   int _rasterisations = 0;
   bool _gaveStandIn = false;
   bool _hadTimeToSpare = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <span>
@@ -167,6 +168,23 @@ Surface Rasterise(const Picture& picture, Vec2Int size) {
   auto surface = picture.file.empty() ? ToArgb(*ViewOf(picture.pixels)) : RasteriseSvg(picture, size, 0, size.y);
   BleedEdges(*surface);
   return SizeOf(*surface) == size ? std::move(surface) : StretchSliced(*surface, {}, size);
+}
+
+std::optional<int> SoftLimit(const Picture& picture) {
+  if (picture.file.empty()) return std::nullopt;
+  const std::string& svg = SvgText(picture.file);
+  const auto root = svg.find("<svg");
+  const auto rootEnd = svg.find('>', root);
+  constexpr std::string_view kSoft = "data-soft=\"";
+  const auto at = svg.find(kSoft, root);
+  if (rootEnd == std::string::npos || at > rootEnd) return std::nullopt;
+  int pixels = 0;
+  const auto* const begin = svg.data() + at + kSoft.size();
+  const auto [end, error] = std::from_chars(begin, svg.data() + rootEnd, pixels);
+  if (error != std::errc() || *end != '"' || pixels < 1) {
+    throw FormatException(fmt::format("'{}' has a bad data-soft.", picture.file.string()));
+  }
+  return pixels;
 }
 
 void RasteriseRows(const Picture& picture, SDL_Surface& into, int top, int rows) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/ports/display.hpp"
 #include "platform/sdl/handles.hpp"
@@ -24,6 +25,9 @@ bool IsOpaque(const SDL_Surface& surface);
 
 // The picture stretched over exactly `size` pixels.
 Surface Rasterise(const Picture& picture, Vec2Int size);
+// For an SVG picture with nothing sharp in it, as a soft glow, the most pixels along each side that its look needs: its
+// root's `data-soft`. A larger one is stretched smoothly from a raster of that size, and looks the same.
+std::optional<int> SoftLimit(const Picture& picture);
 // Of an SVG picture stretched over the surface, only the rows from `top` on, so that a large one can be rasterised a
 // part at a time. `BleedEdges` is left to the caller, once all rows are in.
 void RasteriseRows(const Picture& picture, SDL_Surface& into, int top, int rows);

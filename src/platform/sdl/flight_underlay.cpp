@@ -1,0 +1,103 @@
+#include "platform/sdl/flight_underlay.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include "engine/scene/damage.hpp"
+
+namespace mornetta {
+namespace {
+
+// Each part costs a pass over what is drawn there: parts that make a rectangle together become one.
+std::vector<Rect> Joined(std::vector<Rect> parts) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const Rect joined =
+          Rect::FromCorners(glm::min(parts[i].Min(), parts[j].Min()), glm::max(parts[i].Max(), parts[j].Max()));
+      if (joined.width * joined.height > parts[i].width * parts[i].height + parts[j].width * parts[j].height) continue;
+      parts[i] = joined;
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+      j = i;
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+bool FlightUnderlay::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred) {
+  constexpr size_t kLeastBeneath = 32;
+  // Those above are looked at in every frame, though most lie outside what it redraws.
+  const auto enough = [&](size_t beneath) { return beneath >= kLeastBeneath && beneath >= 3 * list.items.size() / 4; };
+  const size_t beneath = _picture.shows.size();
+  const bool kept = _picture.pixels && beneath <= list.items.size() && Shows(_picture.shows, list, 0, beneath, 1);
+  if (worth && kept && enough(beneath)) return true;
+
+  const auto& last = _pictures->LastItems();
+  const auto still = static_cast<size_t>(std::ranges::mismatch(list.items, last).in1 - list.items.begin());
+  if (!worth || !enough(still) || still == list.items.size()) {
+    _pictures->Retire(_picture);
+    _drawn = {};
+    _takeable = {};
+    return false;
+  }
+  if (!_picture.pixels) _picture.pixels = _pictures->New(list.size);
+  if (!_picture.pixels) return false;
+  _picture.shows.clear();
+  std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(still),
+                         std::back_inserter(_picture.shows), [&](const auto& item) { return Unfaded(item, 1); });
+  _drawn.clear();
+  _takeable.clear();
+  // Mostly the window shows them already, as they were still in the last frame: there they are taken from it.
+  if (const auto differs = _pictures->TargetDiffers(list, 0, still, still, 1)) {
+    auto holes = blurred;
+    holes.insert(holes.end(), differs->begin(), differs->end());
+    _takeable = Outside({_painter->Screen()}, holes);
+  }
+  return true;
+}
+
+void FlightUnderlay::Copy(const DrawList& list, const Rect& region) {
+  // Enough for a flight's way; past them, what is drawn is drawn again.
+  constexpr size_t kMostParts = 64;
+  auto missing = Outside({region}, _drawn);
+  // Where the window still shows the items beneath, a copy of its pixels costs a small part of drawing them.
+  if (!missing.empty() && !_takeable.empty()) {
+    std::vector<Rect> taken;
+    for (const Rect& part : missing) {
+      for (const Rect& shown : _takeable) {
+        if (const Rect both = part.Intersection(shown); !both.IsEmpty()) taken.push_back(both);
+      }
+    }
+    taken = Joined(std::move(taken));
+    if (_pictures->TakeWindow(*_picture.pixels, taken)) {
+      missing = Outside(std::move(missing), taken);
+      _drawn.insert(_drawn.end(), taken.begin(), taken.end());
+    } else {
+      _takeable.clear();
+    }
+  }
+  // It is drawn over there.
+  _takeable = Outside(std::move(_takeable), {region});
+  missing = Joined(std::move(missing));
+  if (!missing.empty()) {
+    SDL_SetRenderTarget(_painter->Sdl(), _picture.pixels.get());
+    for (const Rect& part : missing) {
+      const size_t stretched = _painter->Stretched().size();
+      _painter->FillBackground(part, list.background);
+      _painter->DrawItems(list, 0, _picture.shows.size(), {.region = part, .once = true});
+      // What stands in for a sharper raster is drawn again.
+      if (_painter->Stretched().size() == stretched) _drawn.push_back(part);
+    }
+    SDL_SetRenderTarget(_painter->Sdl(), nullptr);
+  }
+  if (_drawn.size() > kMostParts) _drawn.erase(_drawn.begin(), _drawn.end() - kMostParts);
+  _painter->ClipTo(region);
+  SDL_SetTextureBlendMode(_picture.pixels.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(_painter->Sdl(), _picture.pixels.get(), nullptr, nullptr);
+}
+
+}  // namespace mornetta

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sdl/item_painter.hpp"
+#include "platform/sdl/window_pictures.hpp"
+
+namespace mornetta {
+
+// What lies still beneath a few items that change, as a tile flies over the board. In software each item costs a
+// copy, and a tile that flies over the board lies over scores of them that keep still. Once the first three quarters of
+// the list or more stay as they were in the last frame, those are drawn off the screen, only where a frame needs them,
+// and copied from there at once while they keep still; the rest is drawn over that. A still screen, or a fade, has
+// none. The picture is kept while they do.
+class FlightUnderlay {
+ public:
+  FlightUnderlay(ItemPainter& painter, WindowPictures& pictures) : _painter(&painter), _pictures(&pictures) {}
+
+  // Whether the list has one: none when `worth` is false. `blurred`: where the window shows something stretched.
+  bool Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred);
+  // How many of the list's first items it shows.
+  size_t Beneath() const { return _picture.shows.size(); }
+  // Copies it within the region, drawing it first where it is not yet.
+  void Copy(const DrawList& list, const Rect& region);
+  // The window is of another size.
+  void Forget() { *this = FlightUnderlay(*_painter, *_pictures); }
+
+ private:
+  ItemPainter* _painter;
+  WindowPictures* _pictures;
+  OffScreen _picture;           // of the first items of the list, those that it `shows`
+  std::vector<Rect> _drawn;     // where it is drawn, and sharp (whole pixels, y up)
+  std::vector<Rect> _takeable;  // where the window shows its items as they are, and nothing over them
+};
+
+}  // namespace mornetta

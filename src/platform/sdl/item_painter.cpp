@@ -1,0 +1,219 @@
+#include "platform/sdl/item_painter.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include "platform/sdl/paint_geometry.hpp"
+
+namespace mornetta {
+namespace {
+
+using paint::IsUpright;
+using paint::kLargestTintedArea;
+using paint::ScaleOf;
+using paint::Snap;
+using paint::SnapEdges;
+using paint::ToSdl;
+using paint::UnfadedColor;
+
+// A smaller translucent fill is not worth a copy.
+constexpr int kLeastWashedArea = 64 * 64;
+
+// Neither next to nothing, nor absurdly large, nor not a number.
+bool IsDrawable(Vec2 pixels) { return pixels.x >= 0.25F && pixels.y >= 0.25F && pixels.x + pixels.y < 1e5F; }
+
+}  // namespace
+
+// Where a raster goes, in screen pixels with y up.
+struct ItemPainter::Placement {
+  Placement(const Rect& rect, const Affine& transform)
+      : center(transform.Apply(rect.Center())), size(glm::abs(rect.Size()) * ScaleOf(transform)) {
+    const Vec2 right = transform.xAxis * rect.width;
+    const Vec2 up = transform.yAxis * rect.height;
+    if (IsUpright(transform)) {
+      flip = (right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (up.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    } else {
+      clockwise = -std::atan2(right.y, right.x) * 180 / std::numbers::pi;
+      flip = right.x * up.y < right.y * up.x ? SDL_FLIP_VERTICAL : 0;
+    }
+  }
+
+  Vec2 center;
+  Vec2 size;
+  double clockwise = 0;
+  int flip = 0;
+};
+
+void ItemPainter::ClipTo(const Rect& region) {
+  const auto pixels = SnapEdges(region, _screen.height);
+  SDL_RenderSetClipRect(_sdl, &pixels);
+}
+
+void ItemPainter::FillBackground(const Rect& region, Color background) {
+  const auto color = ToSdl(background);
+  const auto pixels = SnapEdges(region, _screen.height);
+  ClipTo(region);
+  SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, 255);
+  SDL_RenderFillRect(_sdl, &pixels);
+}
+
+void ItemPainter::DrawItems(const DrawList& list, size_t begin, size_t end, const PaintPass& pass) {
+  ClipTo(pass.region);
+  Rect visible = pass.region;
+  auto fade = list.fades.begin();
+  for (size_t index = begin; index < end; ++index) {
+    const auto& item = list.items[index];
+    if (ToSdl(UnfadedColor(item.color, pass.unfade)).a == 0) continue;
+    while (fade != list.fades.end() && fade->end <= index) ++fade;
+    const bool inFade = fade != list.fades.end() && fade->begin <= index && fade->alpha < 1;
+    const RasterUse use{.fading = pass.unfade == 1 && inFade, .once = pass.once};
+    if (const Rect clip = item.clip ? item.clip->Intersection(pass.region) : pass.region; clip != visible) {
+      const auto pixels = SnapEdges(clip, _screen.height);
+      visible = SDL_RectEmpty(&pixels) ? Rect() : clip;
+      SDL_RenderSetClipRect(_sdl, &pixels);
+    }
+    // Its own alpha, once its fade has ended.
+    const float alpha = UnfadedColor(item.color, pass.unfade).a / (use.fading ? fade->alpha : 1);
+    if (visible.IsEmpty()) continue;
+    if (const auto* picture = std::get_if<DrawPicture>(&item.shape)) {
+      Draw(*picture, item, visible, pass, use, alpha);
+    } else {
+      Draw(std::get<DrawText>(item.shape), item, visible, pass, use);
+    }
+  }
+}
+
+void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass,
+                       RasterUse use, float ownAlpha) {
+  // Most items lie outside what is redrawn, so that is asked first.
+  if (item.transform.Bounds(picture.rect).Intersection(visible).IsEmpty()) return;
+  const Placement placement(picture.rect, item.transform);
+  if (!IsDrawable(placement.size)) return;
+  if (!picture.sprite) return Fill(picture.rect, item, pass);
+  const Color color = UnfadedColor(item.color, pass.unfade);
+  auto& raster = _cache->Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)),
+                              std::bit_cast<std::uint32_t>(ToSdl(color.WithAlpha(ownAlpha))));
+  if (_cache->GaveStandIn()) _stretched.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
+  if (_cache->IsLeftOut(raster)) _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
+  Copy(raster, placement, color, use);
+}
+
+void ItemPainter::Draw(const DrawText& text, const DrawItem& item, const Rect& visible, const PaintPass& pass,
+                       RasterUse use) {
+  const Vec2 scale = ScaleOf(item.transform);
+  // No glyph is wider than this, so a line that is scrolled away need not be rasterised to be left out.
+  const float reach = 1.5F * text.size;
+  const Rect bounds{text.origin.x - reach, text.origin.y - reach, reach * static_cast<float>(text.line.size() + 1),
+                    2 * reach};
+  if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(visible).IsEmpty()) return;
+
+  auto& raster = _cache->Find(text, scale.y);
+  float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
+  // Within one step of the font's sizes, the raster is shown as it is.
+  if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {
+    unitsPerPixel = 1 / scale.y;
+  }
+  const Vec2 size = Vec2(raster.size) * unitsPerPixel;
+  const float top = text.origin.y + static_cast<float>(raster.baseline) * unitsPerPixel;
+  const Rect rect{text.origin.x, top - size.y, size.x, size.y};
+  // Where the glyphs are, as what is left out shows nothing.
+  if (_cache->GaveStandIn()) {
+    _stretched.push_back(item.transform.Bounds(raster.size.x > 0 ? rect : bounds).Intersection(visible));
+  }
+  Copy(raster, Placement(rect, item.transform), UnfadedColor(item.color, pass.unfade), use);
+}
+
+void ItemPainter::Fill(const Rect& rect, const DrawItem& item, const PaintPass& pass) {
+  const auto color = ToSdl(UnfadedColor(item.color, pass.unfade));
+  SDL_SetRenderDrawBlendMode(_sdl, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (IsUpright(item.transform)) {
+    auto pixels = SnapEdges(item.transform.Bounds(rect).Intersection(_screen), _screen.height);
+    // A hairline stays visible.
+    pixels.w = std::max(pixels.w, 1);
+    pixels.h = std::max(pixels.h, 1);
+    if (_inSoftware && color.a < 255 && pixels.w * pixels.h >= kLeastWashedArea) {
+      Wash(pixels, color);
+      return;
+    }
+    SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(_sdl, &pixels);
+    return;
+  }
+  const auto corner = [&](float x, float y) {
+    const Vec2 at = item.transform.Apply(rect.Min() + rect.Size() * Vec2(x, y));
+    return SDL_Vertex{{at.x, _screen.height - at.y}, color, {}};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+}
+
+// In software SDL blends a picture with no alpha of its own by one alpha in a fraction of the time of a translucent
+// fill, and nearer the exact mix, as the fill rounds down twice: a dim over the screen is copied from strips of its
+// colour.
+void ItemPainter::Wash(const SDL_Rect& pixels, SDL_Color color) {
+  constexpr int kRows = 32;
+  const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+  Vec2Int size{0, 0};
+  if (_wash) SDL_QueryTexture(_wash.get(), nullptr, nullptr, &size.x, &size.y);
+  if (!_wash || size.x < pixels.w || _washed != rgb) {
+    size = {std::max({size.x, pixels.w, static_cast<int>(_screen.width)}), kRows};
+    _wash.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!_wash) return;
+    const std::vector<std::uint32_t> strip(static_cast<size_t>(size.x) * size.y, 0xFF000000 | rgb);
+    SDL_UpdateTexture(_wash.get(), nullptr, strip.data(), size.x * 4);
+    _washed = rgb;
+  }
+  SDL_SetTextureBlendMode(_wash.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(_wash.get(), color.a);
+  for (int top = pixels.y; top < pixels.y + pixels.h; top += kRows) {
+    const SDL_Rect source{0, 0, pixels.w, std::min(kRows, pixels.y + pixels.h - top)};
+    const SDL_Rect target{pixels.x, top, source.w, source.h};
+    SDL_RenderCopy(_sdl, _wash.get(), &source, &target);
+  }
+}
+
+void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, RasterUse use) {
+  const auto [texture, part] = _textures->SourceOf(raster, ToSdl(color), use);
+  if (!texture) return;
+  const std::optional<SDL_Rect> rect =
+      part ? std::optional(SDL_Rect{(*part)[0], (*part)[1], (*part)[2], (*part)[3]}) : std::nullopt;
+  const SDL_Rect* const source = rect ? &*rect : nullptr;
+
+  const Vec2 misfit = glm::abs(placement.size - Vec2(raster.size));
+  const bool fits = std::max(misfit.x, misfit.y) < 0.52F;
+  Vec2 size = fits ? Vec2(raster.size) : placement.size;
+  // In software nothing can be drawn between pixels.
+  if (_inSoftware) size = glm::round(size);
+  SDL_FRect target{placement.center.x - size.x / 2, _screen.height - placement.center.y - size.y / 2, size.x, size.y};
+  if (_inSoftware || (fits && placement.clockwise == 0)) target = {Snap(target.x), Snap(target.y), size.x, size.y};
+
+  if (placement.clockwise == 0 && placement.flip == 0) {
+    // A shared page keeps one way of blending, so that the copies from it go together.
+    if (raster.opaque && color.a >= 1 && !source) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // In software SDL stretches smoothly into a copy of the target's size first, and blends that, which costs twice a
+    // plain copy; a soft raster's steps are faint enough unsmoothed.
+    const bool rough = raster.soft && _inSoftware;
+    if (rough) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyF(_sdl, texture, source, &target);
+    if (rough) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  } else {
+    // SDL turns a picture in software by making a turned copy of it first, in every frame, which with smoothing costs
+    // several times a plain copy. A large one is turned unsmoothed: such are soft backdrops, as rays behind a reward.
+    const bool smooth = !_inSoftware || placement.size.x * placement.size.y <= kLargestTintedArea;
+    if (!smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(_sdl, texture, source, &target, placement.clockwise, nullptr,
+                      static_cast<SDL_RendererFlip>(placement.flip));
+    if (!smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+}
+
+}  // namespace mornetta

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/sdl/raster_cache.hpp"
+#include "platform/sdl/tinted_textures.hpp"
+
+struct SDL_Color;
+
+namespace mornetta {
+
+// What one pass over items draws: a part of the target, with the fade that their colours hold taken out, into a
+// picture that keeps them or not.
+struct PaintPass {
+  Rect region;        // of the screen (pixels, y up)
+  float unfade = 1;   // what the items are faded by, which is taken out
+  bool once = false;  // into a picture that keeps what it draws (see `RasterUse`)
+};
+
+// Draws the items of a list into the renderer's target, each rasterised by the cache, and notes where a raster stood
+// in for a sharper one or was left out.
+class ItemPainter {
+ public:
+  ItemPainter(SDL_Renderer& sdl, RasterCache& cache, TintedTextures& textures, bool inSoftware)
+      : _sdl(&sdl), _cache(&cache), _textures(&textures), _inSoftware(inSoftware) {}
+
+  SDL_Renderer* Sdl() const { return _sdl; }
+  void SetScreen(const Rect& screen) { _screen = screen; }
+  const Rect& Screen() const { return _screen; }
+  // Clips what follows to the region.
+  void ClipTo(const Rect& region);
+  void FillBackground(const Rect& region, Color background);
+  void DrawItems(const DrawList& list, size_t begin, size_t end, const PaintPass& pass);
+
+  // Where a raster stood in for a sharper one, and where one was left out, by the draws so far (pixels, y up).
+  std::vector<Rect>& Stretched() { return _stretched; }
+  const std::vector<Rect>& Stretched() const { return _stretched; }
+  std::vector<Rect>& LeftOut() { return _leftOut; }
+
+ private:
+  struct Placement;
+
+  // `ownAlpha`: the item's, once its fade has ended.
+  void Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use,
+            float ownAlpha);
+  void Draw(const DrawText& text, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use);
+  void Fill(const Rect& rect, const DrawItem& item, const PaintPass& pass);
+  void Wash(const SDL_Rect& pixels, SDL_Color color);
+  void Copy(Raster& raster, const Placement& placement, Color color, RasterUse use);
+
+  SDL_Renderer* _sdl;
+  RasterCache* _cache;
+  TintedTextures* _textures;
+  bool _inSoftware;
+  Rect _screen;
+  std::vector<Rect> _stretched;
+  std::vector<Rect> _leftOut;
+  SdlPtr<SDL_Texture> _wash;  // rows of the colour of the last translucent fill (see `Wash`)
+  std::uint32_t _washed = 0;
+};
+
+}  // namespace mornetta
