@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/console.hpp"
@@ -349,6 +351,155 @@ TEST_F(RendererTest, AFaintSoftPictureDrawnLargeIsStretchedFromASmallRasterThatL
   EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("data-soft")));
 }
 
+// A screen's backdrop has nothing sharp in it and no alpha of its own: it is stretched from a small raster, each pixel
+// of which stands for a square of pixels, and looks the same to within a few levels.
+TEST_F(RendererTest, ASoftBackdropIsStretchedFromASmallRasterThatLooksTheSame) {
+  constexpr Vec2Int kScreen{540, 960};
+  const std::string soft = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui/background.svg");
+  const auto mark = soft.find(R"( data-soft=")");
+  ASSERT_NE(mark, std::string::npos);
+  const std::string sharp = soft.substr(0, mark) + soft.substr(soft.find('"', mark + 12) + 1);
+  const auto drawn = [&](const std::string& text, std::int64_t& bytes) {
+    const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
+    DiskFiles(_folder.Path()).Write(_folder / name, text);
+    const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {1080, 1920}});
+    SoftwareCanvas canvas(kScreen, _fonts);
+    const DrawList list{kScreen, 1, Color::Black(), {{DrawPicture{sprite, {0, 0, 540, 960}}}}};
+    for (int frame = 0; frame < 2; ++frame) canvas.Draw(list, Sharpness::Exact);
+    bytes = canvas.Cache().Bytes();
+    return canvas.Read().rgba;
+  };
+  std::int64_t softBytes = 0;
+  std::int64_t sharpBytes = 0;
+  const auto stretched = drawn(soft, softBytes);
+  const auto whole = drawn(sharp, sharpBytes);
+  int worst = 0;
+  double total = 0;
+  for (size_t i = 0; i < stretched.size(); ++i) {
+    worst = std::max(worst, std::abs(stretched[i] - whole[i]));
+    total += std::abs(stretched[i] - whole[i]);
+  }
+  // At the edges of the faint shapes.
+  EXPECT_LE(worst, 6);
+  EXPECT_LE(total / static_cast<double>(stretched.size()), 0.3);
+  EXPECT_LT(softBytes * 4, sharpBytes);
+}
+
+// Each pixel of the small raster is copied as a square of whole pixels, in parts that SDL need not clip: a part of the
+// window redrawn over the backdrop looks as it does drawn whole.
+TEST_F(RendererTest, APartOfASoftBackdropRedrawnLooksAsItDoesDrawnWhole) {
+  constexpr Vec2Int kScreen{540, 960};
+  const auto backdrop =
+      std::make_shared<Picture>(Picture{.file = ShippedAssetsFolder() / "art/ui/background.svg", .size = {1080, 1920}});
+  const DrawList list{kScreen, 1, Color::Black(), {{DrawPicture{backdrop, {0, 0, 540, 960}}}}};
+  SoftwareCanvas whole(kScreen, _fonts);
+  whole.Draw(list, Sharpness::Exact);
+  const auto expected = whole.Read();
+  for (const Rect region : {Rect{62, 499, 160, 173}, Rect{1, 2, 3, 957}, Rect{101, 0, 1, 960}, Rect{0, 333, 540, 2}}) {
+    SoftwareCanvas part(kScreen, _fonts);
+    part.Draw(list, Sharpness::Exact);
+    part.Draw({kScreen, 1, Color::White(), {}}, Sharpness::Exact, {region});
+    part.Draw(list, Sharpness::Exact, {region});
+    EXPECT_EQ(part.Read().rgba, expected.rgba) << region.x << ", " << region.y;
+  }
+}
+
+// SDL stretches a copy that reaches past the target's edges into a picture of its whole size first: a glow at the side
+// of the screen is copied in the parts that lie within it, and looks as it would on a larger screen.
+TEST_F(RendererTest, AStretchedPictureThatReachesPastTheEdgesIsCopiedWithinThem) {
+  constexpr int kGlow = 620;
+  const auto glow =
+      std::make_shared<Picture>(Picture{.file = ShippedAssetsFolder() / "art/ui/glow.svg", .size = {256, 256}});
+  const auto drawn = [&](Vec2Int size, Vec2 at, size_t& largest) {
+    SoftwareCanvas canvas(size, _fonts);
+    const DrawList list{size,
+                        1,
+                        Color::Rgb(0x135762),
+                        {{DrawPicture{glow, {at.x, at.y, kGlow, kGlow}}, {}, Color::Rgb(0xFFD54A, 0.16F)}}};
+    static size_t most = 0;
+    most = 0;
+    SDL_malloc_func malloc = nullptr;
+    SDL_calloc_func calloc = nullptr;
+    SDL_realloc_func realloc = nullptr;
+    SDL_free_func free = nullptr;
+    SDL_GetMemoryFunctions(&malloc, &calloc, &realloc, &free);
+    static SDL_malloc_func original = nullptr;
+    original = malloc;
+    SDL_SetMemoryFunctions([](size_t bytes) { return most = std::max(most, bytes), original(bytes); }, calloc, realloc,
+                           free);
+    canvas.Draw(list, Sharpness::Exact);
+    SDL_SetMemoryFunctions(malloc, calloc, realloc, free);
+    largest = most;
+    return canvas.Read();
+  };
+  size_t largest = 0;
+  const auto onScreen = drawn({200, 400}, {-40, -100}, largest);
+  EXPECT_LT(largest, size_t{kGlow} * kGlow);
+  size_t ignored = 0;
+  const auto wider = drawn({400, 800}, {60, 100}, ignored);
+  int worst = 0;
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 200 * 4; ++x) {
+      worst =
+          std::max(worst, std::abs(onScreen.rgba.at(y * 200 * 4 + x) - wider.rgba.at((y + 200) * 400 * 4 + 400 + x)));
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
+// A large sliced picture is drawn in its nine parts from a raster at the scale of its border, also past the edges, and
+// looks as it would joined. One whose middle is not even is joined.
+TEST_F(RendererTest, ALargeSlicedPictureIsDrawnInPartsWhereItsSlicesAreEven) {
+  // Red border, yellow middle; green in the middle of the left edge is not even along it.
+  const auto frame = Svg("even.svg", R"(<rect width="20" height="20" fill="#f00"/>
+                                        <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
+                         Insets::All(6));
+  const auto uneven = Svg("uneven.svg", R"(<rect width="20" height="20" fill="#f00"/>
+                                          <rect x="2" y="4" width="16" height="14" fill="#ff0"/>
+                                          <rect y="9" width="2" height="2" fill="#0f0"/>)",
+                          Insets::All(6));
+  struct Case {
+    Sprite picture;
+    Rect rect;
+    bool small;
+  };
+  for (const auto& [picture, rect, small] :
+       {Case{frame, {10, 10, 180, 150}, true}, Case{frame, {10, -60, 180, 150}, true},
+        Case{uneven, {10, 10, 180, 150}, false}}) {
+    SoftwareCanvas canvas({kSide, kSide}, _fonts);
+    canvas.Draw({{kSide, kSide}, 1, Color::Black(), {{DrawPicture{picture, rect, 2}}}}, Sharpness::Exact);
+    _shot = canvas.Read();
+    EXPECT_EQ(canvas.Cache().Bytes() * 4 < 4 * 180 * 150, small) << rect.y;
+    // The border keeps its 12 pixels, of which the red takes 4 at the sides and 8 above.
+    // Below the uneven mark, on the screen.
+    const int middle = std::max(static_cast<int>(rect.y) + 30, 20);
+    const int top = static_cast<int>(rect.Max().y);
+    EXPECT_THAT((std::array{At(13, middle), At(14, middle), At(185, middle), At(186, middle), At(100, top - 8),
+                            At(100, top - 9)}),
+                testing::ElementsAre("r", "rg", "rg", "r", "r", "rg"))
+        << rect.y;
+  }
+}
+
+// SDL rounds where a stretched copy that it clips begins in the source, and a strip across a stretched edge came out
+// empty: a part of the window redrawn over a sliced picture in parts looks as it does drawn whole.
+TEST_F(RendererTest, APartOfASlicedPictureRedrawnLooksAsItDoesDrawnWhole) {
+  const auto frame = Svg("even.svg", R"(<rect width="20" height="20" fill="#f00"/>
+                                        <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
+                         Insets::All(6));
+  const DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{frame, {10.3F, 10.5F, 180, 150}, 2}}}};
+  SoftwareCanvas whole({kSide, kSide}, _fonts);
+  whole.Draw(list, Sharpness::Exact);
+  const auto expected = whole.Read();
+  for (const Rect region : {Rect{0, 0, 100, 50}, Rect{15, 0, 2, 200}, Rect{0, 77, 200, 3}, Rect{11, 13, 5, 7}}) {
+    SoftwareCanvas part({kSide, kSide}, _fonts);
+    part.Draw(list, Sharpness::Exact);
+    part.Draw({{kSide, kSide}, 1, Color::White(), {}}, Sharpness::Exact, {region});
+    part.Draw(list, Sharpness::Exact, {region});
+    EXPECT_EQ(part.Read().rgba, expected.rgba) << region.x << ", " << region.y;
+  }
+}
+
 // As a board fades in by its own alpha, each frame draws its tray in another colour: the first few get rasters of their
 // own, which go once the one that takes in no colour is drawn.
 TEST_F(RendererTest, ALargePictureThatFadesInIsHeldOnceAfter) {
@@ -516,13 +667,15 @@ TEST_F(RendererTest, TheCacheIsBounded) {
   for (float width = 300; width < 340; ++width) Draw({{DrawPicture{flag, {0, 0, width, 400}}}});
   EXPECT_LT(_canvas.Cache().Bytes(), 2 << 20);
 
-  // Small rasters share textures, and give their room back when they are forgotten.
+  // Small rasters give their room back when they are forgotten.
   for (int frame = 0; frame < 40; ++frame) {
     std::vector<DrawItem> lines;
     for (int line = 0; line < 100; ++line) lines.push_back({DrawText{std::to_string(frame * 100 + line), {0, 0}, 16}});
     Draw(std::move(lines));
   }
-  EXPECT_LE(_canvas.Atlas().Pages(), 6);
+  EXPECT_LT(_canvas.Cache().Bytes(), 2 << 20);
+  // In software each has a texture of its own, which holds no more than it.
+  EXPECT_EQ(_canvas.Atlas().Pages(), 0);
 }
 
 // Only what has left the screen is forgotten, though a frame that draws a part of it leaves the rest undrawn.

@@ -47,6 +47,7 @@ void DesktopPlatform::Run(Engine& engine) {
   auto lastFrame = Timer::now();
   auto nextFrame = lastFrame;
   bool rested = false;
+  bool drawnSinceRest = false;
   while (!Application().QuitRequested) {
     const auto now = Timer::now();
     const auto input = _window.TakeInput();
@@ -76,10 +77,14 @@ void DesktopPlatform::Run(Engine& engine) {
     _audio.Prepare();
     const auto sound = _audio.Update();
 
+    drawnSinceRest = drawnSinceRest || drew;
     const bool busy = drew || !input.empty() || !_window.IsSharp();
     const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {
+      // What the last screen freed lies in holes of the heap, which the next one may not fill: the pages are given
+      // back while the game rests, 0.8 MB on the board.
+      if (std::exchange(drawnSinceRest, false)) malloc_trim(0);
       // The sound system stays up only while it is used, so the loop comes back to shut it down.
       const auto longest = sound ? std::chrono::ceil<Timer::duration>(*sound) : Timer::duration(kLongestRest);
       const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), Timer::now() + longest);

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/common.hpp>
 
 #include "platform/sdl/paint_geometry.hpp"
+#include "platform/sdl/surfaces.hpp"
 
 namespace mornetta {
 namespace {
@@ -25,6 +27,37 @@ using paint::UnfadedColor;
 
 // A smaller translucent fill is not worth a copy.
 constexpr int kLeastWashedArea = 64 * 64;
+
+// Of a source's pixels stretched along one axis, from `start` over `length` target pixels, those that fall within the
+// target's `limit`: the pixels cut by either end of it each get a part of their own, and those between share one.
+struct Span {
+  int from = 0;  // source pixels
+  int count = 0;
+  int to = 0;  // target pixels
+  int size = 0;
+};
+
+std::vector<Span> SpansWithin(float start, float length, int from, int count, int limit) {
+  const float step = length / static_cast<float>(count);
+  const float low = std::max(start, 0.0F);
+  const float high = std::min(start + length, static_cast<float>(limit));
+  if (high <= low || count <= 0) return {};
+  const int first = std::clamp(static_cast<int>(std::floor((low - start) / step)), 0, count - 1);
+  const int last = std::clamp(static_cast<int>(std::ceil((high - start) / step)), first + 1, count);
+  const auto edge = [&](int pixel) {
+    return static_cast<int>(std::lround(std::clamp(start + static_cast<float>(pixel) * step, low, high)));
+  };
+  std::array cuts{first, first + 1, std::max(first + 1, last - 1), last};
+  std::vector<Span> spans;
+  for (size_t index = 0; index + 1 < cuts.size(); ++index) {
+    const int to = edge(cuts[index]);
+    const int size = edge(cuts[index + 1]) - to;
+    if (cuts[index + 1] > cuts[index] && size > 0) {
+      spans.push_back({from + cuts[index], cuts[index + 1] - cuts[index], to, size});
+    }
+  }
+  return spans;
+}
 
 // Neither next to nothing, nor absurdly large, nor not a number.
 bool IsDrawable(Vec2 pixels) { return pixels.x >= 0.25F && pixels.y >= 0.25F && pixels.x + pixels.y < 1e5F; }
@@ -99,11 +132,87 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   if (!IsDrawable(placement.size)) return;
   if (!picture.sprite) return Fill(picture.rect, item, pass);
   const Color color = UnfadedColor(item.color, pass.unfade);
+  if (InParts(picture, item, placement) && _cache->HasEvenSlices(picture.sprite) &&
+      DrawParts(picture, item, placement, visible, color, use)) {
+    return;
+  }
   auto& raster = _cache->Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)),
                               std::bit_cast<std::uint32_t>(ToSdl(color.WithAlpha(ownAlpha))));
   if (_cache->GaveStandIn()) _stretched.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
   if (_cache->IsLeftOut(raster)) _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
   Copy(raster, placement, color, use);
+}
+
+// In software a large sliced picture at rest, as a tray or a card, is drawn in its nine parts from a raster at the
+// scale of its border: joined into one of its own size, it held a board's tray in 0.8 MB. An even border and middle,
+// stretched, look as they do joined. What grows or shrinks is joined, as it was: it soon rests.
+bool ItemPainter::InParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement) const {
+  constexpr float kLeastArea = 128 * 128;
+  constexpr float kSlack = 1e-4F;
+  const Vec2 scale = ScaleOf(item.transform);
+  const float rest = _cache->PixelsPerUnit();
+  return _inSoftware && picture.sliceScale > 0 && picture.sprite->slice != Insets() && placement.clockwise == 0 &&
+         placement.flip == 0 && placement.size.x * placement.size.y > kLeastArea &&
+         std::abs(scale.x - rest) <= kSlack * rest && std::abs(scale.y - rest) <= kSlack * rest;
+}
+
+bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement,
+                            const Rect& visible, Color color, RasterUse use) {
+  auto& raster = _cache->FindParts(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)));
+  const Rect bounds = item.transform.Bounds(picture.rect).Intersection(visible);
+  if (_cache->IsLeftOut(raster)) {
+    _leftOut.push_back(bounds);
+    return true;
+  }
+  if (!raster.even || raster.size.x < 2 || raster.size.y < 2) return false;
+  if (_cache->GaveStandIn()) _stretched.push_back(bounds);
+  const auto [texture, part] = _textures->SourceOf(raster, ToSdl(color), use);
+  if (!texture) return true;
+  const Vec2Int size = glm::max(Vec2Int(glm::round(placement.size)), 1);
+  const Vec2Int corner{Snap(placement.center.x - static_cast<float>(size.x) / 2),
+                       Snap(_screen.height - placement.center.y - static_cast<float>(size.y) / 2)};
+  const Vec2Int origin = part ? Vec2Int{(*part)[0], (*part)[1]} : Vec2Int{0, 0};
+  const Vec2 pixels = Vec2(raster.size) / picture.sprite->size;
+  const auto& [left, right, top, bottom] = picture.sprite->slice;
+  const auto [fromX, fromY, toX, toY] =
+      CutSlices(raster.size, {left * pixels.x, right * pixels.x, top * pixels.y, bottom * pixels.y}, size);
+  // Where there is no room for the border it is shrunk, and not even.
+  const auto keeps = [](const std::array<int, 4>& from, const std::array<int, 4>& to) {
+    return to[1] == from[1] && to[3] - to[2] == from[3] - from[2];
+  };
+  if (!keeps(fromX, toX) || !keeps(fromY, toY)) return false;
+  if (raster.opaque && color.a >= 1 && !part) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_Rect clip{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
+  if (SDL_RenderIsClipEnabled(_sdl)) SDL_RenderGetClipRect(_sdl, &clip);
+  const int width = std::min(clip.x + clip.w, static_cast<int>(_screen.width));
+  const int height = std::min(clip.y + clip.h, static_cast<int>(_screen.height));
+  // Along one axis, a part within the clip: one that keeps its size is cut where the clip cuts it, and one that is
+  // stretched, being even along the way, from all of its pixels. SDL, which rounds where a stretched part that it
+  // clips begins, lost a strip of three rows across a stretched edge.
+  const auto within = [](int& from, int& fromLength, int& to, int& toLength, int low, int high) {
+    const int begin = std::max(to, low);
+    const int end = std::min(to + toLength, high);
+    if (fromLength == toLength) {
+      from += begin - to;
+      fromLength = end - begin;
+    }
+    to = begin;
+    toLength = end - begin;
+    return toLength > 0 && fromLength > 0;
+  };
+  for (size_t y = 0; y < 3; ++y) {
+    for (size_t x = 0; x < 3; ++x) {
+      SDL_Rect from{origin.x + fromX[x], origin.y + fromY[y], fromX[x + 1] - fromX[x], fromY[y + 1] - fromY[y]};
+      SDL_Rect to{corner.x + toX[x], corner.y + toY[y], toX[x + 1] - toX[x], toY[y + 1] - toY[y]};
+      if (within(from.x, from.w, to.x, to.w, std::max(clip.x, 0), width) &&
+          within(from.y, from.h, to.y, to.h, std::max(clip.y, 0), height)) {
+        SDL_RenderCopy(_sdl, texture, &from, &to);
+      }
+    }
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return true;
 }
 
 void ItemPainter::Draw(const DrawText& text, const DrawItem& item, const Rect& visible, const PaintPass& pass,
@@ -181,6 +290,58 @@ void ItemPainter::Wash(const SDL_Rect& pixels, SDL_Color color) {
   }
 }
 
+// SDL stretches a copy that reaches past the target's edges into a picture of its whole size first, in each frame: a
+// large glow at the side of the screen took 1.5 MB and drew all of itself wherever a part of it was drawn. Only what
+// lies within the target is copied instead, in up to nine parts.
+void ItemPainter::CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
+  const bool within =
+      target.x >= 0 && target.y >= 0 && target.x + target.w <= _screen.width && target.y + target.h <= _screen.height;
+  if (within) return (void)SDL_RenderCopyF(_sdl, &texture, &source, &target);
+  const auto columns = SpansWithin(target.x, target.w, source.x, source.w, static_cast<int>(_screen.width));
+  for (const Span& row : SpansWithin(target.y, target.h, source.y, source.h, static_cast<int>(_screen.height))) {
+    for (const Span& column : columns) {
+      const SDL_Rect from{column.from, row.from, column.count, row.count};
+      const SDL_Rect to{column.to, row.to, column.size, row.size};
+      SDL_RenderCopy(_sdl, &texture, &from, &to);
+    }
+  }
+}
+
+// Each source pixel as a square of `block` pixels from `at`, within the clip and the target, in parts that SDL need not
+// clip: where it clips a stretched copy, it rounds where the part begins in the source, and a frame that draws a part
+// of the window would not draw it as it draws the whole.
+void ItemPainter::CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block) {
+  SDL_Rect clip{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
+  if (SDL_RenderIsClipEnabled(_sdl)) SDL_RenderGetClipRect(_sdl, &clip);
+  // Along one axis: the source pixels' spans within [low, high), the first and last of which may be cut.
+  const auto spans = [&](int start, int from, int count, int low, int high) {
+    low = std::max(low, start);
+    high = std::min(high, start + count * block);
+    std::vector<Span> found;
+    if (high <= low) return found;
+    const int first = (low - start) / block;
+    const int last = (high - start + block - 1) / block;
+    const auto edge = [&](int pixel) { return std::clamp(start + pixel * block, low, high); };
+    const std::array cuts{first, first + 1, std::max(first + 1, last - 1), last};
+    for (size_t index = 0; index + 1 < cuts.size(); ++index) {
+      if (cuts[index + 1] <= cuts[index]) continue;
+      found.push_back({from + cuts[index], cuts[index + 1] - cuts[index], edge(cuts[index]),
+                       edge(cuts[index + 1]) - edge(cuts[index])});
+    }
+    return found;
+  };
+  const auto columns =
+      spans(at.x, source.x, source.w, std::max(clip.x, 0), std::min(clip.x + clip.w, static_cast<int>(_screen.width)));
+  for (const Span& row : spans(at.y, source.y, source.h, std::max(clip.y, 0),
+                               std::min(clip.y + clip.h, static_cast<int>(_screen.height)))) {
+    for (const Span& column : columns) {
+      const SDL_Rect from{column.from, row.from, column.count, row.count};
+      const SDL_Rect to{column.to, row.to, column.size, row.size};
+      SDL_RenderCopy(_sdl, &texture, &from, &to);
+    }
+  }
+}
+
 void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, RasterUse use) {
   const auto [texture, part] = _textures->SourceOf(raster, ToSdl(color), use);
   if (!texture) return;
@@ -202,9 +363,15 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
     // In software SDL stretches smoothly into a copy of the target's size first, and blends that, which costs twice a
     // plain copy; a soft raster's steps are faint enough unsmoothed.
     const bool rough = raster.soft && _inSoftware;
-    if (rough) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyF(_sdl, texture, source, &target);
-    if (rough) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (!rough || fits) return (void)SDL_RenderCopyF(_sdl, texture, source, &target);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const SDL_Rect from = rect.value_or(SDL_Rect{0, 0, raster.size.x, raster.size.y});
+    if (glm::round(placement.size) == Vec2(raster.madeFor)) {
+      CopyBlocks(*texture, from, {static_cast<int>(target.x), static_cast<int>(target.y)}, raster.block);
+    } else {
+      CopyWithin(*texture, from, target);
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   } else {
     // SDL turns a picture in software by making a turned copy of it first, in every frame, which with smoothing costs
     // several times a plain copy. A large one is turned unsmoothed: such are soft backdrops, as rays behind a reward.

@@ -8,6 +8,9 @@
 #include "platform/sdl/tinted_textures.hpp"
 
 struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Texture;
 
 namespace mornetta {
 
@@ -46,9 +49,15 @@ class ItemPainter {
   void Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use,
             float ownAlpha);
   void Draw(const DrawText& text, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use);
+  bool InParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement) const;
+  // False when its slices are not even, and it is to be drawn whole.
+  bool DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement, const Rect& visible,
+                 Color color, RasterUse use);
   void Fill(const Rect& rect, const DrawItem& item, const PaintPass& pass);
   void Wash(const SDL_Rect& pixels, SDL_Color color);
   void Copy(Raster& raster, const Placement& placement, Color color, RasterUse use);
+  void CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
+  void CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block);
 
   SDL_Renderer* _sdl;
   RasterCache* _cache;

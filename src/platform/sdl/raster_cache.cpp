@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include <SDL.h>
 #include <glm/common.hpp>
 
 #include "engine/core/console.hpp"
@@ -32,10 +33,10 @@ constexpr int kBandArea = 64 * 1024;
 constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
-// Rasters that are not on the screen may take as much memory as a screen's pixels: more raised the game's peak, on
-// the board, by the menu's pictures, which take a few frames to rasterise again.
-constexpr std::int64_t kSpareScreens = 1;
-constexpr std::int64_t kLeastSpareBytes = 1 << 20;
+// Rasters that are not on the screen may take as much memory as a quarter of a screen's pixels: more raised the
+// game's peak, on the board, by the menu's pictures, which take a few frames to rasterise again.
+constexpr std::int64_t kPixelsPerSpareByte = 1;
+constexpr std::int64_t kLeastSpareBytes = 512 << 10;
 // Of those, one that took longer to rasterise is kept as if it had been drawn this many frames later for each
 // millisecond, so that a large picture outlasts many lines of text.
 constexpr double kFramesPerMillisecond = 60;
@@ -46,6 +47,28 @@ size_t Mix(size_t seed, Vec2 value) {
 }
 
 Vec2Int Whole(Vec2 size) { return glm::max(Vec2Int(size + 0.5F), 1); }
+
+// Whether the middle slices of the picture's pixels repeat their first column and row (see `Raster::even`).
+bool AreSlicesEven(const SDL_Surface& pixels, const Picture& picture) {
+  const Vec2 scale = Vec2(SizeOf(pixels)) / picture.size;
+  const auto& [left, right, top, bottom] = picture.slice;
+  const auto cuts =
+      CutSlices(SizeOf(pixels), {left * scale.x, right * scale.x, top * scale.y, bottom * scale.y}, SizeOf(pixels));
+  const auto at = [&](int x, int y) {
+    return static_cast<const Uint32*>(pixels.pixels)[static_cast<size_t>(y) * (pixels.pitch / 4) + x];
+  };
+  for (int y = 0; y < pixels.h; ++y) {
+    for (int x = cuts.fromX[1] + 1; x < cuts.fromX[2]; ++x) {
+      if (at(x, y) != at(cuts.fromX[1], y)) return false;
+    }
+  }
+  for (int y = cuts.fromY[1] + 1; y < cuts.fromY[2]; ++y) {
+    for (int x = 0; x < pixels.w; ++x) {
+      if (at(x, y) != at(x, cuts.fromY[1])) return false;
+    }
+  }
+  return true;
+}
 
 Vec2 Limited(Vec2 size, float area) {
   size = glm::min(size, kLongestSide);
@@ -69,7 +92,7 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
   ++_frame;
   _sharpness = sharpness;
   _pixelsPerUnit = list.pixelsPerUnit;
-  _spareBytes = std::max(kLeastSpareBytes, kSpareScreens * 4 * list.size.x * list.size.y);
+  _spareBytes = std::max(kLeastSpareBytes, std::int64_t{list.size.x} * list.size.y / kPixelsPerSpareByte);
   _stretchedBefore = std::exchange(_stretched, {});
   _spent = {};
   _began = std::chrono::steady_clock::now();
@@ -92,15 +115,21 @@ bool RasterCache::EndFrame() {
 // last counts as drawn now.
 void RasterCache::KeepShown() {
   if (!_list) return;
-  for (const auto& item : _list->items) {
-    const auto* picture = std::get_if<DrawPicture>(&item.shape);
-    if (picture && !picture->sprite) continue;
-    const auto found = _rasters.find(picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape)));
-    if (found == _rasters.end() || found->second.empty()) continue;
+  const auto keep = [&](const Subject& subject) {
+    const auto found = _rasters.find(subject);
+    if (found == _rasters.end() || found->second.empty()) return;
     const auto newest = std::ranges::max_element(found->second, {}, &Raster::lastUsed)->lastUsed;
     for (auto& raster : found->second) {
       if (raster.lastUsed == newest) raster.lastUsed = _frame;
     }
+  };
+  for (const auto& item : _list->items) {
+    const auto* picture = std::get_if<DrawPicture>(&item.shape);
+    if (picture && !picture->sprite) continue;
+    const auto subject = picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape));
+    keep(subject);
+    // It may have been drawn in parts.
+    if (subject.kind == Subject::Kind::Sliced) keep({.kind = Subject::Kind::Parts, .sprite = subject.sprite});
   }
 }
 
@@ -125,6 +154,20 @@ Raster& RasterCache::Find(const DrawPicture& picture, Vec2 scale, std::uint32_t 
                 color);
 }
 
+Raster& RasterCache::FindParts(const DrawPicture& picture, Vec2 scale, std::uint32_t color) {
+  _faint = false;
+  const Vec2 units = picture.sprite->size * picture.sliceScale;
+  return Choose({.kind = Subject::Kind::Parts, .sprite = picture.sprite}, Limited(units * scale, kLargestArea),
+                Limited(units * _pixelsPerUnit, kLargestArea), color);
+}
+
+bool RasterCache::HasEvenSlices(const Sprite& sprite) {
+  if (const auto found = _evenSlices.find(sprite); found != _evenSlices.end()) return found->second;
+  bool even = false;
+  RunGuarded([&] { even = AreSlicesEven(*Rasterise(*sprite, Whole(sprite->size)), *sprite); });
+  return _evenSlices[sprite] = even;
+}
+
 Raster& RasterCache::Find(const DrawText& text, float scale) {
   _faint = false;
   const auto em = [&](float pixelsPerUnit) {
@@ -134,7 +177,7 @@ Raster& RasterCache::Find(const DrawText& text, float scale) {
 }
 
 bool RasterCache::CanShow(const Raster& raster, std::uint32_t color) {
-  if (raster.soft && (color >> 24) > kFaintest) return false;
+  if (raster.soft && !raster.opaque && (color >> 24) > kFaintest) return false;
   for (int shift = 0; shift < 32; shift += 8) {
     if (((color >> shift) & 0xFF) > ((raster.baked >> shift) & 0xFF)) return false;
   }
@@ -272,11 +315,26 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
     ++_rasterisations;
     // Made for the size it is shown at, though it has fewer pixels.
     Vec2Int pixels = size;
-    const bool mayBeSoft = subject.kind == Subject::Kind::Whole && _faint && size.x * size.y > kLeastSoftArea;
+    const bool mayBeSoft = subject.kind == Subject::Kind::Whole && size.x * size.y > kLeastSoftArea &&
+                           (_faint || !_translucent.contains(subject.sprite));
     if (const auto most = mayBeSoft ? SoftLimit(*subject.sprite) : std::nullopt;
         most && std::max(size.x, size.y) > *most) {
-      pixels = Whole(Vec2(size) * (static_cast<float>(*most) / static_cast<float>(std::max(size.x, size.y))));
-      raster.soft = true;
+      // Each of its pixels stands for a square of whole pixels, so that any part of it is drawn as it is drawn whole.
+      const int block = (std::max(size.x, size.y) + *most - 1) / *most;
+      const Vec2Int fewer = (size + block - 1) / block;
+      if (_faint) {
+        pixels = fewer;
+        raster.soft = true;
+        raster.block = block;
+      } else if (auto small = Rasterise(*subject.sprite, fewer); IsOpaque(*small)) {
+        // Drawn bright, a picture with no alpha of its own, as a screen's backdrop, shows no steps either.
+        raster.pixels = std::move(small);
+        raster.soft = true;
+        raster.block = block;
+        return;
+      } else {
+        _translucent.insert(subject.sprite);
+      }
     }
     if (_budget > Seconds::zero() && subject.kind == Subject::Kind::Whole && !subject.sprite->file.empty() &&
         pixels.x * pixels.y > kLeastBandedArea) {
@@ -294,6 +352,9 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
   });
   if (raster.pixels) raster.size = SizeOf(*raster.pixels);
   if (raster.pixels && raster.missingRows == 0) raster.opaque = IsOpaque(*raster.pixels);
+  if (raster.pixels && subject.kind == Subject::Kind::Parts) {
+    raster.even = AreSlicesEven(*raster.pixels, *subject.sprite);
+  }
   raster.cost = std::chrono::steady_clock::now() - start;
   _spent += raster.cost;
   if (raster.missingRows > 0) Continue(subject, raster);

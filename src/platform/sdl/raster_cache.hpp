@@ -44,7 +44,13 @@ struct Raster {
   std::int64_t uploadedInFrame = 0;
   bool bakeable = true;
   bool settled = false;  // whether a large raster's colour is decided
-  bool soft = false;     // with fewer pixels than it is made for, for faint colours alone (see `SoftLimit`)
+  // With fewer pixels than it is made for (see `SoftLimit`), for faint colours alone or with no alpha of its own: each
+  // stands for a square of `block` pixels a side.
+  bool soft = false;
+  int block = 1;
+  // Of a sliced picture's parts: each slice that is stretched repeats one pixel along the way it is stretched, so that
+  // copying the nearest pixel shows it exactly.
+  bool even = false;
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
@@ -72,8 +78,15 @@ class RasterCache {
   Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0},
                std::uint32_t settled = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
+  // A sliced picture at the scale of its border, to be drawn in its nine parts (see `CutSlices`).
+  Raster& FindParts(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
+  // Whether the sliced picture, at its own size, has even slices (see `Raster::even`), which are then worth a raster of
+  // its parts.
+  bool HasEvenSlices(const Sprite& sprite);
 
   std::int64_t Frame() const { return _frame; }
+  // Of the frame's list: what a thing at rest is drawn at.
+  float PixelsPerUnit() const { return _pixelsPerUnit; }
   // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in, nor than faint
   // where it is soft.
   static bool CanShow(const Raster& raster, std::uint32_t color);
@@ -90,7 +103,9 @@ class RasterCache {
  private:
   // What is drawn, whatever its size.
   struct Subject {
-    enum class Kind { Whole, Sliced, SliceSource, Text };
+    // A sliced picture is joined into a raster of its size from the source of its slices, or drawn in parts from one
+    // of its own, which then has no pixels to give.
+    enum class Kind { Whole, Sliced, SliceSource, Parts, Text };
     Kind kind = Kind::Whole;
     Sprite sprite;
     Vec2 extent{0, 0};  // of a sliced picture, in the units of its border
@@ -125,6 +140,9 @@ class RasterCache {
   // What was stretched in this frame and in the one before: asked for twice at one size, a thing has come to rest.
   std::unordered_set<size_t> _stretched;
   std::unordered_set<size_t> _stretchedBefore;
+  // Soft pictures with an alpha of their own, which drawn bright are rasterised whole.
+  std::unordered_set<Sprite> _translucent;
+  std::unordered_map<Sprite, bool> _evenSlices;
   Sharpness _sharpness = Sharpness::Exact;
   float _pixelsPerUnit = 1;
   std::int64_t _spareBytes = 0;

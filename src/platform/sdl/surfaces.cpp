@@ -194,12 +194,17 @@ void RasteriseRows(const Picture& picture, SDL_Surface& into, int top, int rows)
   SDL_BlitSurface(band.get(), nullptr, &into, &place);
 }
 
-Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size) {
+SliceCuts CutSlices(Vec2Int source, Insets border, Vec2Int size) {
   // At least one pixel of the source is left for the middle.
-  const auto fromX = Cuts(border.left, border.right, source.w, source.w - 1);
-  const auto fromY = Cuts(border.top, border.bottom, source.h, source.h - 1);
-  const auto toX = StretchedCuts(fromX, size.x);
-  const auto toY = StretchedCuts(fromY, size.y);
+  SliceCuts cuts{.fromX = Cuts(border.left, border.right, source.x, source.x - 1),
+                 .fromY = Cuts(border.top, border.bottom, source.y, source.y - 1)};
+  cuts.toX = StretchedCuts(cuts.fromX, size.x);
+  cuts.toY = StretchedCuts(cuts.fromY, size.y);
+  return cuts;
+}
+
+Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size) {
+  const auto [fromX, fromY, toX, toY] = CutSlices(SizeOf(source), border, size);
   auto target = NewSurface(size);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,7 +34,13 @@ std::optional<int> SoftLimit(const Picture& picture);
 void RasteriseRows(const Picture& picture, SDL_Surface& into, int top, int rows);
 // Gives clear pixels the colour of a visible neighbour, or filtering would mix their black into the edge.
 void BleedEdges(const SDL_Surface& surface);
-// `source` at another size, its border (in pixels) kept as it is as far as there is room.
+// Where the three slices of each axis of a picture of `source` pixels begin and end, in it and stretched over `size`:
+// its border (in pixels) is kept as it is as far as there is room.
+struct SliceCuts {
+  std::array<int, 4> fromX, fromY, toX, toY;
+};
+SliceCuts CutSlices(Vec2Int source, Insets border, Vec2Int size);
+// `source` at another size, cut as `CutSlices` cuts it.
 Surface StretchSliced(SDL_Surface& source, Insets border, Vec2Int size);
 
 Bitmap ToBitmap(const SDL_Surface& surface);

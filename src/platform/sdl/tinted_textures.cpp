@@ -44,7 +44,9 @@ Surface TintedPixelsOf(const Raster& raster, SDL_Color color) {
 TextureSource TintedTextures::SourceOf(Raster& raster, SDL_Color color, RasterUse use) {
   const bool large = raster.size.x * raster.size.y > kLargestTintedArea;
   if (!raster.texture && !raster.shared && raster.pixels) {
-    raster.shared = _atlas->Add(*raster.pixels);
+    // In software a shared page saves nothing, as each copy is a blit of its own, and it holds the room of what has
+    // gone: at the game's peak three pages of a megabyte held a megabyte of rasters.
+    if (!_inSoftware) raster.shared = _atlas->Add(*raster.pixels);
     if (!raster.shared) raster.texture = Upload(*raster.pixels, raster.opaque);
     raster.uploadedInFrame = _cache->Frame();
     if (raster.shared || (raster.texture && CanRead(*raster.texture))) raster.pixels.reset();
