@@ -14,6 +14,7 @@
 #include "engine/net/web_address.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/folders.hpp"
+#include "platform/desktop/opengl_probe.hpp"
 #include "support/console_lines.hpp"
 
 namespace mornetta {
@@ -204,6 +205,47 @@ TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {
   EXPECT_THAT([] { DataFolderLock("/dev/null/cannot-be-made"); },
               ThrowsMessage<IoException>(HasSubstr("Cannot use '/dev/null/cannot-be-made' as the data folder: ")));
   EXPECT_THAT([] { DataFolderLock("/dev/null"); }, ThrowsMessage<IoException>(HasSubstr("data folder")));
+}
+
+// Each folder as a machine might have it, with whether OpenGL could render directly there.
+TEST(CanRenderDirectly, NeedsACardOrRenderNodeThatOpens) {
+  using Make = std::function<void(const std::filesystem::path&)>;
+  const auto file = [](const char* name) {
+    return [name](const std::filesystem::path& folder) { std::ofstream(folder / name) << ""; };
+  };
+  const struct {
+    const char* machine;
+    Make make;
+    bool canRender;
+  } cases[] = {
+      {"no folder", [](const auto& folder) { std::filesystem::remove(folder); }, false},
+      {"an empty folder", [](const auto&) {}, false},
+      {"a render node", file("renderD128"), true},
+      {"a card", file("card0"), true},
+      {"a render node that is a dead link",
+       [](const auto& folder) { std::filesystem::create_symlink(folder / "gone", folder / "renderD128"); }, false},
+      {"a render node that is a folder",
+       [](const auto& folder) { std::filesystem::create_directory(folder / "renderD128"); }, false},
+      {"other names",
+       [&](const auto& folder) {
+         file("controlD64")(folder);
+         std::filesystem::create_directory(folder / "by-path");
+         file("by-path/renderD128")(folder);
+       },
+       false},
+      {"a card after a node that does not open",
+       [&](const auto& folder) {
+         std::filesystem::create_directory(folder / "renderD128");
+         file("card1")(folder);
+       },
+       true},
+  };
+  for (const auto& [machine, make, canRender] : cases) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "dri");
+    make(folder / "dri");
+    EXPECT_EQ(CanRenderDirectly(folder / "dri"), canRender) << machine;
+  }
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsMayBeOpened) {

@@ -33,7 +33,7 @@ Timer::duration FramePeriod() {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder)
-    : _lock(dataFolder), _files(dataFolder), _window(ShippedAssetsFolder()) {
+    : _lock(dataFolder), _files(dataFolder), _window(ShippedAssetsFolder(), _probe) {
   // Pictures come and go in blocks of up to a few megabytes. By default the allocator raises the size from which it
   // maps a block of its own each time one is given back, so that later ones stay in the heap once freed; a fixed size
   // gives each back to the system when it goes.
@@ -44,6 +44,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder)
 // frames gets them as fast as they come while the picture stays. Then the loop sleeps until input comes or the next
 // thing is due.
 void DesktopPlatform::Run(Engine& engine) {
+  _window.StartDrawing();
   auto lastFrame = Timer::now();
   auto nextFrame = lastFrame;
   bool rested = false;

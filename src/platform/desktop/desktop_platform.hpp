@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/desktop/disk_files.hpp"
 #include "platform/desktop/mixer_audio.hpp"
+#include "platform/desktop/opengl_probe.hpp"
 #include "platform/desktop/window.hpp"
 
 namespace mornetta {
@@ -22,6 +23,8 @@ class DesktopPlatform {
   void Run(Engine& engine);
 
  private:
+  // First: its process must be started before the display is opened and before any thread.
+  OpenGlProbe _probe;
   DataFolderLock _lock;
   DiskFiles _files;
   Window _window;

@@ -1,22 +1,16 @@
 #include "platform/desktop/window.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/console.hpp"
 #include "engine/core/errors.hpp"
+#include "platform/desktop/opengl_probe.hpp"
 #include "platform/sdl/renderer.hpp"
 
 namespace mornetta {
@@ -39,58 +33,10 @@ Vec2Int OpeningSize() {
   return kOpeningSize * std::min({1.0F, fit.x, fit.y});
 }
 
-// What OpenGL drivers that draw in software call themselves.
-bool IsSoftware(std::string_view renderer) {
-  return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
-                             [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
-}
-
-// Asks the OpenGL driver what draws for it, in this process.
-bool DrawsInHardware() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const SdlPtr<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-  if (!probe) return false;
-  SDL_GLContext context = SDL_GL_CreateContext(probe.get());
-  if (!context) return false;
-  constexpr unsigned kRendererName = 0x1F01;
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
-  return name && !IsSoftware(name);
-}
-
-// Without a device for direct rendering, what draws for OpenGL is the processor. Otherwise the driver is asked, in a
-// process of its own, before this one opens the display: a driver that draws in software leaves its libraries and a
-// thread for each core behind, 50 MB, which go with that process.
-bool HasHardwareOpenGl() {
-  // A driver that takes longer counts as none.
-  constexpr int kPatience = 3000;  // milliseconds
-  std::error_code error;
-  if (!std::filesystem::exists("/dev/dri", error)) return false;
-  std::array<int, 2> ends{};
-  if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
-  const pid_t child = fork();
-  if (child == 0) {
-    const char answer = DrawsInHardware() ? 'h' : 's';
-    [[maybe_unused]] const auto written = write(ends[1], &answer, 1);
-    _exit(0);
-  }
-  close(ends[1]);
-  char answer = 0;
-  pollfd reply{.fd = ends[0], .events = POLLIN, .revents = 0};
-  if (child > 0 && poll(&reply, 1, kPatience) == 1 && read(ends[0], &answer, 1) != 1) answer = 0;
-  close(ends[0]);
-  if (child > 0) {
-    if (answer == 0) kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-  return answer == 'h';
-}
-
 // SDL's software renderer draws straight into the window's pixels, which is lighter than OpenGL drawn in software. The
 // player may choose either with SDL_RENDER_DRIVER.
-void ChooseRenderer() {
-  if (!IsSet(SDL_HINT_RENDER_DRIVER) && !HasHardwareOpenGl()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+void ChooseRenderer(OpenGlProbe& probe) {
+  if (!IsSet(SDL_HINT_RENDER_DRIVER) && !probe.DrawsInHardware()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   // Or SDL would try OpenGL to show the window's pixels.
   const char* const chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (chosen && std::string_view(chosen) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -129,30 +75,35 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Before the display is opened, which the probe's process must not share.
-  ChooseRenderer();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("open a display");
   SDL_StopTextInput();
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const std::filesystem::path& assetsFolder) : SdlDisplay(assetsFolder / "fonts") {
+Window::Window(const std::filesystem::path& assetsFolder, OpenGlProbe& probe)
+    : SdlDisplay(assetsFolder / "fonts"), _probe(probe) {
   const auto size = OpeningSize();
   // Hidden until there is something to show in it.
   _window = Take(SDL_CreateWindow("Mornetta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                  "open a window");
+  RunGuarded([&] { SetIcon(assetsFolder / "art/brand/app_icon.svg"); });
+}
+
+Window::~Window() = default;
+
+void Window::StartDrawing() {
+  if (_sdl) return;
+  ChooseRenderer(_probe);
   _sdl = Take(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(_sdl.get(), &info);
   _onSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   _renderer = std::make_unique<Renderer>(*_sdl, GetFonts(), Renderer::kWindowRasterBudget);
+  // After the renderer, for which SDL may make the window anew, which forgets it.
   SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
-  RunGuarded([&] { SetIcon(assetsFolder / "art/brand/app_icon.svg"); });
 }
-
-Window::~Window() = default;
 
 void Window::SetIcon(const std::filesystem::path& file) {
   SDL_SetWindowIcon(_window.get(), Rasterise({.file = file, .size = {512, 512}}, {128, 128}).get());
@@ -160,7 +111,12 @@ void Window::SetIcon(const std::filesystem::path& file) {
 
 Vec2Int Window::Size() const {
   Vec2Int size{1, 1};
-  SDL_GetRendererOutputSize(_sdl.get(), &size.x, &size.y);
+  // Before there is a renderer, the window's pixels, which it will draw.
+  if (_sdl) {
+    SDL_GetRendererOutputSize(_sdl.get(), &size.x, &size.y);
+  } else {
+    SDL_GetWindowSizeInPixels(_window.get(), &size.x, &size.y);
+  }
   return size;
 }
 

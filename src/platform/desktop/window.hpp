@@ -15,13 +15,19 @@ struct SDL_WindowEvent;
 
 namespace mornetta {
 
+class OpenGlProbe;
 class Renderer;
 
 // The game's window: its picture, and the mouse and keys as a phone's input. Throws when there is no display.
 class Window : public SdlDisplay {
  public:
-  explicit Window(const std::filesystem::path& assetsFolder);
+  // The probe is asked when the renderer is chosen, and must outlast the window.
+  Window(const std::filesystem::path& assetsFolder, OpenGlProbe& probe);
   ~Window() override;
+
+  // Chooses the renderer and makes it; before the first picture. Left until then, so that the probe has the start-up's
+  // time to answer. Throws when nothing can draw in the window.
+  void StartDrawing();
 
   Vec2Int Size() const override;
   Rect SafeArea() const override { return Rect::FromCorners({0, 0}, Size()); }
@@ -48,6 +54,7 @@ class Window : public SdlDisplay {
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
   Vec2 ToScreen(int x, int y) const;
 
+  OpenGlProbe& _probe;
   Video _video;
   SdlPtr<SDL_Window> _window;
   SdlPtr<SDL_Renderer> _sdl;
