@@ -132,7 +132,7 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   if (!IsDrawable(placement.size)) return;
   if (!picture.sprite) return Fill(picture.rect, item, pass);
   const Color color = UnfadedColor(item.color, pass.unfade);
-  if (InParts(picture, item, placement) && _cache->HasEvenSlices(picture.sprite) &&
+  if (InParts(picture, placement) && _cache->HasEvenSlices(picture.sprite) &&
       DrawParts(picture, item, placement, visible, color, use)) {
     return;
   }
@@ -143,17 +143,13 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   Copy(raster, placement, color, use);
 }
 
-// In software a large sliced picture at rest, as a tray or a card, is drawn in its nine parts from a raster at the
-// scale of its border: joined into one of its own size, it held a board's tray in 0.8 MB. An even border and middle,
-// stretched, look as they do joined. What grows or shrinks is joined, as it was: it soon rests.
-bool ItemPainter::InParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement) const {
+// In software a large sliced picture, as a tray or a card, is drawn in its nine parts from a raster at the scale of its
+// border: joined into one of its own size, it held a board's tray in 0.8 MB. An even border and middle, stretched, look
+// as they do joined.
+bool ItemPainter::InParts(const DrawPicture& picture, const Placement& placement) const {
   constexpr float kLeastArea = 128 * 128;
-  constexpr float kSlack = 1e-4F;
-  const Vec2 scale = ScaleOf(item.transform);
-  const float rest = _cache->PixelsPerUnit();
   return _inSoftware && picture.sliceScale > 0 && picture.sprite->slice != Insets() && placement.clockwise == 0 &&
-         placement.flip == 0 && placement.size.x * placement.size.y > kLeastArea &&
-         std::abs(scale.x - rest) <= kSlack * rest && std::abs(scale.y - rest) <= kSlack * rest;
+         placement.flip == 0 && placement.size.x * placement.size.y > kLeastArea;
 }
 
 bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement,

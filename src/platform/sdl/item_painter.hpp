@@ -49,7 +49,7 @@ class ItemPainter {
   void Draw(const DrawPicture& picture, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use,
             float ownAlpha);
   void Draw(const DrawText& text, const DrawItem& item, const Rect& visible, const PaintPass& pass, RasterUse use);
-  bool InParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement) const;
+  bool InParts(const DrawPicture& picture, const Placement& placement) const;
   // False when its slices are not even, and it is to be drawn whole.
   bool DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement, const Rect& visible,
                  Color color, RasterUse use);

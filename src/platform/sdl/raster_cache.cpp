@@ -33,10 +33,10 @@ constexpr int kBandArea = 64 * 1024;
 constexpr float kLargestEm = 512 * Fonts::kStepsPerPixel;
 // A raster may stand in for one that is up to this much larger.
 constexpr float kGreatestStretch = 1.3F;
-// Rasters that are not on the screen may take as much memory as a quarter of a screen's pixels: more raised the
+// Rasters that are not on the screen may take as much memory as an eighth of a screen's pixels: more raised the
 // game's peak, on the board, by the menu's pictures, which take a few frames to rasterise again.
-constexpr std::int64_t kPixelsPerSpareByte = 1;
-constexpr std::int64_t kLeastSpareBytes = 512 << 10;
+constexpr std::int64_t kPixelsPerSpareByte = 2;
+constexpr std::int64_t kLeastSpareBytes = 256 << 10;
 // Of those, one that took longer to rasterise is kept as if it had been drawn this many frames later for each
 // millisecond, so that a large picture outlasts many lines of text.
 constexpr double kFramesPerMillisecond = 60;
@@ -370,14 +370,10 @@ Surface RasterCache::MakeSliced(const Subject& subject, Vec2Int size) {
   const Vec2 error = glm::abs(subject.extent * common - Vec2(size));
   if (std::max(error.x, error.y) <= 1) scale = Vec2(common);
 
+  // Made for its size alone, so that a picture is the same whatever the cache holds: a source of a size next to it,
+  // taken when it was at hand, drew a tile's edge 20 levels apart in two windows.
   const Subject sourceSubject{Subject::Kind::SliceSource, subject.sprite};
-  Vec2Int sourceSize = Whole(Limited(picture.size * scale, kLargestArea));
-  for (const auto& other : _rasters[sourceSubject]) {
-    const Vec2Int difference = glm::abs(other.madeFor - sourceSize);
-    if (std::max(difference.x, difference.y) > 1) continue;
-    sourceSize = other.madeFor;
-    break;
-  }
+  const Vec2Int sourceSize = Whole(Limited(picture.size * scale, kLargestArea));
   const auto& source = Exactly(sourceSubject, sourceSize);
   if (!source.pixels) return nullptr;
 

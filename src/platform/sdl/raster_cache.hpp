@@ -85,8 +85,6 @@ class RasterCache {
   bool HasEvenSlices(const Sprite& sprite);
 
   std::int64_t Frame() const { return _frame; }
-  // Of the frame's list: what a thing at rest is drawn at.
-  float PixelsPerUnit() const { return _pixelsPerUnit; }
   // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in, nor than faint
   // where it is soft.
   static bool CanShow(const Raster& raster, std::uint32_t color);
