@@ -83,9 +83,12 @@ void DesktopPlatform::Run(Engine& engine) {
     const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {
-      // What the last screen freed lies in holes of the heap, which the next one may not fill: the pages are given
-      // back while the game rests, 0.8 MB on the board.
-      if (std::exchange(drawnSinceRest, false)) malloc_trim(0);
+      // The picture kept for the next fade, 2 MB, goes; and what the last screen freed lies in holes of the heap,
+      // which the next one may not fill: the pages are given back while the game rests, 0.8 MB on the board.
+      if (std::exchange(drawnSinceRest, false)) {
+        _window.Rest();
+        malloc_trim(0);
+      }
       // The sound system stays up only while it is used, so the loop comes back to shut it down.
       const auto longest = sound ? std::chrono::ceil<Timer::duration>(*sound) : Timer::duration(kLongestRest);
       const auto wake = std::min(now + std::chrono::ceil<Timer::duration>(due), Timer::now() + longest);

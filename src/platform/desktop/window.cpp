@@ -136,6 +136,10 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   }
 }
 
+void Window::Rest() {
+  if (_renderer) _renderer->Rest();
+}
+
 void Window::Sharpen() {
   if (!_blurred) return;
   const auto regions = _onSurface ? _renderer->BlurredAreas() : std::vector{Rect::FromCorners({0, 0}, _blurred->size)};

@@ -35,6 +35,8 @@ class Window : public SdlDisplay {
 
   // Shows the last picture again where something in it was stretched or left out. For frames that bring no new one.
   void Sharpen();
+  // Nothing moves: what is kept for the next picture goes.
+  void Rest();
   bool IsSharp() const { return !_blurred; }
   // What has happened since the last call.
   std::vector<InputEvent> TakeInput();

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/damage.hpp"
+#include "platform/sdl/paint_geometry.hpp"
 
 namespace mornetta {
 namespace {
@@ -26,26 +27,55 @@ std::vector<Rect> Joined(std::vector<Rect> parts) {
   return parts;
 }
 
+constexpr int kBandRows = 64;
+
 }  // namespace
+
+std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, bool make) {
+  const Rect& screen = _painter->Screen();
+  const int height = static_cast<int>(screen.height);
+  const auto pixels = paint::SnapEdges(part.Intersection(screen), screen.height);
+  std::vector<std::pair<size_t, Rect>> found;
+  if (pixels.w <= 0 || pixels.h <= 0) return found;
+  _bands.resize(static_cast<size_t>((height + kBandRows - 1) / kBandRows));
+  for (int index = pixels.y / kBandRows; index * kBandRows < pixels.y + pixels.h; ++index) {
+    auto& band = _bands[static_cast<size_t>(index)];
+    if (!band && make) {
+      band.reset(SDL_CreateTexture(_painter->Sdl(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(screen.width), kBandRows));
+    }
+    if (!band) return {};
+    // Its rows, y up.
+    const Rect rows{0, static_cast<float>(height - std::min(height, (index + 1) * kBandRows)), screen.width,
+                    static_cast<float>(std::min(height, (index + 1) * kBandRows) - index * kBandRows)};
+    found.emplace_back(static_cast<size_t>(index), part.Intersection(rows));
+  }
+  return found;
+}
+
+void FlightUnderlay::Retire() {
+  _bands.clear();
+  _picture = {};
+  _ready = false;
+}
 
 bool FlightUnderlay::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred) {
   constexpr size_t kLeastBeneath = 32;
   // Those above are looked at in every frame, though most lie outside what it redraws.
   const auto enough = [&](size_t beneath) { return beneath >= kLeastBeneath && beneath >= 3 * list.items.size() / 4; };
   const size_t beneath = _picture.shows.size();
-  const bool kept = _picture.pixels && beneath <= list.items.size() && Shows(_picture.shows, list, 0, beneath, 1);
+  const bool kept = _ready && beneath <= list.items.size() && Shows(_picture.shows, list, 0, beneath, 1);
   if (worth && kept && enough(beneath)) return true;
 
   const auto& last = _pictures->LastItems();
   const auto still = static_cast<size_t>(std::ranges::mismatch(list.items, last).in1 - list.items.begin());
   if (!worth || !enough(still) || still == list.items.size()) {
-    _pictures->Retire(_picture);
+    Retire();
     _drawn = {};
     _takeable = {};
     return false;
   }
-  if (!_picture.pixels) _picture.pixels = _pictures->New(list.size);
-  if (!_picture.pixels) return false;
+  _ready = true;
   _picture.shows.clear();
   std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(still),
                          std::back_inserter(_picture.shows), [&](const auto& item) { return Unfaded(item, 1); });
@@ -73,7 +103,15 @@ void FlightUnderlay::Copy(const DrawList& list, const Rect& region) {
       }
     }
     taken = Joined(std::move(taken));
-    if (_pictures->TakeWindow(*_picture.pixels, taken)) {
+    bool took = true;
+    for (const Rect& part : taken) {
+      const auto bands = BandsOf(part, true);
+      took = took && !bands.empty();
+      for (const auto& [index, within] : bands) {
+        took = took && _pictures->TakeWindow(*_bands[index], {within}, static_cast<int>(index) * kBandRows);
+      }
+    }
+    if (took) {
       missing = Outside(std::move(missing), taken);
       _drawn.insert(_drawn.end(), taken.begin(), taken.end());
     } else {
@@ -83,21 +121,31 @@ void FlightUnderlay::Copy(const DrawList& list, const Rect& region) {
   // It is drawn over there.
   _takeable = Outside(std::move(_takeable), {region});
   missing = Joined(std::move(missing));
-  if (!missing.empty()) {
-    SDL_SetRenderTarget(_painter->Sdl(), _picture.pixels.get());
-    for (const Rect& part : missing) {
-      const size_t stretched = _painter->Stretched().size();
-      _painter->FillBackground(part, list.background);
-      _painter->DrawItems(list, 0, _picture.shows.size(), {.region = part, .once = true});
-      // What stands in for a sharper raster is drawn again.
-      if (_painter->Stretched().size() == stretched) _drawn.push_back(part);
+  auto* const sdl = _painter->Sdl();
+  const Rect& screen = _painter->Screen();
+  for (const Rect& part : missing) {
+    const size_t stretched = _painter->Stretched().size();
+    for (const auto& [index, within] : BandsOf(part, true)) {
+      // Drawn as in the window, which the band is a part of.
+      SDL_SetRenderTarget(sdl, _bands[index].get());
+      const SDL_Rect window{0, -static_cast<int>(index) * kBandRows, static_cast<int>(screen.width),
+                            static_cast<int>(screen.height)};
+      SDL_RenderSetViewport(sdl, &window);
+      _painter->FillBackground(within, list.background);
+      _painter->DrawItems(list, 0, _picture.shows.size(), {.region = within, .once = true});
     }
-    SDL_SetRenderTarget(_painter->Sdl(), nullptr);
+    SDL_SetRenderTarget(sdl, nullptr);
+    // What stands in for a sharper raster is drawn again.
+    if (_painter->Stretched().size() == stretched) _drawn.push_back(part);
   }
   if (_drawn.size() > kMostParts) _drawn.erase(_drawn.begin(), _drawn.end() - kMostParts);
   _painter->ClipTo(region);
-  SDL_SetTextureBlendMode(_picture.pixels.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(_painter->Sdl(), _picture.pixels.get(), nullptr, nullptr);
+  for (const auto& [index, within] : BandsOf(region, false)) {
+    auto* const band = _bands[index].get();
+    const SDL_Rect place{0, static_cast<int>(index) * kBandRows, static_cast<int>(screen.width), kBandRows};
+    SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, band, nullptr, &place);
+  }
 }
 
 }  // namespace mornetta

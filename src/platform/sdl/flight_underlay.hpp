@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/item_painter.hpp"
@@ -11,7 +12,8 @@ namespace mornetta {
 // copy, and a tile that flies over the board lies over scores of them that keep still. Once the first three quarters of
 // the list or more stay as they were in the last frame, those are drawn off the screen, only where a frame needs them,
 // and copied from there at once while they keep still; the rest is drawn over that. A still screen, or a fade, has
-// none. The picture is kept while they do.
+// none. The picture is kept while they do, in bands of the window's width, each made once a frame needs it: a flight
+// passes over a part of the window, and a picture of all of it held 2 MB.
 class FlightUnderlay {
  public:
   FlightUnderlay(ItemPainter& painter, WindowPictures& pictures) : _painter(&painter), _pictures(&pictures) {}
@@ -26,11 +28,18 @@ class FlightUnderlay {
   void Forget() { *this = FlightUnderlay(*_painter, *_pictures); }
 
  private:
+  // The bands that the part (whole pixels, y up) lies in, made where they are not yet, with the part of it that each
+  // holds; none where one could not be made.
+  std::vector<std::pair<size_t, Rect>> BandsOf(const Rect& part, bool make);
+  void Retire();
+
   ItemPainter* _painter;
   WindowPictures* _pictures;
-  OffScreen _picture;           // of the first items of the list, those that it `shows`
-  std::vector<Rect> _drawn;     // where it is drawn, and sharp (whole pixels, y up)
-  std::vector<Rect> _takeable;  // where the window shows its items as they are, and nothing over them
+  OffScreen _picture;  // of the first items of the list, those that it `shows`
+  bool _ready = false;
+  std::vector<SdlPtr<SDL_Texture>> _bands;  // from the top down
+  std::vector<Rect> _drawn;                 // where it is drawn, and sharp (whole pixels, y up)
+  std::vector<Rect> _takeable;              // where the window shows its items as they are, and nothing over them
 };
 
 }  // namespace mornetta

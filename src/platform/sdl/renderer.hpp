@@ -40,6 +40,8 @@ class Renderer {
   // picture that a busy frame left out does not wait for the screen to come to rest.
   std::vector<Rect> Regions(std::vector<Rect> damage) const;
   const TextureAtlas& Atlas() const { return _atlas; }
+  // The window rests: what is kept for the next fade goes.
+  void Rest() { _pictures.LetSpareGo(); }
 
  private:
   SDL_Renderer* _sdl;

@@ -65,18 +65,19 @@ void WindowPictures::Spare(SdlPtr<SDL_Texture> pixels) {
   if (!_spare) _spare = std::move(pixels);
 }
 
-bool WindowPictures::TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts) {
+bool WindowPictures::TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts, int top) {
   // A few rows at a time, so as not to hold a third copy of the window.
   constexpr int kRows = 64;
   std::vector<std::uint32_t> pixels;
   for (const Rect& part : parts) {
     const auto place = SnapEdges(part, _screen.height);
     const int pitch = place.w * 4;
-    for (int top = place.y; top < place.y + place.h; top += kRows) {
-      const SDL_Rect band{place.x, top, place.w, std::min(kRows, place.y + place.h - top)};
+    for (int row = place.y; row < place.y + place.h; row += kRows) {
+      const SDL_Rect band{place.x, row, place.w, std::min(kRows, place.y + place.h - row)};
       pixels.resize(static_cast<size_t>(band.w) * static_cast<size_t>(band.h));
+      const SDL_Rect into{band.x, band.y - top, band.w, band.h};
       if (SDL_RenderReadPixels(_sdl, &band, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch) != 0 ||
-          SDL_UpdateTexture(&picture, &band, pixels.data(), pitch) != 0) {
+          SDL_UpdateTexture(&picture, &into, pixels.data(), pitch) != 0) {
         return false;
       }
     }

@@ -35,9 +35,12 @@ class WindowPictures {
   SdlPtr<SDL_Texture> New(Vec2Int size);
   void Retire(OffScreen& picture);
   void Spare(SdlPtr<SDL_Texture> pixels);
+  // Lets the spare go, as when the window rests, until a fade begins.
+  void LetSpareGo() { _spare.reset(); }
 
-  // Copies the window's pixels within the parts (whole pixels, y up) into the picture.
-  bool TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts);
+  // Copies the window's pixels within the parts (whole pixels, y up) into the picture, whose top row is the window's
+  // row `top` (down from the top).
+  bool TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts, int top = 0);
   // Keeps the list and what the window shows: the parts that are not drawn show what they showed, which the caller
   // vouches for. Blended as a layer, a fade shows other pixels than its items drawn one by one where they overlap.
   void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
