@@ -24,7 +24,8 @@ class FlightUnderlay {
   size_t Beneath() const { return _picture.shows.size(); }
   // Copies it within the region, drawing it first where it is not yet.
   void Copy(const DrawList& list, const Rect& region);
-  // The window is of another size.
+  // Lets the picture go, as the window is of another size or rests: the next flight draws it anew, mostly taken from
+  // the window, where it held a window's pixels (2 MB on the board) for as long as the board kept still.
   void Forget() { *this = FlightUnderlay(*_painter, *_pictures); }
 
  private:

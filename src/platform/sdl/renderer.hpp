@@ -40,8 +40,11 @@ class Renderer {
   // picture that a busy frame left out does not wait for the screen to come to rest.
   std::vector<Rect> Regions(std::vector<Rect> damage) const;
   const TextureAtlas& Atlas() const { return _atlas; }
-  // The window rests: what is kept for the next fade goes.
-  void Rest() { _pictures.LetSpareGo(); }
+  // The window rests: what is kept for the next fade, and what lay beneath the last flight, go.
+  void Rest() {
+    _pictures.LetSpareGo();
+    _underlay.Forget();
+  }
 
  private:
   SDL_Renderer* _sdl;

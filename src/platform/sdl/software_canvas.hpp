@@ -24,6 +24,8 @@ class SoftwareCanvas {
   const std::vector<Rect>& LeftOutAreas() const { return _renderer.LeftOutAreas(); }
   std::vector<Rect> Regions(std::vector<Rect> damage) const { return _renderer.Regions(std::move(damage)); }
   const TextureAtlas& Atlas() const { return _renderer.Atlas(); }
+  // See `Renderer::Rest`.
+  void Rest() { _renderer.Rest(); }
 
  private:
   Surface _pixels;
