@@ -356,24 +356,31 @@ TEST_F(RendererTest, AFaintSoftPictureDrawnLargeIsStretchedFromASmallRasterThatL
 // of which stands for a square of pixels, and looks the same to within a few levels.
 TEST_F(RendererTest, ASoftBackdropIsStretchedFromASmallRasterThatLooksTheSame) {
   constexpr Vec2Int kScreen{540, 960};
+  constexpr std::uint32_t kGround = 0x3A1060;
   const std::string soft = DiskFiles(_folder.Path()).Read(ShippedAssetsFolder() / "art/ui/background.svg");
   const auto mark = soft.find(R"( data-soft=")");
   ASSERT_NE(mark, std::string::npos);
   const std::string sharp = soft.substr(0, mark) + soft.substr(soft.find('"', mark + 12) + 1);
-  const auto drawn = [&](const std::string& text, std::int64_t& bytes) {
+  // In the alphas of its frames.
+  const auto drawn = [&](const std::string& text, std::vector<float> alphas, std::int64_t& bytes) {
     const auto name = std::to_string(std::hash<std::string>()(text)) + ".svg";
     DiskFiles(_folder.Path()).Write(_folder / name, text);
     const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {1080, 1920}});
     SoftwareCanvas canvas(kScreen, _fonts);
-    const DrawList list{kScreen, 1, Color::Black(), {{DrawPicture{sprite, {0, 0, 540, 960}}}}};
-    for (int frame = 0; frame < 2; ++frame) canvas.Draw(list, Sharpness::Exact);
+    for (const float alpha : alphas) {
+      canvas.Draw({kScreen,
+                   1,
+                   Color::Rgb(kGround),
+                   {{DrawPicture{sprite, {0, 0, 540, 960}}, {}, Color::Rgb(0xFFFFFF, alpha)}}},
+                  Sharpness::Exact);
+    }
     bytes = canvas.Cache().Bytes();
     return canvas.Read().rgba;
   };
   std::int64_t softBytes = 0;
   std::int64_t sharpBytes = 0;
-  const auto stretched = drawn(soft, softBytes);
-  const auto whole = drawn(sharp, sharpBytes);
+  const auto stretched = drawn(soft, {0.9F, 1}, softBytes);
+  const auto whole = drawn(sharp, {0.9F, 1}, sharpBytes);
   int worst = 0;
   double total = 0;
   for (size_t i = 0; i < stretched.size(); ++i) {
@@ -384,6 +391,20 @@ TEST_F(RendererTest, ASoftBackdropIsStretchedFromASmallRasterThatLooksTheSame) {
   EXPECT_LE(worst, 6);
   EXPECT_LE(total / static_cast<double>(stretched.size()), 0.3);
   EXPECT_LT(softBytes * 4, sharpBytes);
+
+  // As it fades, with a colour of its own in each frame, or held in one, it is mixed with what lies beneath it.
+  constexpr float kAlpha = 0.45F;
+  const std::array<int, 4> ground{kGround >> 16, (kGround >> 8) & 0xFF, kGround & 0xFF, 255};
+  for (const auto& alphas : {std::vector{0.4F, kAlpha}, std::vector{kAlpha, kAlpha, kAlpha}}) {
+    const auto faded = drawn(soft, alphas, softBytes);
+    worst = 0;
+    for (size_t i = 0; i < faded.size(); ++i) {
+      const float mixed =
+          static_cast<float>(ground.at(i % 4)) * (1 - kAlpha) + static_cast<float>(stretched[i]) * kAlpha;
+      worst = std::max(worst, static_cast<int>(std::lround(std::abs(static_cast<float>(faded[i]) - mixed))));
+    }
+    EXPECT_LE(worst, 2) << alphas.size() << " frames";
+  }
 }
 
 // Each pixel of the small raster is copied as a square of whole pixels, in parts that SDL need not clip: a part of the
@@ -392,16 +413,20 @@ TEST_F(RendererTest, APartOfASoftBackdropRedrawnLooksAsItDoesDrawnWhole) {
   constexpr Vec2Int kScreen{540, 960};
   const auto backdrop =
       std::make_shared<Picture>(Picture{.file = ShippedAssetsFolder() / "art/ui/background.svg", .size = {1080, 1920}});
-  const DrawList list{kScreen, 1, Color::Black(), {{DrawPicture{backdrop, {0, 0, 540, 960}}}}};
-  SoftwareCanvas whole(kScreen, _fonts);
-  whole.Draw(list, Sharpness::Exact);
-  const auto expected = whole.Read();
-  for (const Rect region : {Rect{62, 499, 160, 173}, Rect{1, 2, 3, 957}, Rect{101, 0, 1, 960}, Rect{0, 333, 540, 2}}) {
-    SoftwareCanvas part(kScreen, _fonts);
-    part.Draw(list, Sharpness::Exact);
-    part.Draw({kScreen, 1, Color::White(), {}}, Sharpness::Exact, {region});
-    part.Draw(list, Sharpness::Exact, {region});
-    EXPECT_EQ(part.Read().rgba, expected.rgba) << region.x << ", " << region.y;
+  // As it is at rest, and as it fades.
+  for (const Color color : {Color::White(), Color::Rgb(0xFFFFFF, 0.45F)}) {
+    const DrawList list{kScreen, 1, Color::Black(), {{DrawPicture{backdrop, {0, 0, 540, 960}}, {}, color}}};
+    SoftwareCanvas whole(kScreen, _fonts);
+    whole.Draw(list, Sharpness::Exact);
+    const auto expected = whole.Read();
+    for (const Rect region :
+         {Rect{62, 499, 160, 173}, Rect{1, 2, 3, 957}, Rect{101, 0, 1, 960}, Rect{0, 333, 540, 2}}) {
+      SoftwareCanvas part(kScreen, _fonts);
+      part.Draw(list, Sharpness::Exact);
+      part.Draw({kScreen, 1, Color::White(), {}}, Sharpness::Exact, {region});
+      part.Draw(list, Sharpness::Exact, {region});
+      EXPECT_EQ(part.Read().rgba, expected.rgba) << color.a << ": " << region.x << ", " << region.y;
+    }
   }
 }
 

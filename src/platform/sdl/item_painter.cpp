@@ -306,9 +306,8 @@ void ItemPainter::CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const
 // Each source pixel as a square of `block` pixels from `at`, within the clip and the target, in parts that SDL need not
 // clip: where it clips a stretched copy, it rounds where the part begins in the source, and a frame that draws a part
 // of the window would not draw it as it draws the whole.
-void ItemPainter::CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block) {
-  SDL_Rect clip{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
-  if (SDL_RenderIsClipEnabled(_sdl)) SDL_RenderGetClipRect(_sdl, &clip);
+void ItemPainter::CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block,
+                             const SDL_Rect& within) {
   // Along one axis: the source pixels' spans within [low, high), the first and last of which may be cut.
   const auto spans = [&](int start, int from, int count, int low, int high) {
     low = std::max(low, start);
@@ -326,16 +325,55 @@ void ItemPainter::CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2I
     }
     return found;
   };
-  const auto columns =
-      spans(at.x, source.x, source.w, std::max(clip.x, 0), std::min(clip.x + clip.w, static_cast<int>(_screen.width)));
-  for (const Span& row : spans(at.y, source.y, source.h, std::max(clip.y, 0),
-                               std::min(clip.y + clip.h, static_cast<int>(_screen.height)))) {
+  const auto columns = spans(at.x, source.x, source.w, within.x, within.x + within.w);
+  for (const Span& row : spans(at.y, source.y, source.h, within.y, within.y + within.h)) {
     for (const Span& column : columns) {
       const SDL_Rect from{column.from, row.from, column.count, row.count};
       const SDL_Rect to{column.to, row.to, column.size, row.size};
       SDL_RenderCopy(_sdl, &texture, &from, &to);
     }
   }
+}
+
+void ItemPainter::BlendBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block,
+                              const SDL_Rect& within) {
+  constexpr int kBandRows = 64;
+  SDL_Rect area{};
+  const SDL_Rect covered{at.x, at.y, source.w * block, source.h * block};
+  if (!SDL_IntersectRect(&within, &covered, &area)) return;
+  const SdlPtr<SDL_Texture> band(
+      SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, area.w, std::min(area.h, kBandRows)));
+  if (!band) return CopyBlocks(texture, source, at, block, within);
+  Uint8 alpha = 255;
+  SDL_Color tint{255, 255, 255, 255};
+  SDL_GetTextureAlphaMod(&texture, &alpha);
+  SDL_GetTextureColorMod(&texture, &tint.r, &tint.g, &tint.b);
+  SDL_SetTextureBlendMode(band.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(band.get(), alpha);
+  SDL_SetTextureColorMod(band.get(), tint.r, tint.g, tint.b);
+  auto* const target = SDL_GetRenderTarget(_sdl);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(_sdl, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(_sdl);
+  SDL_Rect clip{};
+  if (clipped) SDL_RenderGetClipRect(_sdl, &clip);
+  for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+    const int rows = std::min(kBandRows, area.y + area.h - top);
+    SDL_SetRenderTarget(_sdl, band.get());
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(&texture, 255);
+    SDL_SetTextureColorMod(&texture, 255, 255, 255);
+    CopyBlocks(texture, source, {at.x - area.x, at.y - top}, block, {0, 0, area.w, rows});
+    SDL_SetRenderTarget(_sdl, target);
+    SDL_RenderSetViewport(_sdl, &viewport);
+    SDL_RenderSetClipRect(_sdl, clipped ? &clip : nullptr);
+    const SDL_Rect from{0, 0, area.w, rows};
+    const SDL_Rect to{area.x, top, area.w, rows};
+    SDL_RenderCopy(_sdl, band.get(), &from, &to);
+  }
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(&texture, alpha);
+  SDL_SetTextureColorMod(&texture, tint.r, tint.g, tint.b);
 }
 
 void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, RasterUse use) {
@@ -363,7 +401,20 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const SDL_Rect from = rect.value_or(SDL_Rect{0, 0, raster.size.x, raster.size.y});
     if (glm::round(placement.size) == Vec2(raster.madeFor)) {
-      CopyBlocks(*texture, from, {static_cast<int>(target.x), static_cast<int>(target.y)}, raster.block);
+      SDL_Rect within{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
+      if (SDL_RenderIsClipEnabled(_sdl)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(_sdl, &clip);
+        SDL_IntersectRect(&clip, &within, &within);
+      }
+      const Vec2Int at{static_cast<int>(target.x), static_cast<int>(target.y)};
+      SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+      SDL_GetTextureBlendMode(texture, &blending);
+      if (raster.opaque && texture == raster.texture.get() && blending != SDL_BLENDMODE_NONE) {
+        BlendBlocks(*texture, from, at, raster.block, within);
+      } else {
+        CopyBlocks(*texture, from, at, raster.block, within);
+      }
     } else {
       CopyWithin(*texture, from, target);
     }

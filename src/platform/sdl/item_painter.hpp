@@ -57,7 +57,11 @@ class ItemPainter {
   void Wash(const SDL_Rect& pixels, SDL_Color color);
   void Copy(Raster& raster, const Placement& placement, Color color, RasterUse use);
   void CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
-  void CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block);
+  // Within a rectangle of the target (pixels, y down).
+  void CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block, const SDL_Rect& within);
+  // Blended, each band of rows is first stretched into a picture of its own unblended: SDL blends a stretched copy
+  // ten times slower than a plain one (5 against 0.5 ms over the window), as a backdrop fades.
+  void BlendBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block, const SDL_Rect& within);
 
   SDL_Renderer* _sdl;
   RasterCache* _cache;

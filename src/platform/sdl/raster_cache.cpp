@@ -161,11 +161,9 @@ Raster& RasterCache::FindParts(const DrawPicture& picture, Vec2 scale, std::uint
                 Limited(units * _pixelsPerUnit, kLargestArea), color);
 }
 
-bool RasterCache::HasEvenSlices(const Sprite& sprite) {
-  if (const auto found = _evenSlices.find(sprite); found != _evenSlices.end()) return found->second;
-  bool even = false;
-  RunGuarded([&] { even = AreSlicesEven(*Rasterise(*sprite, Whole(sprite->size)), *sprite); });
-  return _evenSlices[sprite] = even;
+bool RasterCache::HasEvenSlices(const Sprite& sprite) const {
+  const auto found = _evenSlices.find(sprite);
+  return found == _evenSlices.end() || found->second;
 }
 
 Raster& RasterCache::Find(const DrawText& text, float scale) {
@@ -354,6 +352,7 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
   if (raster.pixels && raster.missingRows == 0) raster.opaque = IsOpaque(*raster.pixels);
   if (raster.pixels && subject.kind == Subject::Kind::Parts) {
     raster.even = AreSlicesEven(*raster.pixels, *subject.sprite);
+    _evenSlices[subject.sprite] = raster.even;
   }
   raster.cost = std::chrono::steady_clock::now() - start;
   _spent += raster.cost;

@@ -80,9 +80,10 @@ class RasterCache {
   Raster& Find(const DrawText& text, float scale);
   // A sliced picture at the scale of its border, to be drawn in its nine parts (see `CutSlices`).
   Raster& FindParts(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
-  // Whether the sliced picture, at its own size, has even slices (see `Raster::even`), which are then worth a raster of
-  // its parts.
-  bool HasEvenSlices(const Sprite& sprite);
+  // Whether the sliced picture may have even slices (see `Raster::even`), which are then worth a raster of its parts:
+  // until a raster of its parts has shown that they are not. Rasterised to find out first, at its own size, each such
+  // picture cost a raster outside the frame's time as a screen opened.
+  bool HasEvenSlices(const Sprite& sprite) const;
 
   std::int64_t Frame() const { return _frame; }
   // Whether the raster can be drawn in the colour (RGBA bytes): not brighter than what it has taken in, nor than faint
@@ -140,7 +141,7 @@ class RasterCache {
   std::unordered_set<size_t> _stretchedBefore;
   // Soft pictures with an alpha of their own, which drawn bright are rasterised whole.
   std::unordered_set<Sprite> _translucent;
-  std::unordered_map<Sprite, bool> _evenSlices;
+  std::unordered_map<Sprite, bool> _evenSlices;  // as its rasters of parts found them
   Sharpness _sharpness = Sharpness::Exact;
   float _pixelsPerUnit = 1;
   std::int64_t _spareBytes = 0;
