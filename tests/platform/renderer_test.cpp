@@ -368,11 +368,9 @@ TEST_F(RendererTest, ASoftBackdropIsStretchedFromASmallRasterThatLooksTheSame) {
     const auto sprite = std::make_shared<Picture>(Picture{.file = _folder / name, .size = {1080, 1920}});
     SoftwareCanvas canvas(kScreen, _fonts);
     for (const float alpha : alphas) {
-      canvas.Draw({kScreen,
-                   1,
-                   Color::Rgb(kGround),
-                   {{DrawPicture{sprite, {0, 0, 540, 960}}, {}, Color::Rgb(0xFFFFFF, alpha)}}},
-                  Sharpness::Exact);
+      canvas.Draw(
+          {kScreen, 1, Color::Rgb(kGround), {{DrawPicture{sprite, {0, 0, 540, 960}}, {}, Color::Rgb(0xFFFFFF, alpha)}}},
+          Sharpness::Exact);
     }
     bytes = canvas.Cache().Bytes();
     return canvas.Read().rgba;
@@ -807,17 +805,16 @@ class SdlBytes {
   SdlBytes() {
     SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
     Held().clear();
-    SDL_SetMemoryFunctions(
-        [](size_t bytes) { return Count(_malloc(bytes), bytes); },
-        [](size_t count, size_t size) { return Count(_calloc(count, size), count * size); },
-        [](void* memory, size_t bytes) {
-          Held().erase(memory);
-          return Count(_realloc(memory, bytes), bytes);
-        },
-        [](void* memory) {
-          Held().erase(memory);
-          _free(memory);
-        });
+    SDL_SetMemoryFunctions([](size_t bytes) { return Count(_malloc(bytes), bytes); },
+                           [](size_t count, size_t size) { return Count(_calloc(count, size), count * size); },
+                           [](void* memory, size_t bytes) {
+                             Held().erase(memory);
+                             return Count(_realloc(memory, bytes), bytes);
+                           },
+                           [](void* memory) {
+                             Held().erase(memory);
+                             _free(memory);
+                           });
   }
   ~SdlBytes() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
   SdlBytes(const SdlBytes&) = delete;
