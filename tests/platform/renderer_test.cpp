@@ -71,6 +71,48 @@ class RendererTest : public testing::Test {
   Bitmap _shot;
 };
 
+// The bytes that SDL holds of what it allocates while one of these lives.
+class SdlBytes {
+ public:
+  SdlBytes() {
+    SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
+    Held().clear();
+    SDL_SetMemoryFunctions([](size_t bytes) { return Count(_malloc(bytes), bytes); },
+                           [](size_t count, size_t size) { return Count(_calloc(count, size), count * size); },
+                           [](void* memory, size_t bytes) {
+                             Held().erase(memory);
+                             return Count(_realloc(memory, bytes), bytes);
+                           },
+                           [](void* memory) {
+                             Held().erase(memory);
+                             _free(memory);
+                           });
+  }
+  ~SdlBytes() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
+  SdlBytes(const SdlBytes&) = delete;
+  SdlBytes& operator=(const SdlBytes&) = delete;
+
+  size_t Now() const {
+    size_t total = 0;
+    for (const auto& [memory, bytes] : Held()) total += bytes;
+    return total;
+  }
+
+ private:
+  static std::unordered_map<void*, size_t>& Held() {
+    static std::unordered_map<void*, size_t> held;
+    return held;
+  }
+  static void* Count(void* memory, size_t bytes) {
+    if (memory) Held()[memory] = bytes;
+    return memory;
+  }
+  static inline SDL_malloc_func _malloc = nullptr;
+  static inline SDL_calloc_func _calloc = nullptr;
+  static inline SDL_realloc_func _realloc = nullptr;
+  static inline SDL_free_func _free = nullptr;
+};
+
 TEST_F(RendererTest, TurnsAndMirrorsPictures) {
   struct Case {
     float degrees;
@@ -123,8 +165,10 @@ TEST_F(RendererTest, ATintedPictureKeepsItsColoursOnceItsPixelsAreReadBack) {
   }
 }
 
-// A screen that fades shows what lies beneath it through it, rather than its own lower items.
+// A screen that fades shows what lies beneath it through it, rather than its own lower items. Its picture, kept for the
+// next fade once it ends, goes when the window rests.
 TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
+  const SdlBytes bytes;
   const auto fill = [](Rect rect, std::uint32_t rgb) {
     return DrawItem{DrawPicture{nullptr, rect}, {}, Color::Rgb(rgb)};
   };
@@ -158,6 +202,12 @@ TEST_F(RendererTest, AFadingGroupIsSeenThroughAsOne) {
     _canvas.Draw(list, Sharpness::Exact, {Rect{90, 90, 20, 20}});
     _shot = _canvas.Read();
     EXPECT_EQ(colourAt(100, 100), (std::array{0, 2, 2})) << under.x;
+    list.fades.clear();
+    for (auto& item : list.items) item.color.a = 1;
+    _canvas.Draw(list, Sharpness::Exact);
+    const size_t held = bytes.Now();
+    _canvas.Rest();
+    EXPECT_GE(held - bytes.Now(), size_t{kSide} * kSide * 4) << under.x;
   }
 }
 
@@ -503,6 +553,21 @@ TEST_F(RendererTest, ALargeSlicedPictureIsDrawnInPartsWhereItsSlicesAreEven) {
                 testing::ElementsAre("r", "rg", "rg", "r", "r", "rg"))
         << rect.y;
   }
+  // Once its slices are found uneven, it is drawn whole at any scale, with no raster of its parts: drawn at a new
+  // scale it takes one raster fewer than where it is new.
+  const auto rasterisations = [&](SoftwareCanvas& canvas, float scale) {
+    const int before = canvas.Cache().Rasterisations();
+    canvas.Draw({{kSide, kSide},
+                 1,
+                 Color::Black(),
+                 {{DrawPicture{uneven, {0, 0, 90, 75}, 2}, Affine::Of({10, 10}, 0, {scale, scale})}}},
+                Sharpness::Exact);
+    return canvas.Cache().Rasterisations() - before;
+  };
+  SoftwareCanvas seen({kSide, kSide}, _fonts);
+  rasterisations(seen, 2);
+  SoftwareCanvas fresh({kSide, kSide}, _fonts);
+  EXPECT_EQ(rasterisations(seen, 1.6F) + 1, rasterisations(fresh, 1.6F));
 }
 
 // SDL rounds where a stretched copy that it clips begins in the source, and a strip across a stretched edge came out
@@ -773,6 +838,7 @@ TEST_F(RendererTest, WhatMovesOverManyStillItemsLooksAsIfDrawnWhole) {
   }
 }
 
+// Also where the window rests between two flights, and lets go of what lay beneath the first.
 TEST_F(RendererTest, WhatFliesBackAndForthOverStillItemsLooksAsIfDrawnWhole) {
   const auto white = Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
   DrawList list{{kSide, kSide}, 1, Color::Black()};
@@ -783,8 +849,15 @@ TEST_F(RendererTest, WhatFliesBackAndForthOverStillItemsLooksAsIfDrawnWhole) {
   const auto still = list.items.size();
   SoftwareCanvas whole{{kSide, kSide}, _fonts};
   _canvas.Draw(list, Sharpness::Exact);
+  const SdlBytes bytes;
   // Along rows and back, so that it comes to where the picture beneath it was drawn long before.
   for (int frame = 0; frame < 160; ++frame) {
+    if (frame == 120) {
+      const size_t flying = bytes.Now();
+      _canvas.Rest();
+      // At least a band of the window's width beneath the way.
+      EXPECT_GE(flying - bytes.Now(), size_t{kSide} * 64 * 4);
+    }
     DrawList next = list;
     next.items.resize(still);
     const int step = frame % 80;
@@ -797,81 +870,6 @@ TEST_F(RendererTest, WhatFliesBackAndForthOverStillItemsLooksAsIfDrawnWhole) {
     whole.Draw(list, Sharpness::Exact);
     ASSERT_EQ(_canvas.Read().rgba, whole.Read().rgba) << "frame " << frame;
   }
-}
-
-// The bytes that SDL holds of what it allocates while one of these lives.
-class SdlBytes {
- public:
-  SdlBytes() {
-    SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
-    Held().clear();
-    SDL_SetMemoryFunctions([](size_t bytes) { return Count(_malloc(bytes), bytes); },
-                           [](size_t count, size_t size) { return Count(_calloc(count, size), count * size); },
-                           [](void* memory, size_t bytes) {
-                             Held().erase(memory);
-                             return Count(_realloc(memory, bytes), bytes);
-                           },
-                           [](void* memory) {
-                             Held().erase(memory);
-                             _free(memory);
-                           });
-  }
-  ~SdlBytes() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
-  SdlBytes(const SdlBytes&) = delete;
-  SdlBytes& operator=(const SdlBytes&) = delete;
-
-  size_t Now() const {
-    size_t total = 0;
-    for (const auto& [memory, bytes] : Held()) total += bytes;
-    return total;
-  }
-
- private:
-  static std::unordered_map<void*, size_t>& Held() {
-    static std::unordered_map<void*, size_t> held;
-    return held;
-  }
-  static void* Count(void* memory, size_t bytes) {
-    if (memory) Held()[memory] = bytes;
-    return memory;
-  }
-  static inline SDL_malloc_func _malloc = nullptr;
-  static inline SDL_calloc_func _calloc = nullptr;
-  static inline SDL_realloc_func _realloc = nullptr;
-  static inline SDL_free_func _free = nullptr;
-};
-
-// A window that rests lets go of what lay beneath the last flight, and the next one looks as if drawn whole.
-TEST_F(RendererTest, AtRestWhatLayBeneathAFlightIsLetGo) {
-  const auto white = Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)");
-  DrawList list{{kSide, kSide}, 1, Color::Black()};
-  for (int tile = 0; tile < 64; ++tile) {
-    const Rect rect{25.0F * static_cast<float>(tile % 8), 25.0F * static_cast<float>(tile / 8), 24, 24};
-    list.items.push_back({DrawPicture{white, rect}, {}, Color::Rgb(0x203040 * (1 + tile % 5))});
-  }
-  const auto still = list.items.size();
-  SoftwareCanvas whole{{kSide, kSide}, _fonts};
-  _canvas.Draw(list, Sharpness::Exact);
-  const auto fly = [&](int from, int to) {
-    for (int frame = from; frame < to; ++frame) {
-      DrawList next = list;
-      next.items.resize(still);
-      const float x = 10.0F + 9.0F * static_cast<float>(frame), y = 40.0F + 7.0F * static_cast<float>(frame);
-      next.items.push_back({DrawPicture{white, {-6, -6, 12, 12}}, Affine::Of({x, y}, 0, {1, 1}), Color::Rgb(0xFF2000)});
-      const auto regions = Damage(list, next, [](std::string_view, FontWeight) { return 1.0F; });
-      list = std::move(next);
-      _canvas.Draw(list, Sharpness::Exact, regions);
-      whole.Draw(list, Sharpness::Exact);
-      ASSERT_EQ(_canvas.Read().rgba, whole.Read().rgba) << "frame " << frame;
-    }
-  };
-  const SdlBytes bytes;
-  fly(0, 8);
-  const size_t flying = bytes.Now();
-  _canvas.Rest();
-  // At least a band of the window's width beneath the way.
-  EXPECT_GE(flying - bytes.Now(), size_t{kSide} * 64 * 4);
-  fly(8, 16);
 }
 
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {

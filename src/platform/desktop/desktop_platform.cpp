@@ -83,8 +83,9 @@ void DesktopPlatform::Run(Engine& engine) {
     const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {
-      // The picture kept for the next fade, 2 MB, goes; and what the last screen freed lies in holes of the heap,
-      // which the next one may not fill: the pages are given back while the game rests, 0.8 MB on the board.
+      // The pictures kept for the next fade and flight, 2 MB each, go; and what the last screen freed lies in holes
+      // of the heap, which the next one may not fill: the pages are given back while the game rests, 0.8 MB on the
+      // board.
       if (std::exchange(drawnSinceRest, false)) {
         _window.Rest();
         malloc_trim(0);

@@ -28,8 +28,9 @@ using paint::UnfadedColor;
 // A smaller translucent fill is not worth a copy.
 constexpr int kLeastWashedArea = 64 * 64;
 
-// Of a source's pixels stretched along one axis, from `start` over `length` target pixels, those that fall within the
-// target's `limit`: the pixels cut by either end of it each get a part of their own, and those between share one.
+// Of a source's pixels stretched along one axis, from `start` over `length` target pixels, those that fall within
+// [`least`, `most`) of the target: the pixels cut by either end of it each get a part of their own, and those between
+// share one.
 struct Span {
   int from = 0;  // source pixels
   int count = 0;
@@ -37,10 +38,10 @@ struct Span {
   int size = 0;
 };
 
-std::vector<Span> SpansWithin(float start, float length, int from, int count, int limit) {
+std::vector<Span> SpansWithin(float start, float length, int from, int count, int least, int most) {
   const float step = length / static_cast<float>(count);
-  const float low = std::max(start, 0.0F);
-  const float high = std::min(start + length, static_cast<float>(limit));
+  const float low = std::max(start, static_cast<float>(least));
+  const float high = std::min(start + length, static_cast<float>(most));
   if (high <= low || count <= 0) return {};
   const int first = std::clamp(static_cast<int>(std::floor((low - start) / step)), 0, count - 1);
   const int last = std::clamp(static_cast<int>(std::ceil((high - start) / step)), first + 1, count);
@@ -57,6 +58,18 @@ std::vector<Span> SpansWithin(float start, float length, int from, int count, in
     }
   }
   return spans;
+}
+
+// Each part of the source that a column and a row of spans give, to where they give it.
+void CopySpans(SDL_Renderer& sdl, SDL_Texture& texture, const std::vector<Span>& columns,
+               const std::vector<Span>& rows) {
+  for (const Span& row : rows) {
+    for (const Span& column : columns) {
+      const SDL_Rect from{column.from, row.from, column.count, row.count};
+      const SDL_Rect to{column.to, row.to, column.size, row.size};
+      SDL_RenderCopy(&sdl, &texture, &from, &to);
+    }
+  }
 }
 
 // Neither next to nothing, nor absurdly large, nor not a number.
@@ -179,10 +192,7 @@ bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, co
   if (!keeps(fromX, toX) || !keeps(fromY, toY)) return false;
   if (raster.opaque && color.a >= 1 && !part) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  SDL_Rect clip{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
-  if (SDL_RenderIsClipEnabled(_sdl)) SDL_RenderGetClipRect(_sdl, &clip);
-  const int width = std::min(clip.x + clip.w, static_cast<int>(_screen.width));
-  const int height = std::min(clip.y + clip.h, static_cast<int>(_screen.height));
+  const SDL_Rect clip = ClipWithin();
   // Along one axis, a part within the clip: one that keeps its size is cut where the clip cuts it, and one that is
   // stretched, being even along the way, from all of its pixels. SDL, which rounds where a stretched part that it
   // clips begins, lost a strip of three rows across a stretched edge.
@@ -201,8 +211,8 @@ bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, co
     for (size_t x = 0; x < 3; ++x) {
       SDL_Rect from{origin.x + fromX[x], origin.y + fromY[y], fromX[x + 1] - fromX[x], fromY[y + 1] - fromY[y]};
       SDL_Rect to{corner.x + toX[x], corner.y + toY[y], toX[x + 1] - toX[x], toY[y + 1] - toY[y]};
-      if (within(from.x, from.w, to.x, to.w, std::max(clip.x, 0), width) &&
-          within(from.y, from.h, to.y, to.h, std::max(clip.y, 0), height)) {
+      if (within(from.x, from.w, to.x, to.w, clip.x, clip.x + clip.w) &&
+          within(from.y, from.h, to.y, to.h, clip.y, clip.y + clip.h)) {
         SDL_RenderCopy(_sdl, texture, &from, &to);
       }
     }
@@ -293,14 +303,8 @@ void ItemPainter::CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const
   const bool within =
       target.x >= 0 && target.y >= 0 && target.x + target.w <= _screen.width && target.y + target.h <= _screen.height;
   if (within) return (void)SDL_RenderCopyF(_sdl, &texture, &source, &target);
-  const auto columns = SpansWithin(target.x, target.w, source.x, source.w, static_cast<int>(_screen.width));
-  for (const Span& row : SpansWithin(target.y, target.h, source.y, source.h, static_cast<int>(_screen.height))) {
-    for (const Span& column : columns) {
-      const SDL_Rect from{column.from, row.from, column.count, row.count};
-      const SDL_Rect to{column.to, row.to, column.size, row.size};
-      SDL_RenderCopy(_sdl, &texture, &from, &to);
-    }
-  }
+  CopySpans(*_sdl, texture, SpansWithin(target.x, target.w, source.x, source.w, 0, static_cast<int>(_screen.width)),
+            SpansWithin(target.y, target.h, source.y, source.h, 0, static_cast<int>(_screen.height)));
 }
 
 // Each source pixel as a square of `block` pixels from `at`, within the clip and the target, in parts that SDL need not
@@ -308,31 +312,22 @@ void ItemPainter::CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const
 // of the window would not draw it as it draws the whole.
 void ItemPainter::CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block,
                              const SDL_Rect& within) {
-  // Along one axis: the source pixels' spans within [low, high), the first and last of which may be cut.
-  const auto spans = [&](int start, int from, int count, int low, int high) {
-    low = std::max(low, start);
-    high = std::min(high, start + count * block);
-    std::vector<Span> found;
-    if (high <= low) return found;
-    const int first = (low - start) / block;
-    const int last = (high - start + block - 1) / block;
-    const auto edge = [&](int pixel) { return std::clamp(start + pixel * block, low, high); };
-    const std::array cuts{first, first + 1, std::max(first + 1, last - 1), last};
-    for (size_t index = 0; index + 1 < cuts.size(); ++index) {
-      if (cuts[index + 1] <= cuts[index]) continue;
-      found.push_back({from + cuts[index], cuts[index + 1] - cuts[index], edge(cuts[index]),
-                       edge(cuts[index + 1]) - edge(cuts[index])});
-    }
-    return found;
+  const auto spans = [&](int start, int from, int count, int least, int length) {
+    return SpansWithin(static_cast<float>(start), static_cast<float>(count * block), from, count, least,
+                       least + length);
   };
-  const auto columns = spans(at.x, source.x, source.w, within.x, within.x + within.w);
-  for (const Span& row : spans(at.y, source.y, source.h, within.y, within.y + within.h)) {
-    for (const Span& column : columns) {
-      const SDL_Rect from{column.from, row.from, column.count, row.count};
-      const SDL_Rect to{column.to, row.to, column.size, row.size};
-      SDL_RenderCopy(_sdl, &texture, &from, &to);
-    }
+  CopySpans(*_sdl, texture, spans(at.x, source.x, source.w, within.x, within.w),
+            spans(at.y, source.y, source.h, within.y, within.h));
+}
+
+SDL_Rect ItemPainter::ClipWithin() const {
+  SDL_Rect within{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
+  if (SDL_RenderIsClipEnabled(_sdl)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_sdl, &clip);
+    if (!SDL_IntersectRect(&clip, &within, &within)) within = {};
   }
+  return within;
 }
 
 void ItemPainter::BlendBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block,
@@ -401,12 +396,7 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const SDL_Rect from = rect.value_or(SDL_Rect{0, 0, raster.size.x, raster.size.y});
     if (glm::round(placement.size) == Vec2(raster.madeFor)) {
-      SDL_Rect within{0, 0, static_cast<int>(_screen.width), static_cast<int>(_screen.height)};
-      if (SDL_RenderIsClipEnabled(_sdl)) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(_sdl, &clip);
-        SDL_IntersectRect(&clip, &within, &within);
-      }
+      const SDL_Rect within = ClipWithin();
       const Vec2Int at{static_cast<int>(target.x), static_cast<int>(target.y)};
       SDL_BlendMode blending = SDL_BLENDMODE_NONE;
       SDL_GetTextureBlendMode(texture, &blending);
