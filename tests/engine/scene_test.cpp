@@ -206,6 +206,32 @@ TEST_F(SceneTest, ALayoutOrAnUpdateRunsWhereverItIsAddedOrWakes) {
   EXPECT_THAT(Take(), Contains("layout Napper"));
 }
 
+TEST_F(SceneTest, AnUpdateRunsOnceAFrameHoweverOftenItsComponentStopsAndWakes) {
+  struct Counting : Component {
+    void Update() override { ++updates; }
+    int updates = 0;
+  };
+  canvas.AddChild("Still").Add<Box>();
+  auto& counting = canvas.AddChild("Counting").Add<Counting>();
+  auto& node = counting.GetNode();
+  engine.RunFrames();
+  node.SetActive(false).SetActive(true);
+  engine.RunFrames();
+  node.SetActive(false);
+  engine.RunFrames();
+  node.SetActive(true);
+  engine.RunFrames(2);
+  EXPECT_EQ(counting.updates, 4);
+
+  // Stopped and then destroyed, it leaves the frame's lists before its memory goes.
+  node.SetActive(false);
+  engine.RunFrames();
+  node.Destroy();
+  auto& successor = canvas.AddChild("Successor").Add<Counting>();
+  engine.RunFrames(2);
+  EXPECT_EQ(successor.updates, 2);
+}
+
 TEST_F(SceneTest, ThePointerReachesWhatIsDrawnOnTop) {
   auto& first = AddTile("first", {0, 0});
   auto& second = AddTile("second", {0, 0});

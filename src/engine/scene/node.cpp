@@ -64,7 +64,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
   // Outside the scene its memory may go at any time.
   if (_scene && !parent._scene) {
     for (auto* component : ComponentsBelow()) {
-      if (std::exchange(component->_listed, false)) std::ranges::replace(_scene->_running, component, nullptr);
+      _scene->Unlist(*component);
     }
   }
   Detach();

@@ -54,12 +54,12 @@ Task<Ref<Node>> Scene::LoadAsync(std::string key, LoadSceneMode mode, bool activ
 
 void Scene::Update() {
   StartNewComponents();
-  ForEachRunning(&Component::Update, &Component::_updates);
+  ForEachRunning(_updating, &Component::Update, &Component::_updates);
 }
 
 void Scene::LateUpdate() {
   StartNewComponents();
-  ForEachRunning(&Component::LateUpdate, &Component::_lateUpdates);
+  ForEachRunning(_lateUpdating, &Component::LateUpdate, &Component::_lateUpdates);
 }
 
 void Scene::EndFrame() {
@@ -87,9 +87,22 @@ void Scene::Clear() {
 
 void Scene::OnRunningChanged(Component& component) {
   Rearrange();
-  if (!component._running) return;
-  if (!std::exchange(component._listed, true)) _running.push_back(&component);
+  if (!component._running) {
+    _stopped = true;
+    return;
+  }
+  if (!std::exchange(component._listed, true)) {
+    _running.push_back(&component);
+    if (component._updates) _updating.push_back(&component);
+    if (component._lateUpdates) _lateUpdating.push_back(&component);
+  }
   if (!component._started) _unstarted.emplace_back(component);
+}
+
+// Its memory may go at any time.
+void Scene::Unlist(Component& component) {
+  if (!std::exchange(component._listed, false)) return;
+  for (auto* list : {&_running, &_updating, &_lateUpdating}) std::ranges::replace(*list, &component, nullptr);
 }
 
 void Scene::StartNewComponents() {
@@ -101,18 +114,22 @@ void Scene::StartNewComponents() {
   }
 }
 
-void Scene::ForEachRunning(void (Component::*hook)(), bool Component::* has) {
+void Scene::ForEachRunning(std::vector<Component*>& listed, void (Component::*hook)(), bool Component::*has) {
+  bool hookless = false;
   // By index: a hook may wake more components, which then wait for their `Start`.
-  for (std::size_t index = 0; index < _running.size(); ++index) {
-    auto* component = _running[index];
+  for (std::size_t index = 0; index < listed.size(); ++index) {
+    auto* component = listed[index];
     if (component && component->*has && component->_started && component->IsActiveAndEnabled()) {
       RunGuarded([&] { (component->*hook)(); });
+      hookless = hookless || !(component->*has);
     }
   }
+  if (hookless) std::erase_if(listed, [has](const Component* component) { return !component || !(component->*has); });
 }
 
 void Scene::FinishDestroyed() {
   while (!_destroyed.empty() || !_removed.empty()) {
+    _stopped = true;
     for (const auto& component : std::exchange(_removed, {})) component->Finish();
     for (const auto& node : std::exchange(_destroyed, {})) {
       node->Finish();
@@ -120,6 +137,13 @@ void Scene::FinishDestroyed() {
       KeepUntilFrameEnd(node);
     }
   }
+  if (!std::exchange(_stopped, false)) return;
+  // The hooks' lists first, while `_listed` still says which components they hold.
+  const auto hookless = [](bool Component::*has) {
+    return [has](const Component* component) { return !component || !component->_running || !(component->*has); };
+  };
+  std::erase_if(_updating, hookless(&Component::_updates));
+  std::erase_if(_lateUpdating, hookless(&Component::_lateUpdates));
   std::erase_if(_running,
                 [](Component* component) { return !component || !(component->_listed = component->_running); });
 }

@@ -70,8 +70,9 @@ class Scene {
 
   void OnRunningChanged(Component& component);
   void StartNewComponents();
-  void ForEachRunning(void (Component::*hook)(), bool Component::* has);
+  void ForEachRunning(std::vector<Component*>& listed, void (Component::*hook)(), bool Component::*has);
   void FinishDestroyed();
+  void Unlist(Component& component);
   const std::vector<Visible>& InDrawingOrder() const;
   void CollectGroup(const Node& root, const DrawState& inherited) const;
   // In the world, in the order of `_clips`; an empty one hides all that it cuts.
@@ -84,7 +85,13 @@ class Scene {
   std::vector<Ref<Node>> _loaded;
   Color _background = Color::Black();
 
-  std::vector<Component*> _running;  // may still hold some that have stopped
+  // All may still hold some that have stopped, until `_stopped` says so and they are let go at the end of a frame.
+  std::vector<Component*> _running;
+  // Of those, the ones whose class has not yet been found to have no `Update`, and no `LateUpdate`: a frame's hooks
+  // pass over a few dozen of them rather than over every component.
+  std::vector<Component*> _updating;
+  std::vector<Component*> _lateUpdating;
+  bool _stopped = false;
   std::vector<Ref<Component>> _unstarted;
   std::vector<std::shared_ptr<Node>> _destroyed;
   std::vector<std::shared_ptr<Component>> _removed;
