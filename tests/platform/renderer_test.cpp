@@ -872,6 +872,64 @@ TEST_F(RendererTest, WhatFliesBackAndForthOverStillItemsLooksAsIfDrawnWhole) {
   }
 }
 
+// A cover that fades out over all of the window keeps no picture of what lies beneath it, and a tile that flies down a
+// tall window keeps only the bands of it that its last frames copied.
+TEST_F(RendererTest, WhatLiesBeneathIsKeptOnlyWhereTheNextFramesCopyIt) {
+  // With corners of their own alpha, as tiles have.
+  const auto white = Svg("round.svg", R"(<rect width="20" height="20" rx="5" fill="#fff"/>)");
+  constexpr Vec2Int kTall{100, 640};
+  constexpr std::int64_t kBand = std::int64_t{kTall.x} * 64 * 4;
+  DrawList list{kTall, 1, Color::Black()};
+  for (int tile = 0; tile < 100; ++tile) {
+    const Rect rect{25.0F * static_cast<float>(tile % 4), 3 + 25.0F * static_cast<float>(tile / 4), 24, 24};
+    list.items.push_back({DrawPicture{white, rect}, {}, Color::Rgb(0x203040 * (1 + tile % 5))});
+  }
+  const auto still = list.items.size();
+  SoftwareCanvas canvas{kTall, _fonts};
+  SoftwareCanvas whole{kTall, _fonts};
+  canvas.Draw(list, Sharpness::Exact);
+  whole.Draw(list, Sharpness::Exact);
+  const SdlBytes bytes;
+  // What the canvas holds of SDL's memory, against what it held before the first frame.
+  std::int64_t held = 0;
+  std::int64_t most = 0;
+  const auto show = [&](const DrawItem& above) {
+    DrawList next = list;
+    next.items.resize(still);
+    next.items.push_back(above);
+    const auto regions = Damage(list, next, [](std::string_view, FontWeight) { return 1.0F; });
+    list = std::move(next);
+    const auto before = static_cast<std::int64_t>(bytes.Now());
+    canvas.Draw(list, Sharpness::Exact, regions);
+    held += static_cast<std::int64_t>(bytes.Now()) - before;
+    most = std::max(most, held);
+    whole.Draw(list, Sharpness::Exact);
+    // A tile drawn where nothing is kept is tinted as it is copied, which rounds apart from its tinted copy.
+    const auto drawn = canvas.Read().rgba;
+    const auto wanted = whole.Read().rgba;
+    int worst = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - wanted[i]));
+    return worst;
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    const float alpha = 1 - 0.1F * static_cast<float>(frame);
+    const Rect all{0, 0, static_cast<float>(kTall.x), static_cast<float>(kTall.y)};
+    ASSERT_LE(show({DrawPicture{{}, all}, {}, Color{0.1F, 0.2F, 0.3F, alpha}}), 2) << "cover, frame " << frame;
+  }
+  EXPECT_LT(most, kBand);
+
+  most = 0;
+  // Down the window and back up, so that it comes to bands that went.
+  for (int frame = 0; frame < 48; ++frame) {
+    const int step = frame < 24 ? frame : 47 - frame;
+    const Vec2 at{50, 12 + 26.0F * static_cast<float>(step)};
+    ASSERT_LE(show({DrawPicture{white, {-6, -6, 12, 12}}, Affine::Of(at, 0, {1, 1}), Color::Rgb(0xFF2000)}), 2)
+        << "flight, frame " << frame;
+  }
+  EXPECT_GT(most, kBand);
+  EXPECT_LT(most, 5 * kBand);
+}
+
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {
   std::vector<std::string> log;
   const auto listening = Console::Written().Subscribe([&](LogLevel, std::string_view line) { log.emplace_back(line); });

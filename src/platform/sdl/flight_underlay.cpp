@@ -31,6 +31,14 @@ constexpr int kBandRows = 64;
 
 }  // namespace
 
+Rect FlightUnderlay::RowsOf(size_t index) const {
+  const Rect& screen = _painter->Screen();
+  const int height = static_cast<int>(screen.height);
+  const int top = static_cast<int>(index) * kBandRows;
+  const int bottom = std::min(height, top + kBandRows);
+  return {0, static_cast<float>(height - bottom), screen.width, static_cast<float>(bottom - top)};
+}
+
 std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, bool make) {
   const Rect& screen = _painter->Screen();
   const int height = static_cast<int>(screen.height);
@@ -38,6 +46,7 @@ std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, b
   std::vector<std::pair<size_t, Rect>> found;
   if (pixels.w <= 0 || pixels.h <= 0) return found;
   _bands.resize(static_cast<size_t>((height + kBandRows - 1) / kBandRows));
+  _copied.resize(_bands.size());
   for (int index = pixels.y / kBandRows; index * kBandRows < pixels.y + pixels.h; ++index) {
     auto& band = _bands[static_cast<size_t>(index)];
     if (!band && make) {
@@ -45,16 +54,25 @@ std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, b
                                    static_cast<int>(screen.width), kBandRows));
     }
     if (!band) return {};
-    // Its rows, y up.
-    const Rect rows{0, static_cast<float>(height - std::min(height, (index + 1) * kBandRows)), screen.width,
-                    static_cast<float>(std::min(height, (index + 1) * kBandRows) - index * kBandRows)};
-    found.emplace_back(static_cast<size_t>(index), part.Intersection(rows));
+    found.emplace_back(static_cast<size_t>(index), part.Intersection(RowsOf(static_cast<size_t>(index))));
   }
   return found;
 }
 
+// A band that the last frames did not copy from goes, and is made again if a frame needs it: a tile that flew from the
+// top of the board to the dock held 9 of the 15 bands at once (1.2 MB), where it passes over 2 or 3 at a time.
+void FlightUnderlay::LetPassedBandsGo() {
+  constexpr std::int64_t kIdleFrames = 2;
+  for (size_t index = 0; index < _bands.size(); ++index) {
+    if (!_bands[index] || _frame - _copied[index] <= kIdleFrames) continue;
+    _bands[index].reset();
+    _drawn = Outside(std::move(_drawn), {RowsOf(index)});
+  }
+}
+
 void FlightUnderlay::Retire() {
   _bands.clear();
+  _copied.clear();
   _picture = {};
   _ready = false;
 }
@@ -63,6 +81,8 @@ bool FlightUnderlay::Prepare(const DrawList& list, bool worth, const std::vector
   constexpr size_t kLeastBeneath = 32;
   // Those above are looked at in every frame, though most lie outside what it redraws.
   const auto enough = [&](size_t beneath) { return beneath >= kLeastBeneath && beneath >= 3 * list.items.size() / 4; };
+  ++_frame;
+  LetPassedBandsGo();
   const size_t beneath = _picture.shows.size();
   const bool kept = _ready && beneath <= list.items.size() && Shows(_picture.shows, list, 0, beneath, 1);
   if (worth && kept && enough(beneath)) return true;
@@ -141,6 +161,7 @@ void FlightUnderlay::Copy(const DrawList& list, const Rect& region) {
   if (_drawn.size() > kMostParts) _drawn.erase(_drawn.begin(), _drawn.end() - kMostParts);
   _painter->ClipTo(region);
   for (const auto& [index, within] : BandsOf(region, false)) {
+    _copied[index] = _frame;
     auto* const band = _bands[index].get();
     const SDL_Rect place{0, static_cast<int>(index) * kBandRows, static_cast<int>(screen.width), kBandRows};
     SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE);

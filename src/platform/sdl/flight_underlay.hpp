@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ class FlightUnderlay {
   // The bands that the part (whole pixels, y up) lies in, made where they are not yet, with the part of it that each
   // holds; none where one could not be made.
   std::vector<std::pair<size_t, Rect>> BandsOf(const Rect& part, bool make);
+  // Of a band, y up.
+  Rect RowsOf(size_t index) const;
+  void LetPassedBandsGo();
   void Retire();
 
   ItemPainter* _painter;
@@ -39,8 +43,10 @@ class FlightUnderlay {
   OffScreen _picture;  // of the first items of the list, those that it `shows`
   bool _ready = false;
   std::vector<SdlPtr<SDL_Texture>> _bands;  // from the top down
-  std::vector<Rect> _drawn;                 // where it is drawn, and sharp (whole pixels, y up)
-  std::vector<Rect> _takeable;              // where the window shows its items as they are, and nothing over them
+  std::vector<std::int64_t> _copied;        // the frame in which each was last copied from
+  std::int64_t _frame = 0;
+  std::vector<Rect> _drawn;     // where it is drawn, and sharp (whole pixels, y up)
+  std::vector<Rect> _takeable;  // where the window shows its items as they are, and nothing over them
 };
 
 }  // namespace mornetta

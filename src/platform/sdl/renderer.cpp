@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include <SDL.h>
@@ -48,7 +49,18 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   _painter.SetScreen(_screen);
   // Only in software are fades and what lies beneath a flight drawn off the screen.
   _layers.Prepare(list, _inSoftware, _blurredAreas);
-  const bool underlaid = _underlay.Prepare(list, _inSoftware && _layers.IsEmpty(), _blurredAreas);
+  bool underlaid = _underlay.Prepare(list, _inSoftware && _layers.IsEmpty(), _blurredAreas);
+  // A frame that redraws the whole window over still items, as the cover of a change of screens fades out over a new
+  // one, would fill a picture of all of it (2 MB) just as the new screen makes its rasters, where the game's memory
+  // peaked. It draws them in the window, as into the picture, with no tinted copies; the frames that follow take the
+  // parts that they need from the window.
+  const bool whole = underlaid && std::ranges::any_of(regions, [&](const Rect& region) {
+                       return region.Intersection(_screen) == _screen;
+                     });
+  if (whole) {
+    _underlay.Forget();
+    underlaid = false;
+  }
   std::vector<Rect> drawnAreas;
   bool layered = false;
   for (const Rect& each : regions) {
@@ -65,7 +77,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _painter.FillBackground(region, list.background);
     const auto drawn = _layers.Draw(list, region);
     layered = layered || drawn;
-    _painter.DrawItems(list, drawn.value_or(0), list.items.size(), {.region = region});
+    _painter.DrawItems(list, drawn.value_or(0), list.items.size(), {.region = region, .once = whole});
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
   auto& leftOut = _painter.LeftOut();
