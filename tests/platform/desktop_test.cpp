@@ -1,7 +1,9 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -207,11 +209,18 @@ TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {
   EXPECT_THAT([] { DataFolderLock("/dev/null"); }, ThrowsMessage<IoException>(HasSubstr("data folder")));
 }
 
-// Each folder as a machine might have it, with whether OpenGL could render directly there.
-TEST(CanRenderDirectly, NeedsACardOrRenderNodeThatOpens) {
+// Each folder as a machine might have it, with whether OpenGL could render directly there. A file stands for a device
+// whose kernel driver is named by what it holds; an empty one is no such device, as /dev/null.
+TEST(CanRenderDirectly, NeedsANodeThatOpensWithADriverThatDraws) {
   using Make = std::function<void(const std::filesystem::path&)>;
-  const auto file = [](const char* name) {
-    return [name](const std::filesystem::path& folder) { std::ofstream(folder / name) << ""; };
+  const auto file = [](const char* name, const char* driver = "i915") {
+    return [name, driver](const std::filesystem::path& folder) { std::ofstream(folder / name) << driver; };
+  };
+  const auto driverOf = [](int device) -> std::optional<std::string> {
+    std::array<char, 32> name{};
+    const auto read = ::read(device, name.data(), name.size());
+    if (read <= 0) return std::nullopt;
+    return std::string(name.data(), static_cast<size_t>(read));
   };
   const struct {
     const char* machine;
@@ -221,7 +230,7 @@ TEST(CanRenderDirectly, NeedsACardOrRenderNodeThatOpens) {
       {"no folder", [](const auto& folder) { std::filesystem::remove(folder); }, false},
       {"an empty folder", [](const auto&) {}, false},
       {"a render node", file("renderD128"), true},
-      {"a card", file("card0"), true},
+      {"a card", file("card0", "amdgpu"), true},
       {"a render node that is a dead link",
        [](const auto& folder) { std::filesystem::create_symlink(folder / "gone", folder / "renderD128"); }, false},
       {"a render node that is a folder",
@@ -239,13 +248,30 @@ TEST(CanRenderDirectly, NeedsACardOrRenderNodeThatOpens) {
          file("card1")(folder);
        },
        true},
+      {"a render node that is no device", file("renderD128", ""), false},
+      {"the firmware's screen and a virtual one",
+       [&](const auto& folder) {
+         file("card0", "simpledrm")(folder);
+         file("card1", "vkms")(folder);
+       },
+       false},
+      {"a screen that only shows, beside the node of a graphics card",
+       [&](const auto& folder) {
+         file("card0", "simpledrm")(folder);
+         file("renderD128", "nouveau")(folder);
+       },
+       true},
   };
   for (const auto& [machine, make, canRender] : cases) {
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder / "dri");
     make(folder / "dri");
-    EXPECT_EQ(CanRenderDirectly(folder / "dri"), canRender) << machine;
+    EXPECT_EQ(CanRenderDirectly(folder / "dri", driverOf), canRender) << machine;
   }
+  // The kernel's own answer: a file that is no device has no driver.
+  const TemporaryFolder folder;
+  file("renderD128")(folder.Path());
+  EXPECT_FALSE(CanRenderDirectly(folder.Path()));
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsMayBeOpened) {

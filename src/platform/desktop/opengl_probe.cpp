@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include <SDL.h>
+#include <drm.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,15 +46,29 @@ bool AsksDriver() {
 
 }  // namespace
 
-bool CanRenderDirectly(const std::filesystem::path& devices) {
+std::optional<std::string> KernelDriverOf(int device) {
+  std::array<char, 64> name{};
+  drm_version version{};
+  version.name = name.data();
+  version.name_len = name.size();
+  if (ioctl(device, DRM_IOCTL_VERSION, &version) != 0) return std::nullopt;
+  return std::string(name.data(), std::min(version.name_len, name.size()));
+}
+
+bool CanRenderDirectly(const std::filesystem::path& devices, std::optional<std::string> (*driverOf)(int device)) {
+  // Kernel drivers that only show pictures, for which OpenGL has no driver but one that draws in software.
+  constexpr std::array<std::string_view, 17> kOnlyShow{
+      "simpledrm",   "efidrm",     "vesadrm", "ofdrm", "vkms",    "vgem", "bochs-drm", "bochs", "cirrus",
+      "cirrus-qemu", "hyperv_drm", "qxl",     "ast",   "mgag200", "udl",  "vboxvideo", "gud"};
   std::error_code error;
   for (std::filesystem::directory_iterator entry(devices, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (!name.starts_with("card") && !name.starts_with("renderD")) continue;
     const int device = open(entry->path().c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (device < 0) continue;
+    const auto driver = driverOf(device);
     close(device);
-    return true;
+    if (driver && std::ranges::find(kOnlyShow, std::string_view(*driver)) == kOnlyShow.end()) return true;
   }
   return false;
 }
