@@ -114,7 +114,7 @@ void Scene::StartNewComponents() {
   }
 }
 
-void Scene::ForEachRunning(std::vector<Component*>& listed, void (Component::*hook)(), bool Component::*has) {
+void Scene::ForEachRunning(std::vector<Component*>& listed, void (Component::*hook)(), bool Component::* has) {
   bool hookless = false;
   // By index: a hook may wake more components, which then wait for their `Start`.
   for (std::size_t index = 0; index < listed.size(); ++index) {
@@ -139,7 +139,7 @@ void Scene::FinishDestroyed() {
   }
   if (!std::exchange(_stopped, false)) return;
   // The hooks' lists first, while `_listed` still says which components they hold.
-  const auto hookless = [](bool Component::*has) {
+  const auto hookless = [](bool Component::* has) {
     return [has](const Component* component) { return !component || !component->_running || !(component->*has); };
   };
   std::erase_if(_updating, hookless(&Component::_updates));

@@ -70,7 +70,7 @@ class Scene {
 
   void OnRunningChanged(Component& component);
   void StartNewComponents();
-  void ForEachRunning(std::vector<Component*>& listed, void (Component::*hook)(), bool Component::*has);
+  void ForEachRunning(std::vector<Component*>& listed, void (Component::*hook)(), bool Component::* has);
   void FinishDestroyed();
   void Unlist(Component& component);
   const std::vector<Visible>& InDrawingOrder() const;
