@@ -60,7 +60,7 @@ std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, b
 }
 
 // A band that the last frames did not copy from goes, and is made again if a frame needs it: a tile that flew from the
-// top of the board to the dock held 9 of the 15 bands at once (1.2 MB), where it passes over 2 or 3 at a time.
+// top of the board to the dock held 9 of the 15 bands at once (1.2 MB), where its last frames pass over a few.
 void FlightUnderlay::LetPassedBandsGo() {
   constexpr std::int64_t kIdleFrames = 2;
   for (size_t index = 0; index < _bands.size(); ++index) {

@@ -13,8 +13,9 @@ namespace mornetta {
 // copy, and a tile that flies over the board lies over scores of them that keep still. Once the first three quarters of
 // the list or more stay as they were in the last frame, those are drawn off the screen, only where a frame needs them,
 // and copied from there at once while they keep still; the rest is drawn over that. A still screen, or a fade, has
-// none. The picture is kept while they do, in bands of the window's width, each made once a frame needs it: a flight
-// passes over a part of the window, and a picture of all of it held 2 MB.
+// none. The picture is kept while they do, in bands of the window's width, each made once a frame needs it and let go
+// once the frames no longer copy from it: a flight passes over a part of the window at a time, and a picture of all of
+// it held 2 MB.
 class FlightUnderlay {
  public:
   FlightUnderlay(ItemPainter& painter, WindowPictures& pictures) : _painter(&painter), _pictures(&pictures) {}
