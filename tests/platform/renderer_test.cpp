@@ -882,7 +882,8 @@ TEST_F(RendererTest, WhatLiesBeneathIsKeptOnlyWhereTheNextFramesCopyIt) {
   DrawList list{kTall, 1, Color::Black()};
   for (int tile = 0; tile < 100; ++tile) {
     const Rect rect{25.0F * static_cast<float>(tile % 4), 3 + 25.0F * static_cast<float>(tile / 4), 24, 24};
-    list.items.push_back({DrawPicture{white, rect}, {}, Color::Rgb(0x203040 * (1 + tile % 5))});
+    // Each in a colour of its own, which a tile seen in two frames gets a tinted copy of.
+    list.items.push_back({DrawPicture{white, rect}, {}, Color::Rgb(0x203040 + 0x010101 * static_cast<unsigned>(tile))});
   }
   const auto still = list.items.size();
   SoftwareCanvas canvas{kTall, _fonts};
@@ -911,12 +912,15 @@ TEST_F(RendererTest, WhatLiesBeneathIsKeptOnlyWhereTheNextFramesCopyIt) {
     for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - wanted[i]));
     return worst;
   };
+  const auto rasters = canvas.Cache().Bytes();
   for (int frame = 0; frame < 10; ++frame) {
     const float alpha = 1 - 0.1F * static_cast<float>(frame);
     const Rect all{0, 0, static_cast<float>(kTall.x), static_cast<float>(kTall.y)};
     ASSERT_LE(show({DrawPicture{{}, all}, {}, Color{0.1F, 0.2F, 0.3F, alpha}}), 2) << "cover, frame " << frame;
   }
   EXPECT_LT(most, kBand);
+  // As in a picture beneath: the tiles get no tinted copies.
+  EXPECT_EQ(canvas.Cache().Bytes(), rasters);
 
   most = 0;
   // Down the window and back up, so that it comes to bands that went.
