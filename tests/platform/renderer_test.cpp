@@ -77,6 +77,7 @@ class SdlBytes {
   SdlBytes() {
     SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
     Held().clear();
+    Blocks().clear();
     SDL_SetMemoryFunctions([](size_t bytes) { return Count(_malloc(bytes), bytes); },
                            [](size_t count, size_t size) { return Count(_calloc(count, size), count * size); },
                            [](void* memory, size_t bytes) {
@@ -97,14 +98,23 @@ class SdlBytes {
     for (const auto& [memory, bytes] : Held()) total += bytes;
     return total;
   }
+  // How many blocks of at least so many bytes were taken since it began counting.
+  static size_t Taken(size_t least) {
+    return std::ranges::count_if(Blocks(), [&](size_t bytes) { return bytes >= least; });
+  }
 
  private:
+  static std::vector<size_t>& Blocks() {
+    static std::vector<size_t> blocks;
+    return blocks;
+  }
   static std::unordered_map<void*, size_t>& Held() {
     static std::unordered_map<void*, size_t> held;
     return held;
   }
   static void* Count(void* memory, size_t bytes) {
     if (memory) Held()[memory] = bytes;
+    if (memory) Blocks().push_back(bytes);
     return memory;
   }
   static inline SDL_malloc_func _malloc = nullptr;
@@ -923,6 +933,7 @@ TEST_F(RendererTest, WhatLiesBeneathIsKeptOnlyWhereTheNextFramesCopyIt) {
   EXPECT_EQ(canvas.Cache().Bytes(), rasters);
 
   most = 0;
+  const size_t taken = SdlBytes::Taken(kBand);
   // Down the window and back up, so that it comes to bands that went.
   for (int frame = 0; frame < 48; ++frame) {
     const int step = frame < 24 ? frame : 47 - frame;
@@ -932,6 +943,9 @@ TEST_F(RendererTest, WhatLiesBeneathIsKeptOnlyWhereTheNextFramesCopyIt) {
   }
   EXPECT_GT(most, kBand);
   EXPECT_LT(most, 5 * kBand);
+  // A band let go is made again from its memory: the flight passes over the 10 bands twice, and took 21 blocks where
+  // each was made anew.
+  EXPECT_LE(SdlBytes::Taken(kBand) - taken, 5U);
 }
 
 TEST_F(RendererTest, AMissingPictureIsNamedOnceAndTheRestIsDrawn) {

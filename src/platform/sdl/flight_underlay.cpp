@@ -49,7 +49,10 @@ std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, b
   _copied.resize(_bands.size());
   for (int index = pixels.y / kBandRows; index * kBandRows < pixels.y + pixels.h; ++index) {
     auto& band = _bands[static_cast<size_t>(index)];
-    if (!band && make) {
+    if (!band && make && !_spares.empty()) {
+      band = std::move(_spares.back());
+      _spares.pop_back();
+    } else if (!band && make) {
       band.reset(SDL_CreateTexture(_painter->Sdl(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                    static_cast<int>(screen.width), kBandRows));
     }
@@ -60,18 +63,23 @@ std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, b
 }
 
 // A band that the last frames did not copy from goes, and is made again if a frame needs it: a tile that flew from the
-// top of the board to the dock held 9 of the 15 bands at once (1.2 MB), where its last frames pass over a few.
+// top of the board to the dock held 9 of the 15 bands at once (1.2 MB), where its last frames pass over a few. The
+// memory of the last two serves the next bands made, as a flight leaves one band as it comes to another: a band made
+// anew costs a page fault for each 4 KB of it, as it is cleared, which took a tenth of a flight's frames.
 void FlightUnderlay::LetPassedBandsGo() {
   constexpr std::int64_t kIdleFrames = 2;
+  constexpr size_t kMostSpare = 2;
   for (size_t index = 0; index < _bands.size(); ++index) {
     if (!_bands[index] || _frame - _copied[index] <= kIdleFrames) continue;
-    _bands[index].reset();
+    _spares.push_back(std::move(_bands[index]));
+    if (_spares.size() > kMostSpare) _spares.erase(_spares.begin());
     _drawn = Outside(std::move(_drawn), {RowsOf(index)});
   }
 }
 
 void FlightUnderlay::Retire() {
   _bands.clear();
+  _spares.clear();
   _copied.clear();
   _picture = {};
   _ready = false;

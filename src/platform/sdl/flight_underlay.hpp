@@ -43,8 +43,9 @@ class FlightUnderlay {
   WindowPictures* _pictures;
   OffScreen _picture;  // of the first items of the list, those that it `shows`
   bool _ready = false;
-  std::vector<SdlPtr<SDL_Texture>> _bands;  // from the top down
-  std::vector<std::int64_t> _copied;        // the frame in which each was last copied from
+  std::vector<SdlPtr<SDL_Texture>> _bands;   // from the top down
+  std::vector<SdlPtr<SDL_Texture>> _spares;  // let go, and not yet made again; what they hold is drawn nowhere
+  std::vector<std::int64_t> _copied;         // the frame in which each was last copied from
   std::int64_t _frame = 0;
   std::vector<Rect> _drawn;     // where it is drawn, and sharp (whole pixels, y up)
   std::vector<Rect> _takeable;  // where the window shows its items as they are, and nothing over them
