@@ -18,7 +18,7 @@ namespace mornetta {
 class Renderer {
  public:
   // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames.
-  static constexpr Seconds kWindowRasterBudget = 6ms;
+  static constexpr Seconds kWindowRasterBudget = 4ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
   Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget = {});
