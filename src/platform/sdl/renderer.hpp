@@ -17,7 +17,9 @@ namespace mornetta {
 // (`FadeLayers`), and what keeps still beneath a few items that move is drawn off the screen once (`FlightUnderlay`).
 class Renderer {
  public:
-  // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames.
+  // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames. A
+  // screen that fades in draws the whole window besides, about 5 ms, and a picture begun in time may end 2 ms past it:
+  // such a frame stays within a 60 Hz frame's time.
   static constexpr Seconds kWindowRasterBudget = 4ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
