@@ -18,8 +18,8 @@ namespace mornetta {
 class Renderer {
  public:
   // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames. A
-  // screen that fades in draws the whole window besides, about 5 ms, and a picture begun in time may end 2 ms past it:
-  // such a frame stays within a 60 Hz frame's time.
+  // screen that fades in draws the whole window besides, about 5 ms, and a picture begun in time may end up to 2.5 ms
+  // past it: such a frame stays within a 60 Hz frame's time.
   static constexpr Seconds kWindowRasterBudget = 4ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
