@@ -1001,4 +1001,38 @@ TEST_F(RendererTest, ABrokenFontIsNamedOnceAndStoodInFor) {
 }
 
 }  // namespace
+
+// A picture that may soon take an item's place, as a disabled button's face once it is enabled, is rasterised ahead
+// while a frame has time, so that the frame that shows it need not; with no time left, nothing is, and the frame is no
+// less sharp.
+TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
+  const auto grey = Svg("grey.svg", R"(<rect width="20" height="20" fill="#888"/>)", Insets::All(6));
+  const auto face = Svg("face.svg", R"(<rect width="20" height="20" fill="#f00"/>
+                                       <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
+                        Insets::All(6));
+  // Joined, as a button is, and in its nine parts.
+  for (const Rect rect : {Rect{10, 10, 60, 40}, Rect{10, 10, 180, 150}}) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{grey, rect, 2}}}};
+    list.ahead = {{DrawPicture{face, rect, 2}}};
+    SoftwareCanvas canvas({kSide, kSide}, _fonts);
+    EXPECT_TRUE(canvas.Draw(list, Sharpness::Quick));
+    const int made = canvas.Cache().Rasterisations();
+    list.items = std::exchange(list.ahead, {});
+    EXPECT_TRUE(canvas.Draw(list, Sharpness::Quick));
+    EXPECT_EQ(canvas.Cache().Rasterisations(), made) << rect.width;
+    SoftwareCanvas fresh({kSide, kSide}, _fonts);
+    fresh.Draw(list, Sharpness::Exact);
+    EXPECT_EQ(canvas.Read().rgba, fresh.Read().rgba) << rect.width;
+  }
+
+  SoftwareCanvas hurried({kSide, kSide}, _fonts, 1ns);
+  DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{grey, {10, 10, 60, 40}, 2}}}};
+  list.ahead = {{DrawPicture{face, {10, 10, 60, 40}, 2}}};
+  EXPECT_TRUE(hurried.Draw(list, Sharpness::Quick));
+  const int made = hurried.Cache().Rasterisations();
+  list.items = std::exchange(list.ahead, {});
+  hurried.Draw(list, Sharpness::Quick);
+  EXPECT_GT(hurried.Cache().Rasterisations(), made);
+}
+
 }  // namespace mornetta

@@ -15,6 +15,14 @@ void Painter::Draw(std::variant<DrawPicture, DrawText> shape, Color tint, const 
   _list.items.push_back({std::move(shape), transform, color, _clip});
 }
 
+void Painter::DrawAhead(DrawPicture picture) {
+  const auto drawn = _list.items.size();
+  Draw(std::move(picture));
+  if (_list.items.size() == drawn) return;
+  _list.ahead.push_back(std::move(_list.items.back()));
+  _list.items.pop_back();
+}
+
 Painter Painter::ClippedTo(const Rect& rect) const {
   const Rect clip = _toScreen.Bounds(rect);
   return {_list, _toScreen, _color, _clip ? _clip->Intersection(clip) : clip};

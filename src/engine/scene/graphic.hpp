@@ -33,6 +33,8 @@ class Painter {
 
   // Shapes that cannot be seen are dropped.
   void Draw(std::variant<DrawPicture, DrawText> shape, Color tint = {}, const Affine& placement = {});
+  // A picture that may soon be drawn in place of one drawn now (see `DrawList::ahead`).
+  void DrawAhead(DrawPicture picture);
   // A painter that draws only within the rectangle.
   Painter ClippedTo(const Rect& rect) const;
   // A painter with this colour in place of the graphic's own, and faded as much.

@@ -13,6 +13,11 @@ Image& Image::SetSprite(Sprite sprite) {
 
 Image& Image::SetSprite(std::string_view key) { return SetSprite(Assets().GetSprite(key)); }
 
+Image& Image::SetNext(Sprite sprite) {
+  Change(_next, std::move(sprite));
+  return *this;
+}
+
 Image& Image::SetMode(ImageMode mode) {
   Change(_mode, mode);
   return *this;
@@ -42,24 +47,25 @@ void Image::Paint(Painter& painter) const {
   const Rect& rect = GetNode().LocalRect();
   if (rect.IsEmpty()) return;
   if (_fillAmount < 1 || _mode == ImageMode::Cover) {
-    painter.ClippedTo(FilledPart(rect)).Draw(Shape(rect));
+    painter.ClippedTo(FilledPart(rect)).Draw(Shape(_sprite, rect));
   } else {
-    painter.Draw(Shape(rect));
+    painter.Draw(Shape(_sprite, rect));
   }
+  if (_next && _next != _sprite) painter.DrawAhead(Shape(_next, rect));
 }
 
-DrawPicture Image::Shape(const Rect& rect) const {
-  if (!_sprite) return {nullptr, rect};
+DrawPicture Image::Shape(const Sprite& sprite, const Rect& rect) const {
+  if (!sprite) return {nullptr, rect};
   if (_mode != ImageMode::Stretch) {
-    const Vec2 ratio = rect.Size() / _sprite->size;
+    const Vec2 ratio = rect.Size() / sprite->size;
     const float scale = _mode == ImageMode::Fit ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
-    const Vec2 half = _sprite->size * scale / 2.0F;
-    return {_sprite, Rect::FromCorners(rect.Center() - half, rect.Center() + half)};
+    const Vec2 half = sprite->size * scale / 2.0F;
+    return {sprite, Rect::FromCorners(rect.Center() - half, rect.Center() + half)};
   }
-  const Insets& slice = _sprite->slice;
-  if (slice == Insets()) return {_sprite, rect};
+  const Insets& slice = sprite->slice;
+  if (slice == Insets()) return {sprite, rect};
   const Vec2 room = rect.Size() / Vec2(slice.left + slice.right, slice.top + slice.bottom);
-  return {_sprite, rect, std::min({_sliceScale, room.x, room.y})};
+  return {sprite, rect, std::min({_sliceScale, room.x, room.y})};
 }
 
 Rect Image::FilledPart(Rect rect) const {

@@ -25,6 +25,9 @@ class Image final : public Graphic {
   const Sprite& GetSprite() const { return _sprite; }
   Image& SetSprite(Sprite sprite);
   Image& SetSprite(std::string_view key);
+  // A picture that it may soon show instead, at the same size, which the display may make ready beforehand. None: the
+  // next is not known.
+  Image& SetNext(Sprite sprite);
   Image& SetColor(Color color) { return static_cast<Image&>(Graphic::SetColor(color)); }
   Image& SetMode(ImageMode mode);
   // The size of a sliced picture's border against its natural size. It shrinks further in too small a rectangle.
@@ -40,10 +43,11 @@ class Image final : public Graphic {
   void Paint(Painter& painter) const override;
 
  private:
-  DrawPicture Shape(const Rect& rect) const;
+  DrawPicture Shape(const Sprite& sprite, const Rect& rect) const;
   Rect FilledPart(Rect rect) const;
 
   Sprite _sprite;
+  Sprite _next;
   ImageMode _mode = ImageMode::Stretch;
   float _sliceScale = 1;
   float _fillAmount = 1;

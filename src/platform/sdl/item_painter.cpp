@@ -156,6 +156,18 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   Copy(raster, placement, color, use);
 }
 
+void ItemPainter::MakeReady(const DrawList& list) {
+  for (const auto& item : list.ahead) {
+    if (!_cache->HasTimeLeft()) return;
+    const auto* picture = std::get_if<DrawPicture>(&item.shape);
+    if (!picture || !picture->sprite) continue;
+    const Placement placement(picture->rect, item.transform);
+    if (!IsDrawable(placement.size)) continue;
+    const bool inParts = InParts(*picture, placement) && _cache->HasEvenSlices(picture->sprite);
+    _cache->MakeReady(*picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(item.color)), inParts);
+  }
+}
+
 // In software a large sliced picture, as a tray or a card, is drawn in its nine parts from a raster at the scale of its
 // border: joined into one of its own size, it held a board's tray in 0.8 MB. An even border and middle, stretched, look
 // as they do joined.

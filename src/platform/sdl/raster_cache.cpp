@@ -123,13 +123,16 @@ void RasterCache::KeepShown() {
       if (raster.lastUsed == newest) raster.lastUsed = _frame;
     }
   };
-  for (const auto& item : _list->items) {
-    const auto* picture = std::get_if<DrawPicture>(&item.shape);
-    if (picture && !picture->sprite) continue;
-    const auto subject = picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape));
-    keep(subject);
-    // It may have been drawn in parts.
-    if (subject.kind == Subject::Kind::Sliced) keep({.kind = Subject::Kind::Parts, .sprite = subject.sprite});
+  // What may be shown next is kept with what is.
+  for (const auto* items : {&_list->items, &_list->ahead}) {
+    for (const auto& item : *items) {
+      const auto* picture = std::get_if<DrawPicture>(&item.shape);
+      if (picture && !picture->sprite) continue;
+      const auto subject = picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape));
+      keep(subject);
+      // It may have been drawn in parts.
+      if (subject.kind == Subject::Kind::Sliced) keep({.kind = Subject::Kind::Parts, .sprite = subject.sprite});
+    }
   }
 }
 
@@ -159,6 +162,21 @@ Raster& RasterCache::FindParts(const DrawPicture& picture, Vec2 scale, std::uint
   const Vec2 units = picture.sprite->size * picture.sliceScale;
   return Choose({.kind = Subject::Kind::Parts, .sprite = picture.sprite}, Limited(units * scale, kLargestArea),
                 Limited(units * _pixelsPerUnit, kLargestArea), color);
+}
+
+void RasterCache::MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts) {
+  _faint = false;
+  _color = color;
+  const Subject subject =
+      inParts ? Subject{.kind = Subject::Kind::Parts, .sprite = picture.sprite} : SubjectOf(picture);
+  const Vec2 units = inParts ? picture.sprite->size * picture.sliceScale : glm::abs(picture.rect.Size());
+  const Vec2Int size = Whole(glm::round(Limited(units * scale, kLargestArea) * 64.0F) / 64.0F);
+  auto& rasters = _rasters[subject];
+  const auto ready = std::ranges::find_if(
+      rasters, [&](const Raster& raster) { return raster.madeFor == size && CanShow(raster, color); });
+  Raster& raster = ready != rasters.end() ? *ready : Exactly(subject, size);
+  raster.lastUsed = _frame;
+  if (raster.missingRows > 0) Continue(subject, raster);
 }
 
 bool RasterCache::HasEvenSlices(const Sprite& sprite) const {

@@ -78,6 +78,10 @@ class RasterCache {
   Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0},
                std::uint32_t settled = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
+  // Rasterises the picture as `Find` or, `inParts`, as `FindParts` would give it at rest, unless it has that raster.
+  void MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts);
+  // Whether less time has passed since the frame began than it may take.
+  bool HasTimeLeft() const { return _budget <= Seconds::zero() || std::chrono::steady_clock::now() - _began < _budget; }
   // A sliced picture at the scale of its border, to be drawn in its nine parts (see `CutSlices`).
   Raster& FindParts(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
   // Whether the sliced picture may have even slices (see `Raster::even`), which are then worth a raster of its parts:

@@ -79,12 +79,21 @@ TEST(Kit, AButtonSoundsAndRunsItsRoutineUnlessGreyedOut) {
   engine.GetContainer().BindReference<IAudioService>(audio);
   auto& dialog = ShowSample(engine);
   const auto& face = *dialog.buy->GetNode().GetInChildren<Image>();
+  // What the display may make ready before it is shown.
+  const auto ahead = [] {
+    std::vector<std::string> keys;
+    for (const auto& item : CurrentScene().Draw(CurrentScene().MainCamera(), Display().Size()).ahead)
+      keys.push_back(std::get<DrawPicture>(item.shape).sprite->key);
+    return keys;
+  };
 
   dialog.buy->SetInteractable(false);
   EXPECT_EQ(face.GetSprite()->key, "ui/button_disabled");
+  EXPECT_THAT(ahead(), testing::ElementsAre("ui/button_green"));
   engine.Tap(dialog.buy->GetNode());
   dialog.buy->SetInteractable(true);
   EXPECT_EQ(face.GetSprite()->key, "ui/button_green");
+  EXPECT_THAT(ahead(), testing::IsEmpty());
   engine.Tap(dialog.buy->GetNode());
   engine.RunFrames(2);
 

@@ -81,11 +81,12 @@ LabelWidget ButtonText(std::string name, std::string key, Color ink) {
   return label.Tinted(ink).Tight();
 }
 
-// Greys the face, and later puts back whatever picture it had.
+// Greys the face, and later puts back whatever picture it had, which is made ready meanwhile: a button is mostly
+// disabled until the player can use it, and then shows its face at once.
 std::function<void(bool)> DisabledLook(Image& face, Color ink) {
   return [face = Ref(face), ink, enabled = Sprite()](bool disabled) mutable {
     if (disabled) enabled = face->GetSprite();
-    disabled ? face->SetSprite("ui/button_disabled") : face->SetSprite(enabled);
+    disabled ? face->SetSprite("ui/button_disabled").SetNext(enabled) : face->SetSprite(enabled).SetNext(nullptr);
     for (auto* text : face->GetNode().Child(0).GetAllInChildren<Text>())
       text->SetColor(disabled ? Color::White() : ink);
   };
