@@ -1000,22 +1000,32 @@ TEST_F(RendererTest, ABrokenFontIsNamedOnceAndStoodInFor) {
                                                  testing::HasSubstr("Quicksand-Medium.ttf")));
 }
 
-}  // namespace
-
 // A picture that may soon take an item's place, as a disabled button's face once it is enabled, is rasterised ahead
-// while a frame has time, so that the frame that shows it need not; with no time left, nothing is, and the frame is no
-// less sharp.
+// while a frame has time, and kept while others come and go, so that the frame that shows it need not; with no time
+// left, nothing is, and the frame is no less sharp.
 TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
   const auto grey = Svg("grey.svg", R"(<rect width="20" height="20" fill="#888"/>)", Insets::All(6));
   const auto face = Svg("face.svg", R"(<rect width="20" height="20" fill="#f00"/>
                                        <rect x="2" y="4" width="16" height="14" fill="#ff0"/>)",
                         Insets::All(6));
+  // More than the cache keeps of what is off the screen.
+  std::vector<DrawItem> others;
+  for (int picture = 0; picture < 40; ++picture) {
+    const auto name = "p" + std::to_string(picture) + ".svg";
+    others.push_back({DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#00f"/>)"), {0, 0, 100, 200}}});
+  }
   // Joined, as a button is, and in its nine parts.
   for (const Rect rect : {Rect{10, 10, 60, 40}, Rect{10, 10, 180, 150}}) {
     DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{grey, rect, 2}}}};
     list.ahead = {{DrawPicture{face, rect, 2}}};
     SoftwareCanvas canvas({kSide, kSide}, _fonts);
     EXPECT_TRUE(canvas.Draw(list, Sharpness::Quick));
+    DrawList busy = list;
+    busy.items.insert(busy.items.end(), others.begin(), others.end());
+    canvas.Draw(busy, Sharpness::Quick);
+    busy.items = list.items;
+    busy.items.push_back({DrawText{"ba", {150, 150}, 16}});
+    canvas.Draw(busy, Sharpness::Quick);
     const int made = canvas.Cache().Rasterisations();
     list.items = std::exchange(list.ahead, {});
     EXPECT_TRUE(canvas.Draw(list, Sharpness::Quick));
@@ -1034,5 +1044,7 @@ TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
   hurried.Draw(list, Sharpness::Quick);
   EXPECT_GT(hurried.Cache().Rasterisations(), made);
 }
+
+}  // namespace
 
 }  // namespace mornetta

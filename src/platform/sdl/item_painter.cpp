@@ -158,7 +158,6 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
 
 void ItemPainter::MakeReady(const DrawList& list) {
   for (const auto& item : list.ahead) {
-    if (!_cache->HasTimeLeft()) return;
     const auto* picture = std::get_if<DrawPicture>(&item.shape);
     if (!picture || !picture->sprite) continue;
     const Placement placement(picture->rect, item.transform);

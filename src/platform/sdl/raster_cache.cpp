@@ -123,16 +123,13 @@ void RasterCache::KeepShown() {
       if (raster.lastUsed == newest) raster.lastUsed = _frame;
     }
   };
-  // What may be shown next is kept with what is.
-  for (const auto* items : {&_list->items, &_list->ahead}) {
-    for (const auto& item : *items) {
-      const auto* picture = std::get_if<DrawPicture>(&item.shape);
-      if (picture && !picture->sprite) continue;
-      const auto subject = picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape));
-      keep(subject);
-      // It may have been drawn in parts.
-      if (subject.kind == Subject::Kind::Sliced) keep({.kind = Subject::Kind::Parts, .sprite = subject.sprite});
-    }
+  for (const auto& item : _list->items) {
+    const auto* picture = std::get_if<DrawPicture>(&item.shape);
+    if (picture && !picture->sprite) continue;
+    const auto subject = picture ? SubjectOf(*picture) : SubjectOf(std::get<DrawText>(item.shape));
+    keep(subject);
+    // It may have been drawn in parts.
+    if (subject.kind == Subject::Kind::Sliced) keep({.kind = Subject::Kind::Parts, .sprite = subject.sprite});
   }
 }
 
@@ -174,9 +171,10 @@ void RasterCache::MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_
   auto& rasters = _rasters[subject];
   const auto ready = std::ranges::find_if(
       rasters, [&](const Raster& raster) { return raster.madeFor == size && CanShow(raster, color); });
+  if (ready == rasters.end() && !HasTimeLeft()) return;
   Raster& raster = ready != rasters.end() ? *ready : Exactly(subject, size);
   raster.lastUsed = _frame;
-  if (raster.missingRows > 0) Continue(subject, raster);
+  if (raster.missingRows > 0 && HasTimeLeft()) Continue(subject, raster);
 }
 
 bool RasterCache::HasEvenSlices(const Sprite& sprite) const {

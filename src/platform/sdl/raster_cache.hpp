@@ -78,7 +78,8 @@ class RasterCache {
   Raster& Find(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0},
                std::uint32_t settled = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
-  // Rasterises the picture as `Find` or, `inParts`, as `FindParts` would give it at rest, unless it has that raster.
+  // Keeps the raster that `Find` or, `inParts`, `FindParts` would give the picture at rest, and makes it if it has none
+  // and the frame has time left.
   void MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts);
   // Whether less time has passed since the frame began than it may take.
   bool HasTimeLeft() const { return _budget <= Seconds::zero() || std::chrono::steady_clock::now() - _began < _budget; }
