@@ -1035,14 +1035,24 @@ TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
     EXPECT_EQ(canvas.Read().rgba, fresh.Read().rgba) << rect.width;
   }
 
-  SoftwareCanvas hurried({kSide, kSide}, _fonts, 1ns);
-  DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{grey, {10, 10, 60, 40}, 2}}}};
-  list.ahead = {{DrawPicture{face, {10, 10, 60, 40}, 2}}};
-  EXPECT_TRUE(hurried.Draw(list, Sharpness::Quick));
-  const int made = hurried.Cache().Rasterisations();
-  list.items = std::exchange(list.ahead, {});
-  hurried.Draw(list, Sharpness::Quick);
-  EXPECT_GT(hurried.Cache().Rasterisations(), made);
+  // A frame out of time makes nothing ahead, and the frame that shows it makes it; unless a frame that draws nothing,
+  // as a still window's does while something named ahead is still to be made, has made it before.
+  for (const bool still : {false, true}) {
+    SoftwareCanvas hurried({kSide, kSide}, _fonts, 1ns);
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{grey, {10, 10, 60, 40}, 2}}}};
+    list.ahead = {{DrawPicture{face, {10, 10, 60, 40}, 2}}};
+    EXPECT_TRUE(hurried.Draw(list, Sharpness::Quick));
+    EXPECT_TRUE(hurried.IsMakingAhead());
+    if (still) {
+      hurried.Draw(list, Sharpness::Exact, {});
+      EXPECT_FALSE(hurried.IsMakingAhead());
+    }
+    const int made = hurried.Cache().Rasterisations();
+    list.items = std::exchange(list.ahead, {});
+    hurried.Draw(list, Sharpness::Quick);
+    EXPECT_EQ(hurried.Cache().Rasterisations() > made, !still) << still;
+    EXPECT_FALSE(hurried.IsMakingAhead());
+  }
 }
 
 }  // namespace

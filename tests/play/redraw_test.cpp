@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -7,6 +8,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.hpp"
+#include "engine/ui/image.hpp"
+#include "gameplay/dock/dock.hpp"
+#include "gameplay/views/cell_drag_view.hpp"
 #include "platform/sdl/software_canvas.hpp"
 #include "play/play_fixture.hpp"
 
@@ -88,6 +92,32 @@ TEST_F(Redraw, AFrameRedrawsWhatChangedAndLooksAsIfDrawnWhole) {
   const int presents = engine.display.presents;
   Wait(2s);
   EXPECT_EQ(engine.display.presents, presents);
+}
+
+// What a tapped tile shows first, its shadow as it is lifted and its picture once it lands in the dock, the still board
+// names ahead, at the size at which it is first shown, give or take a pixel of the lift's first frame, so that the
+// window has made it before the tap.
+TEST_F(Redraw, TheLookOfATappedTileIsNamedAheadByTheStillBoard) {
+  const DrawList still = List();
+  const auto namedAhead = [&](const Node& node) {
+    const Vec2 size = GetEngine().ScreenRect(node).Size();
+    return std::ranges::any_of(still.ahead, [&](const DrawItem& item) {
+      const auto* picture = std::get_if<DrawPicture>(&item.shape);
+      const Vec2 named = picture ? item.transform.Bounds(picture->rect).Size() : Vec2();
+      return picture && picture->sprite == node.Get<Image>()->GetSprite() && std::abs(named.x - size.x) <= 1 &&
+             std::abs(named.y - size.y) <= 1;
+    });
+  };
+  std::optional<bool> shadowNamed;
+  TapTileAndRun([&](int) {
+    const Node* lifted = CurrentScene().Root().Find("Dragged");
+    if (shadowNamed || !lifted || !lifted->IsActiveInHierarchy()) return;
+    shadowNamed = namedAhead(*lifted->Find("Shadow"));
+  });
+  EXPECT_EQ(shadowNamed, true);
+  const auto docked = Resolve<Dock>().DockedTiles();
+  ASSERT_EQ(docked.size(), 1U);
+  EXPECT_TRUE(namedAhead(*docked.front()->GetNode().Find("Docked")->Find("Backdrop")));
 }
 
 // Drawn as a window draws while things move, the flying tile is stretched from rasters at hand. Once it rests, the

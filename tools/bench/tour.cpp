@@ -176,10 +176,11 @@ class Tourist {
   void RunFrame() {
     Engine().clock.Advance(HeadlessEngine::kFrame);
     Time(_cost.slowestUpdate, [&] { Engine().RunFrame(HeadlessEngine::kFrame); });
-    // As the window does: what changed, and where something stretched was shown, once it has come to rest.
+    // As the window does: what changed, and where something stretched was shown once it has come to rest, and what is
+    // named ahead while it is still to be made.
     Time(_cost.slowestDraw, [&] {
       const bool changed = Engine().Draw();
-      if (!changed && _canvas.BlurredAreas().empty()) return;
+      if (!changed && _canvas.BlurredAreas().empty() && !_canvas.IsMakingAhead()) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
       if (changed) {
         _canvas.Draw(list, Sharpness::Quick, _canvas.Regions(Engine().display.lastDamage));

@@ -74,8 +74,9 @@ struct DrawList {
   Color background;
   std::vector<DrawItem> items;
   std::vector<DrawFade> fades;  // in order, none within another
-  // Not drawn: pictures that may soon be shown in place of items, as a disabled button's face once it is enabled, which
-  // a display may rasterise while a frame has time, so that the frame that shows one need not.
+  // Not drawn: pictures that may soon be shown in place of items or over them, as a disabled button's face once it is
+  // enabled or a tile in a socket, which a display may rasterise while a frame has time, so that the frame that shows
+  // one need not.
   std::vector<DrawItem> ahead;
 
   bool operator==(const DrawList&) const = default;

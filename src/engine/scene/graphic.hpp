@@ -33,7 +33,7 @@ class Painter {
 
   // Shapes that cannot be seen are dropped.
   void Draw(std::variant<DrawPicture, DrawText> shape, Color tint = {}, const Affine& placement = {});
-  // A picture that may soon be drawn in place of one drawn now (see `DrawList::ahead`).
+  // A picture that may soon be drawn in place of one drawn now, or over it (see `DrawList::ahead`).
   void DrawAhead(DrawPicture picture);
   // A painter that draws only within the rectangle.
   Painter ClippedTo(const Rect& rect) const;

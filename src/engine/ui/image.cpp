@@ -13,8 +13,9 @@ Image& Image::SetSprite(Sprite sprite) {
 
 Image& Image::SetSprite(std::string_view key) { return SetSprite(Assets().GetSprite(key)); }
 
-Image& Image::SetNext(Sprite sprite) {
+Image& Image::SetNext(Sprite sprite, Insets margins) {
   Change(_next, std::move(sprite));
+  Change(_nextMargins, margins);
   return *this;
 }
 
@@ -51,7 +52,10 @@ void Image::Paint(Painter& painter) const {
   } else {
     painter.Draw(Shape(_sprite, rect));
   }
-  if (_next && _next != _sprite) painter.DrawAhead(Shape(_next, rect));
+  if (!_next || (_next == _sprite && _nextMargins == Insets())) return;
+  const auto& [left, right, top, bottom] = _nextMargins;
+  painter.DrawAhead(
+      Shape(_next, {rect.x + left, rect.y + bottom, rect.width - left - right, rect.height - top - bottom}));
 }
 
 DrawPicture Image::Shape(const Sprite& sprite, const Rect& rect) const {

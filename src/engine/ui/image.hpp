@@ -25,9 +25,9 @@ class Image final : public Graphic {
   const Sprite& GetSprite() const { return _sprite; }
   Image& SetSprite(Sprite sprite);
   Image& SetSprite(std::string_view key);
-  // A picture that it may soon show instead, at the same size, which the display may make ready beforehand. None: the
-  // next is not known.
-  Image& SetNext(Sprite sprite);
+  // A picture that may soon be shown instead of it, or over it, which the display may make ready beforehand: in its
+  // rectangle less `margins`, which reach out where negative. None: the next is not known.
+  Image& SetNext(Sprite sprite, Insets margins = {});
   Image& SetColor(Color color) { return static_cast<Image&>(Graphic::SetColor(color)); }
   Image& SetMode(ImageMode mode);
   // The size of a sliced picture's border against its natural size. It shrinks further in too small a rectangle.
@@ -48,6 +48,7 @@ class Image final : public Graphic {
 
   Sprite _sprite;
   Sprite _next;
+  Insets _nextMargins;
   ImageMode _mode = ImageMode::Stretch;
   float _sliceScale = 1;
   float _fillAmount = 1;

@@ -85,7 +85,8 @@ void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dro
   root.Add<RowLayout>(-Dock::kCollapsedSlotWidth, Anchor::Left)
       .SetPadding({.left = (kRowSize.x - rowWidth) / 2, .bottom = 8});
   for (int slot = 0; slot < LevelLimits::kDockSlots; ++slot) {
-    tray.AddChild("Socket").SetSize(PlayArea::kDockedTileSize).Add<Image>("tiles/socket");
+    auto& socket = tray.AddChild("Socket").SetSize(PlayArea::kDockedTileSize).Add<Image>("tiles/socket");
+    NameDockedLookAhead(socket, slot + 1, LevelLimits::kDockSlots);
     root.AddChild("Slot").SetSize(slotSize).Add<DockSlot>();
   }
 }

@@ -59,6 +59,7 @@ void Board::OnLevelLoaded() {
     SpawnCellView(cell).WithSortingOrder(SortingOrderOf(*cell)).GetNode().SetLocalPosition(LocalPositionOf(*cell));
   }
   SetCellShadows();
+  NameLiftedLookAhead();
   _boardBackground->SetActive(true);
   _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Board::OnStoreLevelProgressRequest);
   Assembled.Raise();
@@ -73,6 +74,7 @@ void Board::Clear() {
   _storing.Reset();
   for (const auto& layer : std::exchange(_layers, {})) layer->GetNode().Destroy();
   _cellViews.clear();
+  _namingLiftedLook = nullptr;
   _shuffled.reset();
   _model = {};
   _restoredFrom.reset();
@@ -126,6 +128,15 @@ void Board::UseCell(const CellPtr& cell) {
   cell->SetUsed();
   if (auto* view = TryGetCellViewByCell(cell)) view->GetNode().Destroy();
   _cellViews.erase(cell);
+  NameLiftedLookAhead();
+}
+
+// One free tile is enough, and more would cost every frame a little.
+void Board::NameLiftedLookAhead() {
+  if (_namingLiftedLook) return;
+  const CellList free = Shown().GetNonBlockedCells();
+  _namingLiftedLook = free.empty() ? nullptr : TryGetCellViewByCell(free.front());
+  if (_namingLiftedLook) _namingLiftedLook->NameLiftedLookAhead(true);
 }
 
 void Board::ShowCellsLockStatus(const CellList& freed) {

@@ -65,6 +65,7 @@ class Board : public Component {
 
   void DrawCellShadow(const CellPtr& cell) const;
   void SetCellShadows() const;
+  void NameLiftedLookAhead();
   void SetShadowsToSelectedCellNeighbours(const CellPtr& cell, bool visible) const;
   void OnCellViewSelected(const CellViewSelected& signal);
   void OnCellViewDragMovedToBoard(const CellViewDragMovedToBoard& signal);
@@ -94,6 +95,7 @@ class Board : public Component {
   std::shared_ptr<const LevelProgress> _restoredFrom;
   std::vector<Ref<Grid>> _layers;
   std::map<CellPtr, Ref<CellView>> _cellViews;
+  Ref<CellView> _namingLiftedLook;
   int _cellSize = 0;
   Task<> _shuffle = CompletedTask();
   // Both end with the level.

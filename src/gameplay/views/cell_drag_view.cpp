@@ -70,8 +70,8 @@ void CellDragView::RefreshDockedSprite() {
 
 void CellDragView::UpdateDockedBackdropSprites(int slotPosition) {
   if (!_occupiedDockSlot) return;
-  const bool isLast = !_occupiedDockSlot->SlotAt(slotPosition + 1);
-  const auto shape = isLast ? &Shapes::w : slotPosition == 1 ? &Shapes::e : &Shapes::we;
+  const auto place = PlaceAt(slotPosition, !_occupiedDockSlot->SlotAt(slotPosition + 1));
+  const auto shape = place == DockedPlace::Last ? &Shapes::w : place == DockedPlace::First ? &Shapes::e : &Shapes::we;
   _dockedBackdropPresenter->SetSprite(BackdropShapes().*shape);
   _guessedBackdropPresenter->SetSprite(_tintedBackdrops.*shape);
   _mistakenBackdropPresenter->SetSprite(_tintedBackdrops.*shape);

@@ -10,12 +10,18 @@ namespace mornetta {
 class CanvasGroup;
 class CellView;
 class DockSlot;
+class Image;
 class IAudioService;
 
 // A tile that is off the board: in the hand, in flight or in a slot of the dock.
 class CellDragView : public TileView {
  public:
   enum class Variant { Dragged, Docked };
+  // Where in the dock a tile is, which its ends show: the first slot's rounds the word's start, the last's its end.
+  enum class DockedPlace { First, Middle, Last };
+  static DockedPlace PlaceAt(int position, bool isLast) {
+    return isLast ? DockedPlace::Last : position == 1 ? DockedPlace::First : DockedPlace::Middle;
+  }
 
   void SetDependencies(SignalBus& signalBus, IAudioService& audioService);
 
@@ -107,5 +113,7 @@ class CellDragView : public TileView {
 };
 
 void BuildCellDragView(CellDragView& view);
+// Names ahead, on the socket of the dock's slot at `position` (from 1), the picture of a tile docked over it.
+void NameDockedLookAhead(Image& socket, int position, int slots);
 
 }  // namespace mornetta

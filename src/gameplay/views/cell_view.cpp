@@ -113,6 +113,10 @@ CellView& CellView::WithFontSize() {
 
 float CellView::FontSize() const { return _syllablePresenter->FontSize(); }
 
+void CellView::NameLiftedLookAhead(bool named) {
+  _backdropPresenter->SetNext(named ? _liftedShadow : nullptr, _liftedShadowReach);
+}
+
 CellView& CellView::UpdateCellView(bool needAnimation) {
   ShowCellBackground(true);
   SetOnBoardBackdropSprite();

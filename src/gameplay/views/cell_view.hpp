@@ -49,6 +49,8 @@ class CellView : public TileView {
   void ShowCellBackground(bool show);
   void DrawShadow(const ShadowLevels& levels) { _cellShadow->DrawShadow(levels); }
   void RemoveCellShadow() { DrawShadow({}); }
+  // Names ahead the shadow that it casts once lifted, which every tile of the board casts at one size.
+  void NameLiftedLookAhead(bool named);
   // Whether its moving copy was dropped into the dock.
   bool IsDocked() const { return _isDocked; }
   void SetIsDocked(bool value) { _isDocked = value; }
@@ -90,6 +92,8 @@ class CellView : public TileView {
   Color _disabledBackdropColor;
   Color _defaultFontColor;
   Color _disabledFontColor;
+  Sprite _liftedShadow;
+  Insets _liftedShadowReach;  // from its backdrop's rectangle
 
   Injected<const GameplayConfig> _gameplayConfig;
   int _levelSize = 0;

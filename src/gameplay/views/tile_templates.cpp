@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "engine/assets/asset_store.hpp"
 #include "engine/ui/image.hpp"
@@ -13,6 +14,8 @@ namespace {
 
 // A tile's picture reaches below its square: that part is its thickness and its shadow.
 constexpr Insets kPictureMargins{.bottom = -12};
+// Around a lifted tile's square, reaching furthest below, as it is lit from above.
+constexpr Insets kLiftedShadowMargins{.left = -18, .right = -30, .top = -8, .bottom = -50};
 constexpr Insets kFaceMargins{.left = 3, .right = 3, .top = 2, .bottom = 12};
 constexpr Color kInk = Color::Rgb(0x38200C);
 constexpr float kDockedFontSize = 56;
@@ -21,6 +24,11 @@ constexpr Color kGuessedColor = Color::Rgb(0x9CEF8F);
 constexpr Color kMistakenColor = Color::Rgb(0xC93A32);
 
 Sprite TileSprite(const std::string& name) { return Assets().GetSprite("tiles/" + name); }
+
+Sprite DockedBackdrop(const std::string& name, CellDragView::DockedPlace place) {
+  using enum CellDragView::DockedPlace;
+  return TileSprite(name + (place == First ? "_e" : place == Last ? "_w" : ""));
+}
 
 Image& AddPicture(Node& parent, std::string name, const std::string& sprite, Color color = {}) {
   return parent.AddChild(std::move(name)).Stretch(kPictureMargins).Add<Image>(TileSprite(sprite), color);
@@ -75,6 +83,12 @@ void BuildCellView(CellView& view) {
     view._hintedBackdrops[shape] = TileSprite("plain" + suffix);
     view._disabledBackdrops[shape++] = TileSprite("locked" + suffix);
   }
+  view._liftedShadow = Assets().GetSprite("ui/shadow");
+  const auto& [left, right, top, bottom] = kLiftedShadowMargins;
+  view._liftedShadowReach = {.left = left - kPictureMargins.left,
+                             .right = right - kPictureMargins.right,
+                             .top = top - kPictureMargins.top,
+                             .bottom = bottom - kPictureMargins.bottom};
   view._disabledBackdropColor = Color::Rgb(0x86AEBE);
   view._defaultFontColor = kInk;
   view._disabledFontColor = Color::Rgb(0x06232A);
@@ -87,9 +101,7 @@ void BuildCellDragView(CellDragView& view) {
 
   Node& dragged = root.AddChild("Dragged");
   view._draggedLook = dragged;
-  dragged.AddChild("Shadow")
-      .Stretch({.left = -18, .right = -30, .top = -8, .bottom = -50})
-      .Add<Image>("ui/shadow", Theme::kShadow);
+  dragged.AddChild("Shadow").Stretch(kLiftedShadowMargins).Add<Image>("ui/shadow", Theme::kShadow);
   view._draggedBackdropPresenter = AddPicture(dragged, "Backdrop", "free");
   view._draggedSyllablePresenter = AddSyllable(dragged);
 
@@ -107,11 +119,17 @@ void BuildCellDragView(CellDragView& view) {
   view._mistakenSign = AddSign(docked, "Mistaken Sign", "tiles/wrong_sign");
   view._layerNumber = AddLayerNumber(docked);
 
-  view._dockedBackdrops = {TileSprite("free_e"), TileSprite("free"), TileSprite("free_w")};
-  view._tintedBackdrops = {TileSprite("plain_e"), TileSprite("plain"), TileSprite("plain_w")};
+  using enum CellDragView::DockedPlace;
+  for (const auto& [shapes, name] : {std::pair(&view._dockedBackdrops, "free"), {&view._tintedBackdrops, "plain"}}) {
+    *shapes = {DockedBackdrop(name, First), DockedBackdrop(name, Middle), DockedBackdrop(name, Last)};
+  }
   view._pickupSfx = Sounds::kTilePickup;
   view._putBackSfx = Sounds::kTilePutBack;
   view._placeSfx = Sounds::kTilePlace;
+}
+
+void NameDockedLookAhead(Image& socket, int position, int slots) {
+  socket.SetNext(DockedBackdrop("free", CellDragView::PlaceAt(position, position == slots)), kPictureMargins);
 }
 
 }  // namespace mornetta

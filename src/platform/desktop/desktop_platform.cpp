@@ -79,7 +79,7 @@ void DesktopPlatform::Run(Engine& engine) {
     const auto sound = _audio.Update();
 
     drawnSinceRest = drawnSinceRest || drew;
-    const bool busy = drew || !input.empty() || !_window.IsSharp();
+    const bool busy = drew || !input.empty() || !_window.IsSettled();
     const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     if (due > Timer::now() - now + FramePeriod()) {

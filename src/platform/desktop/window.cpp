@@ -127,12 +127,13 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   const auto regions = _onSurface ? _renderer->Regions(damage) : std::vector{Rect::FromCorners({0, 0}, list.size)};
   _renderer->Draw(list, isFirst ? Sharpness::Draft : Sharpness::Quick, regions);
   Show(regions, list.size.y);
-  // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there. Assigned, the
-  // list keeps the room of the last one.
-  if (_renderer->BlurredAreas().empty()) {
-    _blurred.reset();
+  // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there, and what the
+  // list names ahead is made in the frames after it while they have time. Assigned, the list keeps the room of the
+  // last one.
+  if (IsRendererSettled()) {
+    _unsettled.reset();
   } else {
-    _blurred = list;
+    _unsettled = list;
   }
 }
 
@@ -141,13 +142,18 @@ void Window::Rest() {
 }
 
 void Window::Sharpen() {
-  if (!_blurred) return;
-  const auto regions = _onSurface ? _renderer->BlurredAreas() : std::vector{Rect::FromCorners({0, 0}, _blurred->size)};
-  _renderer->Draw(*_blurred, Sharpness::Exact, regions);
-  Show(regions, _blurred->size.y);
+  if (!_unsettled) return;
+  // Only what is named ahead may be left to make, which draws nothing.
+  const auto regions = _renderer->BlurredAreas().empty() ? std::vector<Rect>{}
+                       : _onSurface                      ? _renderer->BlurredAreas()
+                                                         : std::vector{Rect::FromCorners({0, 0}, _unsettled->size)};
+  _renderer->Draw(*_unsettled, Sharpness::Exact, regions);
+  if (!regions.empty()) Show(regions, _unsettled->size.y);
   // What the frame had no time to rasterise waits for the next.
-  if (_renderer->BlurredAreas().empty()) _blurred.reset();
+  if (IsRendererSettled()) _unsettled.reset();
 }
+
+bool Window::IsRendererSettled() const { return _renderer->BlurredAreas().empty() && !_renderer->IsMakingAhead(); }
 
 void Window::Show(const std::vector<Rect>& regions, int height) {
   if (!_onSurface) return SDL_RenderPresent(_sdl.get());

@@ -33,11 +33,13 @@ class Window : public SdlDisplay {
   Rect SafeArea() const override { return Rect::FromCorners({0, 0}, Size()); }
   void Present(const DrawList& list, const std::vector<Rect>& damage) override;
 
-  // Shows the last picture again where something in it was stretched or left out. For frames that bring no new one.
+  // Shows the last picture again where something in it was stretched or left out, and makes what it names ahead. For
+  // frames that bring no new one.
   void Sharpen();
   // Nothing moves: what is kept for the next picture goes.
   void Rest();
-  bool IsSharp() const { return !_blurred; }
+  // Whether the picture shown is sharp and what it names ahead is ready, so that `Sharpen` has nothing to do.
+  bool IsSettled() const { return !_unsettled; }
   // What has happened since the last call.
   std::vector<InputEvent> TakeInput();
   // Returns early when something happens.
@@ -52,6 +54,7 @@ class Window : public SdlDisplay {
 
   void SetIcon(const std::filesystem::path& file);
   void Show(const std::vector<Rect>& regions, int height);
+  bool IsRendererSettled() const;
   std::optional<InputEvent> Translate(const SDL_Event& event);
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
   Vec2 ToScreen(int x, int y) const;
@@ -61,8 +64,8 @@ class Window : public SdlDisplay {
   SdlPtr<SDL_Window> _window;
   SdlPtr<SDL_Renderer> _sdl;
   std::unique_ptr<Renderer> _renderer;
-  std::optional<DrawList> _blurred;  // the picture on the screen, while it shows something stretched
-  std::optional<Vec2> _finger;       // while the button is down
+  std::optional<DrawList> _unsettled;  // the picture on the screen, while it is not settled
+  std::optional<Vec2> _finger;         // while the button is down
   bool _hasPresented = false;
   bool _onSurface = false;  // drawn in software into the window's own pixels
   bool _minimised = false;

@@ -156,15 +156,19 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   Copy(raster, placement, color, use);
 }
 
-void ItemPainter::MakeReady(const DrawList& list) {
+bool ItemPainter::MakeReady(const DrawList& list) {
+  bool ready = true;
   for (const auto& item : list.ahead) {
     const auto* picture = std::get_if<DrawPicture>(&item.shape);
     if (!picture || !picture->sprite) continue;
     const Placement placement(picture->rect, item.transform);
     if (!IsDrawable(placement.size)) continue;
     const bool inParts = InParts(*picture, placement) && _cache->HasEvenSlices(picture->sprite);
-    _cache->MakeReady(*picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(item.color)), inParts);
+    ready = _cache->MakeReady(*picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(item.color)),
+                              inParts) &&
+            ready;
   }
+  return ready;
 }
 
 // In software a large sliced picture, as a tray or a card, is drawn in its nine parts from a raster at the scale of its

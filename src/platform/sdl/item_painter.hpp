@@ -37,8 +37,8 @@ class ItemPainter {
   void FillBackground(const Rect& region, Color background);
   void DrawItems(const DrawList& list, size_t begin, size_t end, const PaintPass& pass);
   // Rasterises the pictures that the list names ahead, as they would be drawn, while the frame has time, and keeps
-  // those it has.
-  void MakeReady(const DrawList& list);
+  // those it has. Gives whether every one is ready.
+  bool MakeReady(const DrawList& list);
 
   // Where a raster stood in for a sharper one, and where one was left out, by the draws so far (pixels, y up).
   std::vector<Rect>& Stretched() { return _stretched; }

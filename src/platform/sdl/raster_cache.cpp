@@ -161,7 +161,7 @@ Raster& RasterCache::FindParts(const DrawPicture& picture, Vec2 scale, std::uint
                 Limited(units * _pixelsPerUnit, kLargestArea), color);
 }
 
-void RasterCache::MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts) {
+bool RasterCache::MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts) {
   _faint = false;
   _color = color;
   const Subject subject =
@@ -171,10 +171,11 @@ void RasterCache::MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_
   auto& rasters = _rasters[subject];
   const auto ready = std::ranges::find_if(
       rasters, [&](const Raster& raster) { return raster.madeFor == size && CanShow(raster, color); });
-  if (ready == rasters.end() && !HasTimeLeft()) return;
+  if (ready == rasters.end() && IsOutOfTime()) return false;
   Raster& raster = ready != rasters.end() ? *ready : Exactly(subject, size);
   raster.lastUsed = _frame;
-  if (raster.missingRows > 0 && HasTimeLeft()) Continue(subject, raster);
+  if (raster.missingRows > 0 && !IsOutOfTime()) Continue(subject, raster);
+  return raster.missingRows == 0;
 }
 
 bool RasterCache::HasEvenSlices(const Sprite& sprite) const {

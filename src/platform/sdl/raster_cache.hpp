@@ -79,10 +79,8 @@ class RasterCache {
                std::uint32_t settled = ~std::uint32_t{0});
   Raster& Find(const DrawText& text, float scale);
   // Keeps the raster that `Find` or, `inParts`, `FindParts` would give the picture at rest, and makes it if it has none
-  // and the frame has time left.
-  void MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts);
-  // Whether less time has passed since the frame began than it may take.
-  bool HasTimeLeft() const { return _budget <= Seconds::zero() || std::chrono::steady_clock::now() - _began < _budget; }
+  // and the frame is not out of time, as one that has rasterised nothing is not. Gives whether it is whole.
+  bool MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts);
   // A sliced picture at the scale of its border, to be drawn in its nine parts (see `CutSlices`).
   Raster& FindParts(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
   // Whether the sliced picture may have even slices (see `Raster::even`), which are then worth a raster of its parts:

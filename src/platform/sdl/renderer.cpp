@@ -85,7 +85,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, leftOut, list.size);
   leftOut.clear();
   if (_inSoftware) _pictures.NoteShown(list, regions, layered);
-  _painter.MakeReady(list);
+  _aheadReady = _painter.MakeReady(list);
   return _cache.EndFrame();
 }
 
