@@ -136,7 +136,7 @@ void Board::NameLiftedLookAhead() {
   if (_namingLiftedLook) return;
   const CellList free = Shown().GetNonBlockedCells();
   _namingLiftedLook = free.empty() ? nullptr : TryGetCellViewByCell(free.front());
-  if (_namingLiftedLook) _namingLiftedLook->NameLiftedLookAhead(true);
+  if (_namingLiftedLook) _namingLiftedLook->NameLiftedLookAhead();
 }
 
 void Board::ShowCellsLockStatus(const CellList& freed) {

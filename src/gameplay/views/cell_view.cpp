@@ -113,9 +113,7 @@ CellView& CellView::WithFontSize() {
 
 float CellView::FontSize() const { return _syllablePresenter->FontSize(); }
 
-void CellView::NameLiftedLookAhead(bool named) {
-  _backdropPresenter->SetNext(named ? _liftedShadow : nullptr, _liftedShadowReach);
-}
+void CellView::NameLiftedLookAhead() { _backdropPresenter->SetNext(_liftedShadow, _liftedShadowReach); }
 
 CellView& CellView::UpdateCellView(bool needAnimation) {
   ShowCellBackground(true);

@@ -50,7 +50,7 @@ class CellView : public TileView {
   void DrawShadow(const ShadowLevels& levels) { _cellShadow->DrawShadow(levels); }
   void RemoveCellShadow() { DrawShadow({}); }
   // Names ahead the shadow that it casts once lifted, which every tile of the board casts at one size.
-  void NameLiftedLookAhead(bool named);
+  void NameLiftedLookAhead();
   // Whether its moving copy was dropped into the dock.
   bool IsDocked() const { return _isDocked; }
   void SetIsDocked(bool value) { _isDocked = value; }
