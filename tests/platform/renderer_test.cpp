@@ -1042,16 +1042,16 @@ TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
     DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{grey, {10, 10, 60, 40}, 2}}}};
     list.ahead = {{DrawPicture{face, {10, 10, 60, 40}, 2}}};
     EXPECT_TRUE(hurried.Draw(list, Sharpness::Quick));
-    EXPECT_TRUE(hurried.IsMakingAhead());
+    EXPECT_FALSE(hurried.IsSettled());
     if (still) {
       hurried.Draw(list, Sharpness::Exact, {});
-      EXPECT_FALSE(hurried.IsMakingAhead());
+      EXPECT_TRUE(hurried.IsSettled());
     }
     const int made = hurried.Cache().Rasterisations();
     list.items = std::exchange(list.ahead, {});
     hurried.Draw(list, Sharpness::Quick);
     EXPECT_EQ(hurried.Cache().Rasterisations() > made, !still) << still;
-    EXPECT_FALSE(hurried.IsMakingAhead());
+    EXPECT_TRUE(hurried.IsSettled());
   }
 }
 

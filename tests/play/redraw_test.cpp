@@ -7,9 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_store.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/image.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "platform/sdl/software_canvas.hpp"
 #include "play/play_fixture.hpp"
@@ -120,6 +122,22 @@ TEST_F(Redraw, TheLookOfATappedTileIsNamedAheadByTheStillBoard) {
   EXPECT_TRUE(namedAhead(*docked.front()->GetNode().Find("Docked")->Find("Backdrop")));
 }
 
+// As tiles leave the board, another free tile names the lifted shadow once the one that named it is gone.
+TEST_F(Redraw, TheLiftedShadowIsNamedWhileFreeTilesRemain) {
+  auto& board = Resolve<Board>();
+  const Sprite shadow = Assets().GetSprite("ui/shadow");
+  for (int used = 0; used < 4; ++used) {
+    const auto list = List();
+    EXPECT_TRUE(std::ranges::any_of(list.ahead, [&](const DrawItem& item) {
+      const auto* picture = std::get_if<DrawPicture>(&item.shape);
+      return picture && picture->sprite == shadow;
+    })) << used;
+    const CellList free = board.Model().GetNonBlockedCells();
+    ASSERT_FALSE(free.empty());
+    board.UseCell(free.front());
+  }
+}
+
 // Drawn as a window draws while things move, the flying tile is stretched from rasters at hand. Once it rests, the
 // picture is drawn again, exactly, only where it still shows something stretched: about where the tile landed, not
 // along its way. Then it looks as if drawn whole.
@@ -132,11 +150,13 @@ TEST_F(Redraw, AQuickFlightIsSharpenedWhereItLandsAndThenLooksAsIfDrawnWhole) {
   ASSERT_TRUE(stretched);
   const auto blurred = partly->BlurredAreas();
   EXPECT_GT(Area(blurred), 0);
+  EXPECT_FALSE(partly->IsSettled());
   EXPECT_LT(Area(blurred), 2 * tileRect.width * tileRect.height);
 
   const auto shown = List();
   EXPECT_TRUE(partly->Draw(shown, Sharpness::Exact, blurred));
   EXPECT_THAT(partly->BlurredAreas(), testing::IsEmpty());
+  EXPECT_TRUE(partly->IsSettled());
   wholly->Draw(shown, Sharpness::Exact);
   EXPECT_EQ(FirstDifference(partly->Read(), wholly->Read()), -1);
 }

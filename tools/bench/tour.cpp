@@ -180,7 +180,7 @@ class Tourist {
     // named ahead while it is still to be made.
     Time(_cost.slowestDraw, [&] {
       const bool changed = Engine().Draw();
-      if (!changed && _canvas.BlurredAreas().empty() && !_canvas.IsMakingAhead()) return;
+      if (!changed && _canvas.IsSettled()) return;
       const auto list = CurrentScene().Draw(CurrentScene().MainCamera(), _canvas.Size());
       if (changed) {
         _canvas.Draw(list, Sharpness::Quick, _canvas.Regions(Engine().display.lastDamage));

@@ -130,7 +130,7 @@ void Window::Present(const DrawList& list, const std::vector<Rect>& damage) {
   // A stretched raster that is not drawn over stays on the screen until the picture is sharpened there, and what the
   // list names ahead is made in the frames after it while they have time. Assigned, the list keeps the room of the
   // last one.
-  if (IsRendererSettled()) {
+  if (_renderer->IsSettled()) {
     _unsettled.reset();
   } else {
     _unsettled = list;
@@ -150,10 +150,8 @@ void Window::Sharpen() {
   _renderer->Draw(*_unsettled, Sharpness::Exact, regions);
   if (!regions.empty()) Show(regions, _unsettled->size.y);
   // What the frame had no time to rasterise waits for the next.
-  if (IsRendererSettled()) _unsettled.reset();
+  if (_renderer->IsSettled()) _unsettled.reset();
 }
-
-bool Window::IsRendererSettled() const { return _renderer->BlurredAreas().empty() && !_renderer->IsMakingAhead(); }
 
 void Window::Show(const std::vector<Rect>& regions, int height) {
   if (!_onSurface) return SDL_RenderPresent(_sdl.get());

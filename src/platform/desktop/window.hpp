@@ -54,7 +54,6 @@ class Window : public SdlDisplay {
 
   void SetIcon(const std::filesystem::path& file);
   void Show(const std::vector<Rect>& regions, int height);
-  bool IsRendererSettled() const;
   std::optional<InputEvent> Translate(const SDL_Event& event);
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
   Vec2 ToScreen(int x, int y) const;

@@ -36,9 +36,9 @@ class Renderer {
   // Where the target shows something stretched or left out, by all the draws so far, which drawn there again at
   // `Sharpness::Exact` would be sharp (pixels, y up).
   const std::vector<Rect>& BlurredAreas() const { return _blurredAreas; }
-  // Whether a picture that the last list named ahead is still to be made, which drawing it again makes while it has
-  // time, though it draws no region.
-  bool IsMakingAhead() const { return !_aheadReady; }
+  // Whether drawing the last list again would do nothing: it shows nothing stretched or left out, and every picture
+  // that it names ahead is made, which drawing it again does while it has time, though it draws no region.
+  bool IsSettled() const { return _blurredAreas.empty() && _aheadReady; }
   // Where the target shows nothing for a picture that a frame had no time to rasterise (pixels, y up).
   const std::vector<Rect>& LeftOutAreas() const { return _leftOutAreas; }
   // What to draw for the damage: with what earlier frames left out, once one has had time to spare, so that a

@@ -21,7 +21,7 @@ class SoftwareCanvas {
   const RasterCache& Cache() const { return _renderer.Cache(); }
   const std::vector<Rect>& StretchedAreas() const { return _renderer.StretchedAreas(); }
   const std::vector<Rect>& BlurredAreas() const { return _renderer.BlurredAreas(); }
-  bool IsMakingAhead() const { return _renderer.IsMakingAhead(); }
+  bool IsSettled() const { return _renderer.IsSettled(); }
   const std::vector<Rect>& LeftOutAreas() const { return _renderer.LeftOutAreas(); }
   std::vector<Rect> Regions(std::vector<Rect> damage) const { return _renderer.Regions(std::move(damage)); }
   const TextureAtlas& Atlas() const { return _renderer.Atlas(); }
