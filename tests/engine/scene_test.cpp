@@ -1,6 +1,9 @@
 #include "engine/scene/scene.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -204,6 +207,40 @@ TEST_F(SceneTest, ALayoutOrAnUpdateRunsWhereverItIsAddedOrWakes) {
   napper.SetActive(true);
   engine.RunFrames();
   EXPECT_THAT(Take(), Contains("layout Napper"));
+}
+
+// A layout reads its own node and its children: a node that moves where nothing lays out, or a colour, shows without
+// the scene being laid out again, as a tile in flight.
+TEST_F(SceneTest, TheSceneIsLaidOutAgainForWhatALayoutMayRead) {
+  auto& layer = canvas.AddChild("Layer");
+  auto& group = layer.AddChild("Group");
+  group.Add<Stacker>();
+  auto& child = group.AddChild("Child");
+  auto& flyer = layer.AddChild("Flyer");
+  auto& box = flyer.Add<Box>();
+  engine.RunFrames(2);
+  Take();
+  const auto layouts = [&] { return std::ranges::count(Take(), "layout Group"); };
+
+  const auto revision = CurrentScene().Revision();
+  flyer.SetLocalPosition({5, 5}).SetScale(2).SetRotation(10);
+  box.SetColor(Color::Black());
+  engine.RunFrames();
+  EXPECT_GT(CurrentScene().Revision(), revision);
+  EXPECT_EQ(layouts(), 0);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> read{
+      {"a child's place", [&] { child.SetLocalPosition({3, 0}); }},
+      {"a child's scale", [&] { child.SetScale(3); }},
+      {"its own turn", [&] { group.SetRotation(5); }},
+      {"a size anywhere", [&] { flyer.SetSizeDelta({4, 4}); }},
+      {"a node shown", [&] { flyer.SetActive(false); }},
+  };
+  for (const auto& [what, change] : read) {
+    change();
+    engine.RunFrames();
+    EXPECT_EQ(layouts(), 1) << what;
+  }
 }
 
 TEST_F(SceneTest, AnUpdateRunsOnceAFrameHoweverOftenItsComponentStopsAndWakes) {

@@ -42,6 +42,10 @@ void Component::Invalidate() const {
   if (_node) _node->Invalidate();
 }
 
+void Component::Repaint() const {
+  if (_node) _node->Repaint();
+}
+
 void Component::Rearrange() const {
   if (_node) _node->Rearrange();
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/graphic.hpp"
 
+#include <utility>
+
 namespace mornetta {
 
 void Painter::Draw(std::variant<DrawPicture, DrawText> shape, Color tint, const Affine& placement) {
@@ -29,7 +31,7 @@ Painter Painter::ClippedTo(const Rect& rect) const {
 }
 
 Graphic& Graphic::SetColor(Color color) {
-  Change(_color, color);
+  if (std::exchange(_color, color) != color) Repaint();
   return *this;
 }
 

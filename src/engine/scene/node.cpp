@@ -250,6 +250,10 @@ void Node::Invalidate() const {
   if (_activeInScene) _scene->Invalidate();
 }
 
+void Node::Repaint() const {
+  if (_activeInScene) _scene->Repaint();
+}
+
 void Node::Rearrange() const {
   if (_activeInScene) _scene->Rearrange();
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/scene/node.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace mornetta {
 
@@ -59,6 +62,22 @@ Node& Node::StretchBottom(float distance, float height, float margin) {
 void Node::Moved() {
   ForgetGeometry();
   Invalidate();
+}
+
+// A layout reads its own node and its children, and places them: where nothing near lays out, a node that moves, as a
+// tile in flight, need not have the scene laid out again.
+void Node::Shifted() {
+  ForgetGeometry();
+  if (!_activeInScene) return;
+  if (IsLaidOutNear()) return _scene->Invalidate();
+  _scene->Repaint();
+}
+
+bool Node::IsLaidOutNear() const {
+  const auto laysOut = [](const Node* node) {
+    return node && std::ranges::any_of(node->_components, [](const auto& component) { return component->_laysOut; });
+  };
+  return laysOut(this) || laysOut(_parent);
 }
 
 void Node::ForgetGeometry() {

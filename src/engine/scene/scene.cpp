@@ -68,8 +68,8 @@ void Scene::EndFrame() {
     FinishDestroyed();
   } while (!_unstarted.empty());
 
-  for (int pass = 0; pass < kMostLayoutPasses && _laidOut != _revision; ++pass) {
-    _laidOut = _revision;
+  for (int pass = 0; pass < kMostLayoutPasses && _laidOut != _layoutRevision; ++pass) {
+    _laidOut = _layoutRevision;
     _root->UpdateLayout();
   }
 }

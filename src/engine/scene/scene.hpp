@@ -39,11 +39,17 @@ class Scene {
 
   // Grows with every change that might show.
   std::uint64_t Revision() const { return _revision; }
-  void Invalidate() { ++_revision; }
+  // Something that shows has changed, which may move what is laid out: the frame ends with a pass of layout.
+  void Invalidate() {
+    ++_revision;
+    ++_layoutRevision;
+  }
+  // Something that shows has changed that no layout reads: a colour, or the place of a node that nothing lays out.
+  void Repaint() { ++_revision; }
   // What is drawn, in which order or how it is faded, clipped or hit may have changed; its place alone does not count.
   void Rearrange() {
     ++_arrangement;
-    ++_revision;
+    Invalidate();
   }
   DrawList Draw(const Camera& camera, Vec2Int size) const;
   // The node of the topmost graphic that catches the pointer at this point of the world.
@@ -98,7 +104,8 @@ class Scene {
 
   std::uint64_t _revision = 1;
   std::uint64_t _arrangement = 1;
-  std::uint64_t _shape = 1;  // grows with every child or component added
+  std::uint64_t _shape = 1;           // grows with every child or component added
+  std::uint64_t _layoutRevision = 1;  // grows with every change that a layout may read
   std::uint64_t _laidOut = 0;
   mutable std::uint64_t _collected = 0;  // the arrangement of `_visible`
   mutable std::vector<Visible> _visible;
