@@ -122,6 +122,14 @@ TEST_F(Redraw, TheLookOfATappedTileIsNamedAheadByTheStillBoard) {
   EXPECT_TRUE(namedAhead(*docked.front()->GetNode().Find("Docked")->Find("Backdrop")));
 }
 
+// The pictures of a tapped tile are read with the board, so that its first frame reads no file.
+TEST_F(Redraw, ATappedTileReadsNoPicture) {
+  const int read = Assets().PicturesRead();
+  TapTileAndRun([](int) {});
+  ASSERT_EQ(Resolve<Dock>().DockedTiles().size(), 1U);
+  EXPECT_EQ(Assets().PicturesRead(), read);
+}
+
 // As tiles leave the board, another free tile names the lifted shadow once the one that named it is gone.
 TEST_F(Redraw, TheLiftedShadowIsNamedWhileFreeTilesRemain) {
   auto& board = Resolve<Board>();

@@ -107,6 +107,7 @@ Sprite AssetStore::GetSprite(std::string_view key) {
   if (const auto found = _sprites.find(key); found != _sprites.end()) return found->second;
   const std::string artKey = ArtKey(key);
   Picture picture{.key = std::string(key), .file = File(artKey)};
+  ++_picturesRead;
   try {
     Measure(picture, Text(artKey));
   } catch (const FormatException& error) {

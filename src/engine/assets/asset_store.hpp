@@ -35,12 +35,15 @@ class AssetStore {
   Sprite GetSprite(std::string_view key);
   // Whoever still holds the sprite keeps it; the next `GetSprite` reads it anew.
   void ReleaseSprite(const std::string& key) { _sprites.erase(key); }
+  // How many times a picture has been read from its file.
+  int PicturesRead() const { return _picturesRead; }
   // "coins" is sounds/coins.wav.
   const std::filesystem::path& SoundFile(std::string_view key) const;
 
  private:
   std::map<std::string, std::filesystem::path, std::less<>> _files;
   std::map<std::string, Sprite, std::less<>> _sprites;
+  int _picturesRead = 0;
   Ambient<AssetStore> _ambient{*this};
 };
 

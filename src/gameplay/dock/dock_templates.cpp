@@ -62,6 +62,7 @@ void BuildAddCluePresenter(AddCluePresenter& presenter) {
 void BuildDragContainer(DragContainer& container, Dock& dock) {
   container._dock = dock;
   container._cellDragViewPrototype = Prototype<CellDragView>("Tile", BuildCellDragView);
+  ReadCarriedTilePictures();
 }
 
 void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,

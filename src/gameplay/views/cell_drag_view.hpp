@@ -115,5 +115,8 @@ class CellDragView : public TileView {
 void BuildCellDragView(CellDragView& view);
 // Names ahead, on the socket of the dock's slot at `position` (from 1), the picture of a tile docked over it.
 void NameDockedLookAhead(Image& socket, int position, int slots);
+// Reads the pictures that a tile is built with once tapped and that the board's tiles do not show, so that the first
+// tap need not read them from their files.
+void ReadCarriedTilePictures();
 
 }  // namespace mornetta

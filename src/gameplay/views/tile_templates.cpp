@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/asset_store.hpp"
@@ -22,6 +23,11 @@ constexpr float kDockedFontSize = 56;
 constexpr Color kGuessedColor = Color::Rgb(0x9CEF8F);
 // Deep enough for white letters, so that a wrong word differs from a right one, and from every hint, in lightness.
 constexpr Color kMistakenColor = Color::Rgb(0xC93A32);
+constexpr std::string_view kGuessedSign = "tiles/right_sign";
+constexpr std::string_view kMistakenSign = "tiles/wrong_sign";
+// The docked tile's picture, and the one that is tinted for a word guessed or mistaken.
+constexpr const char* kDockedBackdrop = "free";
+constexpr const char* kTintedBackdrop = "plain";
 
 Sprite TileSprite(const std::string& name) { return Assets().GetSprite("tiles/" + name); }
 
@@ -115,12 +121,13 @@ void BuildCellDragView(CellDragView& view) {
   view._dockedHintMark = AddHintMark(docked);
   view._draggedHintMark = AddHintMark(dragged);
   // Right and wrong differ in their light and in a sign, not only in their hue.
-  view._guessedSign = AddSign(docked, "Guessed Sign", "tiles/right_sign");
-  view._mistakenSign = AddSign(docked, "Mistaken Sign", "tiles/wrong_sign");
+  view._guessedSign = AddSign(docked, "Guessed Sign", kGuessedSign);
+  view._mistakenSign = AddSign(docked, "Mistaken Sign", kMistakenSign);
   view._layerNumber = AddLayerNumber(docked);
 
   using enum CellDragView::DockedPlace;
-  for (const auto& [shapes, name] : {std::pair(&view._dockedBackdrops, "free"), {&view._tintedBackdrops, "plain"}}) {
+  for (const auto& [shapes, name] :
+       {std::pair(&view._dockedBackdrops, kDockedBackdrop), {&view._tintedBackdrops, kTintedBackdrop}}) {
     *shapes = {DockedBackdrop(name, First), DockedBackdrop(name, Middle), DockedBackdrop(name, Last)};
   }
   view._pickupSfx = Sounds::kTilePickup;
@@ -129,7 +136,15 @@ void BuildCellDragView(CellDragView& view) {
 }
 
 void NameDockedLookAhead(Image& socket, int position, int slots) {
-  socket.SetNext(DockedBackdrop("free", CellDragView::PlaceAt(position, position == slots)), kPictureMargins);
+  socket.SetNext(DockedBackdrop(kDockedBackdrop, CellDragView::PlaceAt(position, position == slots)), kPictureMargins);
+}
+
+void ReadCarriedTilePictures() {
+  for (const std::string_view sign : {kGuessedSign, kMistakenSign}) Assets().GetSprite(sign);
+  using enum CellDragView::DockedPlace;
+  for (const char* name : {kDockedBackdrop, kTintedBackdrop}) {
+    for (const auto place : {First, Middle, Last}) DockedBackdrop(name, place);
+  }
 }
 
 }  // namespace mornetta
