@@ -229,11 +229,11 @@ class Node final : public Object {
   Vec2 WorldPosition() const { return LocalToWorld().origin; }
   Node& SetWorldPosition(Vec2 position);
   Vec2 Scale() const { return _scale; }
-  Node& SetScale(Vec2 scale) { return Shift(_scale, scale); }
+  Node& SetScale(Vec2 scale) { return Move(_scale, scale, &Node::Shifted); }
   Node& SetScale(float scale) { return SetScale(Vec2(scale)); }
   // Degrees, anticlockwise.
   float Rotation() const { return _rotation; }
-  Node& SetRotation(float degrees) { return Shift(_rotation, degrees); }
+  Node& SetRotation(float degrees) { return Move(_rotation, degrees, &Node::Shifted); }
   const Affine& LocalToWorld() const;
   Vec2 ToLocal(Vec2 worldPoint) const { return LocalToWorld().Inverse().Apply(worldPoint); }
 
@@ -244,7 +244,7 @@ class Node final : public Object {
   Vec2 Pivot() const { return _pivot; }
   Node& SetPivot(Vec2 pivot) { return Move(_pivot, pivot); }
   Vec2 AnchoredPosition() const { return _anchoredPosition; }
-  Node& SetAnchoredPosition(Vec2 position) { return Shift(_anchoredPosition, position); }
+  Node& SetAnchoredPosition(Vec2 position) { return Move(_anchoredPosition, position, &Node::Shifted); }
   Vec2 SizeDelta() const { return _sizeDelta; }
   Node& SetSizeDelta(Vec2 size) { return Move(_sizeDelta, size); }
   // The corners' distances from their anchors.
@@ -289,20 +289,12 @@ class Node final : public Object {
     }
     return found;
   }
-  // Of the rectangle, which layouts read.
+  // Of the rectangle, which layouts read; or, told `Shifted`, of where it stands: its place, turn or scale.
   template <class T>
-  Node& Move(T& field, T value) {
+  Node& Move(T& field, T value, void (Node::*moved)() = &Node::Moved) {
     if (field == value) return *this;
     field = value;
-    Moved();
-    return *this;
-  }
-  // Of where the rectangle stands: its place, turn or scale.
-  template <class T>
-  Node& Shift(T& field, T value) {
-    if (field == value) return *this;
-    field = value;
-    Shifted();
+    (this->*moved)();
     return *this;
   }
 
