@@ -32,7 +32,7 @@ std::vector<TextFile> ReadAll(const std::vector<std::string>& paths) {
 
 class LevelsTool {
  public:
-  explicit LevelsTool(std::ostream& out) : _out(out) {
+  LevelsTool(std::ostream& out, std::ostream& err) : _out(out), _err(err) {
     _app.require_subcommand(1)->fallthrough();
     _app.add_option("--workspace", _workspace, "The file that keeps the levels in work")->capture_default_str();
     _app.add_option("--seed", _seed, "Makes this run's random choices repeatable");
@@ -43,15 +43,15 @@ class LevelsTool {
     AddBuildCommand();
   }
 
-  int Run(std::vector<std::string> arguments, std::ostream& err) {
+  int Run(std::vector<std::string> arguments) {
     try {
       std::ranges::reverse(arguments);  // the parser takes them from the back
       _app.parse(arguments);
       return EXIT_SUCCESS;
     } catch (const CLI::ParseError& outcome) {
-      return _app.exit(outcome, _out, err);
+      return _app.exit(outcome, _out, _err);
     } catch (const std::exception& failure) {
-      err << "mornetta-levels: " << failure.what() << '\n';
+      _err << "mornetta-levels: " << failure.what() << '\n';
       return EXIT_FAILURE;
     }
   }
@@ -110,13 +110,14 @@ class LevelsTool {
     auto& parse = *_app.add_subcommand("parse", "Make a dictionary from syllable lists and definitions");
     parse.add_option("--syllables", _syllableLists, "Lists of words like ba-na-na, one a line")->required();
     parse.add_option("--letters", _letterDictionaries, "Per-letter dictionaries (JSON)");
-    parse.add_option("--definitions", _input, "A list of lines like: word<TAB>definition");
+    parse.add_option("--definitions", _input, "A list of lines like: word<TAB>definition (or a blank for the tab)");
     parse.add_option("--out", _output, "The dictionary to write")->required();
     parse.callback([this] {
       if (_input.empty() && _letterDictionaries.empty()) throw CLI::RequiredError("--definitions or --letters");
       LevelsDictionaryParser parser;
       const auto definitions = _input.empty() ? std::nullopt : std::optional(TextFile::Read(_input));
       const auto count = parser.Parse(ReadAll(_syllableLists), ReadAll(_letterDictionaries), definitions).size();
+      for (const auto& note : parser.Notes()) _err << note << '\n';
       parser.SaveFinalDictionary(Output());
       _out << count << " words\n";
     });
@@ -217,6 +218,7 @@ class LevelsTool {
   }
 
   std::ostream& _out;
+  std::ostream& _err;
   CLI::App _app{"Makes and edits Mornetta's levels.", "mornetta-levels"};
   LevelsGenerator _generator;
   Random _random{0};
@@ -239,7 +241,7 @@ class LevelsTool {
 }  // namespace
 
 int RunLevelsTool(std::vector<std::string> arguments, std::ostream& out, std::ostream& err) {
-  return LevelsTool(out).Run(std::move(arguments), err);
+  return LevelsTool(out, err).Run(std::move(arguments));
 }
 
 }  // namespace mornetta

@@ -10,16 +10,23 @@ namespace mornetta {
 
 TextFile TextFile::Read(const std::filesystem::path& path) { return {path.string(), DecodeText(Files().Read(path))}; }
 
-void TextFile::ReadLines(const std::function<void(const std::string&)>& read) const {
+void TextFile::ReadNumberedLines(const std::function<void(const std::string&, int)>& read) const {
   for (int number = 0; const auto& line : Split(text, '\n')) {
     ++number;
-    if (IsBlank(line)) continue;
-    Within(fmt::format("{}:{}", name, number), [&] {
+    if (line.empty()) continue;
+    Within(Place(number), [&] {
+      // A list saved in another encoding would give words with letters that no level can show.
       if (FromCodePoints(ToCodePoints(line)) != line) throw FormatException("The text is not UTF-8.");
-      read(line);
+      read(line, number);
     });
   }
 }
+
+void TextFile::ReadLines(const std::function<void(const std::string&)>& read) const {
+  ReadNumberedLines([&](const std::string& line, int) { read(line); });
+}
+
+std::string TextFile::Place(int line) const { return fmt::format("{}:{}", name, line); }
 
 void TextFile::ReadJson(const std::function<void(const Json&)>& read) const {
   Within(name, [&] { read(Json::Parse(text)); });

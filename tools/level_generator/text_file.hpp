@@ -16,8 +16,12 @@ struct TextFile {
 
   static TextFile Read(const std::filesystem::path& path);
 
-  // Calls `read` with each line that is not blank. A failure gains the file's name and the line's number.
+  // Calls `read` with each line that is not empty, and its number from 1. A failure gains the file's name and the
+  // line's number.
+  void ReadNumberedLines(const std::function<void(const std::string& line, int number)>& read) const;
   void ReadLines(const std::function<void(const std::string& line)>& read) const;
+  // "name:number", as a failure puts it.
+  std::string Place(int line) const;
   // Calls `read` with the whole document. A failure gains the file's name.
   void ReadJson(const std::function<void(const Json& document)>& read) const;
 };
