@@ -31,7 +31,10 @@ std::string LastLines(const std::string& text, std::size_t room) {
 }  // namespace
 
 void SandboxEventLog::Add(const Json& event) {
-  if (_recording) _recorded.push_back(event);
+  if (_recording) {
+    if (_recorded.size() == kMostRecorded) _recorded.pop_front();
+    _recorded.push_back(event);
+  }
   try {
     AppendLine(event.Compact() + "\n");
   } catch (const IoException& failure) {

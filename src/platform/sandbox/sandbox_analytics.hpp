@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,16 +26,24 @@ class SandboxEventLog {
 
   void Add(const Json& event);
 
-  // From now on the events are also kept until they are taken.
+  // Of those not taken, the newest kept: a long session that never takes them would hold every event it sent, 13 KB a
+  // level.
+  static constexpr std::size_t kMostRecorded = 500;
+
+  // From now on the events are also kept until they are taken, the newest `kMostRecorded` of them.
   void StartRecording() { _recording = true; }
-  std::vector<Json> TakeRecorded() { return std::exchange(_recorded, {}); }
+  std::vector<Json> TakeRecorded() {
+    std::vector<Json> taken(std::make_move_iterator(_recorded.begin()), std::make_move_iterator(_recorded.end()));
+    _recorded.clear();
+    return taken;
+  }
 
  private:
   void AppendLine(const std::string& line);
 
   std::optional<std::size_t> _fileSize;
   bool _recording = false;
-  std::vector<Json> _recorded;
+  std::deque<Json> _recorded;
 };
 
 class SandboxFirebase final : public IFirebaseSdk {
