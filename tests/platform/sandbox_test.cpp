@@ -1,5 +1,7 @@
 #include "platform/sandbox/sandbox.hpp"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/container/container.hpp"
@@ -78,6 +80,34 @@ TEST_F(SandboxTest, AdvertsCountOnlyTheTimeThatTheyAreInView) {
     engine->PressKey(Key::Escape);
     EXPECT_EQ(engine->Await(video), inView);
   }
+}
+
+TEST_F(SandboxTest, ASheetAsksForFramesOnlyWhileItMovesOrAnAnswerIsDue) {
+  const std::pair<const char*, std::function<Task<bool>()>> sheets[] = {
+      {"consent", [&] { return Ask("consent"); }},
+      {"interstitial", [&] { return Get<Sheets>().Show(SystemLook::NewInterstitialSheet("")); }},
+      {"rewarded", [&] { return Get<Sheets>().Show(SystemLook::NewVideoSheet("")); }},
+  };
+  for (const auto& [name, show] : sheets) {
+    const auto answer = show();
+    engine->Run(1s);
+    ASSERT_EQ(Get<Sheets>().ShownName(), name);
+    EXPECT_EQ(engine->TimeToNextFrame(), name == std::string("consent") ? std::nullopt : std::optional(0s))
+        << name << ": an advert's bar fills until it is over";
+    engine->Run(5s);
+    EXPECT_EQ(engine->TimeToNextFrame(), std::nullopt) << name;
+    engine->PressKey(Key::Escape);
+    engine->Await(answer);
+  }
+
+  // One who answers at once, after the time it takes to react.
+  Get<Sheets>().SetMode(SheetMode::Accept);
+  const auto answer = Ask("review");
+  engine->RunFrames(2);
+  const auto due = engine->TimeToNextFrame();
+  ASSERT_TRUE(due);
+  EXPECT_GT(*due, 50ms);
+  EXPECT_TRUE(engine->Await(answer));
 }
 
 TEST_F(SandboxTest, ASheetThatFailsLetsTheGameGoOnButOneLeftOpenAtQuittingDoesNot) {

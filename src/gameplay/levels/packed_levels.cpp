@@ -91,8 +91,15 @@ void PackedLevels::Add(const LevelInfo& level) {
 std::vector<std::string> PackedLevels::Publish() {
   const auto byId = [this](Place a, Place b) { return IdAt(a) < IdAt(b); };
   std::vector<Place> replacing;
-  // Of two added with one id, the later is kept, as it replaces the one before; sorting keeps them in order.
-  std::ranges::stable_sort(_added, byId);
+  // Of two added with one id, the later is kept, as it replaces the one before; sorting keeps them in order. Each id is
+  // read once rather than at each comparison.
+  {
+    std::vector<std::pair<std::string_view, Place>> named;
+    named.reserve(_added.size());
+    for (const Place place : _added) named.emplace_back(IdAt(place), place);
+    std::ranges::stable_sort(named, {}, [](const auto& entry) { return entry.first; });
+    std::ranges::transform(named, _added.begin(), [](const auto& entry) { return entry.second; });
+  }
   std::vector<Place> added;
   added.reserve(_added.size());
   for (const Place place : _added) {

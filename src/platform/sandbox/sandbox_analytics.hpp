@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,24 +25,20 @@ class SandboxEventLog {
 
   void Add(const Json& event);
 
-  // Of those not taken, the newest kept: a long session that never takes them would hold every event it sent, 13 KB a
-  // level.
+  // Of those not taken, the newest kept, as the lines written: a long session that never takes them held every event
+  // it sent, parsed, 13 KB a level.
   static constexpr std::size_t kMostRecorded = 500;
 
   // From now on the events are also kept until they are taken, the newest `kMostRecorded` of them.
   void StartRecording() { _recording = true; }
-  std::vector<Json> TakeRecorded() {
-    std::vector<Json> taken(std::make_move_iterator(_recorded.begin()), std::make_move_iterator(_recorded.end()));
-    _recorded.clear();
-    return taken;
-  }
+  std::vector<Json> TakeRecorded();
 
  private:
   void AppendLine(const std::string& line);
 
   std::optional<std::size_t> _fileSize;
   bool _recording = false;
-  std::deque<Json> _recorded;
+  std::deque<std::string> _recorded;
 };
 
 class SandboxFirebase final : public IFirebaseSdk {

@@ -76,16 +76,17 @@ Task<bool> Sheets::Show(std::shared_ptr<Sheet> sheet) {
       if (sheet->Outcome()) break;
       if (shown < kReactionTime) due = std::min(due.value_or(kReactionTime), kReactionTime);
     }
-    // Wakes for an answer, for the time that the sheet asked for, or as the game leaves the screen or comes back,
-    // which stops or starts the time in view.
+    // Wakes for an answer, for the time that the sheet asked for, as the game leaves the screen or comes back, which
+    // stops or starts the time in view, or as another comes to answer.
     const bool inView = !Application().IsInBackground;
+    const SheetMode mode = _mode;
     const Seconds from = Frames().UnscaledTime();
     std::optional<Seconds> askBy;
     if (due) askBy = from + std::max(*due - shown, Seconds::zero());
     co_await Frames().Poll(
         [&] {
           return sheet->Outcome() || (askBy && Frames().UnscaledTime() >= *askBy) ||
-                 Application().IsInBackground == inView;
+                 Application().IsInBackground == inView || _mode != mode;
         },
         {}, askBy);
     if (inView) shown += Frames().UnscaledTime() - from;
