@@ -234,9 +234,9 @@ TEST_F(Levels, ADocumentLargerThanAPartGivesEveryLevelAsTheParserReadsItAndKeeps
   std::vector<std::string> items;
   for (int index = 0; index < 1200; ++index) {
     auto level = ReplaceAll(TestLevels::kSmooth, R"("smooth")", fmt::format(R"("many{}")", index == 7 ? 3 : index));
-    level = ReplaceAll(
-        level, "Big striped cat",
-        fmt::format(R"(Big \"striped\" [cat], {{{}}} \\ \/ \t é{})", index, index % 100 == 5 ? R"( \u00e9)" : ""));
+    level = ReplaceAll(level, "Big striped cat",
+                       fmt::format(R"(Big \"striped\" [cat], 12\" [long], {{{}}} \\ \/ \t é{})", index,
+                                   index % 100 == 5 ? R"( \u00e9)" : ""));
     level = ReplaceAll(level, R"("Soft headrest", "hint_order": 0)",
                        fmt::format(R"("Soft headrest", "hint_order": {})", index % 4));
     if (index == 11) level = ReplaceAll(level, R"("syllables": "ti-ger")", R"("syllables": 3)");

@@ -141,6 +141,19 @@ TEST_F(SandboxTest, AReviewRequestIsGoodForOnePrompt) {
   EXPECT_NE(engine->Await(prompt.LaunchReviewFlow(info)), std::nullopt);
 }
 
+TEST_F(SandboxTest, OfTheEventsRecordedTheNewestAreKeptUntilTaken) {
+  auto& log = Get<SandboxEventLog>();
+  log.StartRecording();
+  for (std::size_t index = 0; index < SandboxEventLog::kMostRecorded + 5; ++index) {
+    Get<IAppsFlyerSdk>().SendEvent(std::to_string(index), {});
+  }
+  const auto recorded = log.TakeRecorded();
+  ASSERT_EQ(recorded.size(), SandboxEventLog::kMostRecorded);
+  EXPECT_EQ(recorded.front().At("name").AsText(), "5");
+  EXPECT_EQ(recorded.back().At("name").AsText(), std::to_string(SandboxEventLog::kMostRecorded + 4));
+  EXPECT_THAT(log.TakeRecorded(), IsEmpty());
+}
+
 TEST_F(SandboxTest, TheEventFileKeepsItsSizeAndItsNewestWholeLines) {
   for (const auto* name : {"before", "after"}) {
     Launch();
