@@ -136,7 +136,7 @@ Bitmap Engine::Snapshot() {
 }
 
 std::optional<Seconds> Engine::TimeToNextFrame() const {
-  if (!_parts->posted.empty() || _parts->tweens.LiveCount() > 0) return Seconds::zero();
+  if (!_parts->posted.empty() || _parts->tweens.HasMoving(_parts->frames.TimeScale() == 0)) return Seconds::zero();
   return _parts->frames.TimeToNextDue();
 }
 

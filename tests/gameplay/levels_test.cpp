@@ -1,7 +1,9 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/container/container.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/ports/files.hpp"
 #include "engine/scene/graphic.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/config/app_configs.hpp"
@@ -185,6 +187,88 @@ TEST_F(Levels, ADocumentIsReadForAsLongAsAFrameAllowsAndOneLevelAtLeast) {
   const auto atOnce = database.LoadLevelsAsync("many.json", 1h);
   EXPECT_TRUE(atOnce.IsCompleted());
   EXPECT_EQ(database.ReadingFrames(), 6);
+}
+
+// Stands in front of the current `Files()` for as long as it lives, where one file is too large to be read whole.
+class PartsOnlyFiles : public IFiles {
+ public:
+  explicit PartsOnlyFiles(std::string name) : _name(std::move(name)) {}
+
+  Path DataFolder() const override { return _real.DataFolder(); }
+  bool Exists(const Path& path) const override { return _real.Exists(path); }
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override {
+    if (path.filename() == _name) throw IoException("Too large to be read whole: " + path.string());
+    return _real.Read(path, most);
+  }
+  std::string ReadPart(const Path& path, std::uintmax_t offset, std::size_t count) const override {
+    return _real.ReadPart(path, offset, count);
+  }
+  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
+  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes); }
+  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
+  void Move(const Path& from, const Path& to) override { _real.Move(from, to); }
+  void Delete(const Path& path) override { _real.Delete(path); }
+  void FlushFolder(const Path& folder) override { _real.FlushFolder(folder); }
+
+ private:
+  std::string _name;
+  IFiles& _real = Files();
+  Ambient<IFiles> _ambient{*this};
+};
+
+// All that a level holds, as text.
+std::vector<std::string> Described(const LevelInfo& level) {
+  std::vector<std::string> parts{level.Id()};
+  for (const auto& layer : level.Syllables()) {
+    parts.push_back(fmt::format("{}", fmt::join(layer, " ")));
+  }
+  for (const auto& word : level.Words()) parts.push_back(fmt::format("{} / {}", word.ToString(), word.HintOrder()));
+  return parts;
+}
+
+TEST_F(Levels, ADocumentLargerThanAPartGivesEveryLevelAsTheParserReadsItAndKeepsNoneOfItWhenItBreaksOff) {
+  // Texts that hold what parts a list, escapes, letters of more than a byte and one by its code, which the parser
+  // reads; a level twice; a broken and an unplayable one; more than a megabyte in all.
+  std::vector<std::string> items;
+  for (int index = 0; index < 1200; ++index) {
+    auto level = ReplaceAll(TestLevels::kSmooth, R"("smooth")", fmt::format(R"("many{}")", index == 7 ? 3 : index));
+    level = ReplaceAll(level, "Big striped cat",
+                       fmt::format(R"(Big \"striped\" [cat], 12\" [long], {{{}}} \\ \/ \t é{})", index,
+                                   index % 100 == 5 ? R"( \u00e9)" : ""));
+    level = ReplaceAll(level, R"("Soft headrest", "hint_order": 0)",
+                       fmt::format(R"("Soft headrest", "hint_order": {})", index % 4));
+    if (index == 11) level = ReplaceAll(level, R"("syllables": "ti-ger")", R"("syllables": 3)");
+    if (index == 12) level = ReplaceAll(level, "ko-a-la", "ko-a");
+    items.push_back(std::move(level));
+  }
+  const std::string document = fmt::format("\xEF\xBB\xBF [{}]\n", fmt::join(items, ",\r\n"));
+  ASSERT_GT(document.size(), std::size_t{1} << 20);
+  folders.WriteAsset("levels/large.json", document);
+  folders.WriteAsset("levels/broken off.json", ReplaceAll(document, "many", "other").substr(0, document.size() - 400));
+  Start();
+  engine->TakeErrors();
+  {
+    const PartsOnlyFiles partsOnly("large.json");
+    Get<LevelDatabase>().LoadLevels("large.json");
+  }
+  EXPECT_THAT(engine->TakeErrors(), ElementsAre(HasSubstr("large.json[11] is left out"), HasSubstr("many12"),
+                                                HasSubstr("Current key already added, potential bug: many3")));
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (index == 3 || index == 11 || index == 12) continue;
+    const auto expected = LevelInfoFactory::TryCreate(Json::Parse(items[index])).value();
+    const auto found = Get<LevelDatabase>().TryGetLevelInfo(expected.Id());
+    ASSERT_TRUE(found) << expected.Id();
+    ASSERT_EQ(Described(*found), Described(expected));
+  }
+  EXPECT_FALSE(Get<LevelDatabase>().Contains("many11"));
+  EXPECT_FALSE(Get<LevelDatabase>().Contains("many12"));
+
+  EXPECT_THAT([&] { Get<LevelDatabase>().LoadLevels("broken off.json"); },
+              ThrowsMessage<FormatException>(HasSubstr("broken off.json")));
+  EXPECT_FALSE(Get<LevelDatabase>().Contains("other0"));
+  EXPECT_TRUE(Get<LevelDatabase>().Contains("many0"));
 }
 
 TEST_F(Levels, ASequenceComesRoundAgainAndPassesOverUnknownLevels) {

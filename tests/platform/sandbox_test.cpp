@@ -1,5 +1,7 @@
 #include "platform/sandbox/sandbox.hpp"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/container/container.hpp"
@@ -80,6 +82,34 @@ TEST_F(SandboxTest, AdvertsCountOnlyTheTimeThatTheyAreInView) {
   }
 }
 
+TEST_F(SandboxTest, ASheetAsksForFramesOnlyWhileItMovesOrAnAnswerIsDue) {
+  const std::pair<const char*, std::function<Task<bool>()>> sheets[] = {
+      {"consent", [&] { return Ask("consent"); }},
+      {"interstitial", [&] { return Get<Sheets>().Show(SystemLook::NewInterstitialSheet("")); }},
+      {"rewarded", [&] { return Get<Sheets>().Show(SystemLook::NewVideoSheet("")); }},
+  };
+  for (const auto& [name, show] : sheets) {
+    const auto answer = show();
+    engine->Run(1s);
+    ASSERT_EQ(Get<Sheets>().ShownName(), name);
+    EXPECT_EQ(engine->TimeToNextFrame(), name == std::string("consent") ? std::nullopt : std::optional(0s))
+        << name << ": an advert's bar fills until it is over";
+    engine->Run(5s);
+    EXPECT_EQ(engine->TimeToNextFrame(), std::nullopt) << name;
+    engine->PressKey(Key::Escape);
+    engine->Await(answer);
+  }
+
+  // One who answers at once, after the time it takes to react.
+  Get<Sheets>().SetMode(SheetMode::Accept);
+  const auto answer = Ask("review");
+  engine->RunFrames(2);
+  const auto due = engine->TimeToNextFrame();
+  ASSERT_TRUE(due);
+  EXPECT_GT(*due, 50ms);
+  EXPECT_TRUE(engine->Await(answer));
+}
+
 TEST_F(SandboxTest, ASheetThatFailsLetsTheGameGoOnButOneLeftOpenAtQuittingDoesNot) {
   EXPECT_THROW(engine->Await(Get<Sheets>().Ask({.picture = "no/such/picture"})), KeyNotFoundException);
   EXPECT_FALSE(Application().IsPaused);
@@ -109,6 +139,19 @@ TEST_F(SandboxTest, AReviewRequestIsGoodForOnePrompt) {
   const auto info = engine->Await(prompt.RequestReviewFlow()).reviewInfo;
   EXPECT_EQ(engine->Await(prompt.LaunchReviewFlow(info)), std::nullopt);
   EXPECT_NE(engine->Await(prompt.LaunchReviewFlow(info)), std::nullopt);
+}
+
+TEST_F(SandboxTest, OfTheEventsRecordedTheNewestAreKeptUntilTaken) {
+  auto& log = Get<SandboxEventLog>();
+  log.StartRecording();
+  for (std::size_t index = 0; index < SandboxEventLog::kMostRecorded + 5; ++index) {
+    Get<IAppsFlyerSdk>().SendEvent(std::to_string(index), {});
+  }
+  const auto recorded = log.TakeRecorded();
+  ASSERT_EQ(recorded.size(), SandboxEventLog::kMostRecorded);
+  EXPECT_EQ(recorded.front().At("name").AsText(), "5");
+  EXPECT_EQ(recorded.back().At("name").AsText(), std::to_string(SandboxEventLog::kMostRecorded + 4));
+  EXPECT_THAT(log.TakeRecorded(), IsEmpty());
 }
 
 TEST_F(SandboxTest, TheEventFileKeepsItsSizeAndItsNewestWholeLines) {

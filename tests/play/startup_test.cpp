@@ -42,7 +42,10 @@ TEST_F(StartupTest, WaitsForThePlayersAnswersAndLeavesNoScreenBehind) {
   EXPECT_THAT(Look().screens, ElementsAre("Splashscreen"));
   for (const char* sheet : {"consent", "permission"}) {
     WaitUntil([&] { return Look().sheet == sheet; }, sheet);
+    Wait(1s);
+    const auto busy = Do("stats").At("busy").AsInt();
     Wait(20s);
+    EXPECT_EQ(Do("stats").At("busy").AsInt(), busy) << "the game rests under " << sheet;
     EXPECT_THAT(Look().screens, ElementsAre("LoadingScreen"));
     Do("sheets decline");
     WaitUntil([&] { return Look().sheet != sheet; });

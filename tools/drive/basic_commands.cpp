@@ -75,6 +75,7 @@ Json Stats(Driver& driver, const Arguments&) {
   return Json::Object({
       {"frames", stats.frames},
       {"redraws", stats.redraws},
+      {"busy", driver.GetEngine().BusyFrames()},
       {"nodes", stats.nodes},
       {"tweens", stats.tweens},
       {"routines", stats.routines},

@@ -38,6 +38,11 @@ class IFiles {
   // Only a regular file, and one of at most `most` bytes: anything else is refused unread.
   virtual std::string Read(const Path& path, std::uintmax_t most) const = 0;
   std::string Read(const Path& path) const { return Read(path, kAnySize); }
+  // Up to `count` bytes from `offset` on, fewer at the end: a file too large to hold whole, a part at a time.
+  virtual std::string ReadPart(const Path& path, std::uintmax_t offset, std::size_t count) const {
+    auto whole = Read(path);
+    return offset < whole.size() ? whole.substr(static_cast<std::size_t>(offset), count) : std::string();
+  }
   // Every file below the folder, sorted; none when the folder is missing. A folder below it that cannot be listed is
   // logged and left out.
   virtual std::vector<Path> List(const Path& folder) const = 0;

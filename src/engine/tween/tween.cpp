@@ -305,6 +305,12 @@ void TweenRunner::KillAll() {
   }
 }
 
+bool TweenRunner::HasMoving(bool gameTimeStands) const {
+  return std::ranges::any_of(_tweens, [&](const auto& tween) {
+    return !tween->dead && !tween->nested && tween->playing && (tween->unscaled || !gameTimeStands);
+  });
+}
+
 int TweenRunner::LiveCount() const {
   return static_cast<int>(std::ranges::count_if(_tweens, [](const auto& tween) { return !tween->dead; }));
 }

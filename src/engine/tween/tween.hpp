@@ -130,6 +130,8 @@ class TweenRunner {
   void Sweep();
   void KillAll();
   int LiveCount() const;
+  // Whether a live tween moves in the next frame: one in game time stands still while that time does.
+  bool HasMoving(bool gameTimeStands) const;
 
  private:
   friend class Tween;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "engine/log/logger.hpp"
 #include "engine/tasks/task.hpp"
 #include "gameplay/levels/level_info.hpp"
+#include "gameplay/levels/packed_levels.hpp"
 
 namespace mornetta {
 
@@ -38,19 +38,17 @@ class LevelDatabase {
   // Adds one document's levels. A missing or broken document is an error that names it, and adds none.
   void LoadLevels(std::string_view addressableAssetKey);
 
-  bool Contains(std::string_view levelId) const { return _levelInfoById.contains(levelId); }
+  bool Contains(std::string_view levelId) const { return _levels.Contains(levelId); }
   // A copy, which outlives the next `Initialize`.
   std::optional<LevelInfo> TryGetLevelInfo(std::string_view levelId) const;
 
  private:
   static constexpr Seconds kReadingPerFrame = 5ms;
 
-  void Add(LevelInfo level);
-
   const LevelsConfig& _levelsConfig;
   const ILocalizationService& _localizationService;
   Logger _logger;
-  std::map<std::string, LevelInfo, std::less<>> _levelInfoById;
+  PackedLevels _levels;
   int _readingFrames = 0;
 };
 

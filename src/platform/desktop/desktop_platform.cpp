@@ -41,21 +41,26 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder)
 }
 
 // While something moves or waits for the next frame, frames follow at the frame rate, and work that was split over
-// frames gets them as fast as they come while the picture stays. Then the loop sleeps until input comes or the next
-// thing is due.
+// frames gets them as fast as they come: a frame of work that comes within the frame rate of the last drawing is not
+// drawn, so that a screen that moves meanwhile leaves the work more than the third of the time that its frames took.
+// Then the loop sleeps until input comes or the next thing is due.
 void DesktopPlatform::Run(Engine& engine) {
   _window.StartDrawing();
   auto lastFrame = Timer::now();
   auto nextFrame = lastFrame;
   bool rested = false;
   bool drawnSinceRest = false;
+  bool workFrame = false;
+  auto lastDrawn = lastFrame;
   while (!Application().QuitRequested) {
     const auto now = Timer::now();
     const auto input = _window.TakeInput();
     const Seconds elapsed = now - std::exchange(lastFrame, now);
     if (std::ranges::any_of(input, MayBeFollowedBySound)) _audio.Warm();
 
+    const bool drawsNow = !workFrame || now - lastDrawn >= FramePeriod();
     bool drew = false;
+    bool undrawn = false;
     RunGuarded([&] {
       if (std::exchange(rested, false)) {
         // The time slept counts whole, but in a frame of its own, so that an animation that the input starts does not
@@ -72,16 +77,22 @@ void DesktopPlatform::Run(Engine& engine) {
         engine.RunFrame(elapsed);
       }
       if (Application().IsInBackground) return;
+      if (!drawsNow) {
+        undrawn = true;
+        return;
+      }
       drew = engine.Draw();
+      if (drew) lastDrawn = now;
       if (!drew) _window.Sharpen();
     });
     _audio.Prepare();
     const auto sound = _audio.Update();
 
     drawnSinceRest = drawnSinceRest || drew;
-    const bool busy = drew || !input.empty() || !_window.IsSettled();
+    const bool busy = drew || undrawn || !input.empty() || !_window.IsSettled();
     const auto due = busy ? Seconds::zero() : engine.TimeToNextFrame().value_or(kLongestRest);
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
+    workFrame = false;
     if (due > Timer::now() - now + FramePeriod()) {
       // The pictures kept for the next fade and flight, 2 MB each, go; and what the last screen freed lies in holes
       // of the heap, which the next one may not fill: the pages are given back while the game rests, 0.8 MB on the
@@ -96,9 +107,9 @@ void DesktopPlatform::Run(Engine& engine) {
       _window.WaitForInput(std::chrono::ceil<std::chrono::milliseconds>(wake - Timer::now()));
       rested = true;
       nextFrame = Timer::now();
-    } else if (!drew && engine.HasWorkPending()) {
-      // Nothing new is shown, so the work may have the frame's time.
+    } else if (engine.HasWorkPending()) {
       nextFrame = Timer::now();
+      workFrame = true;
     }
     std::this_thread::sleep_until(nextFrame);
   }

@@ -89,8 +89,14 @@ class OpenFile {
     return status;
   }
 
+  void Seek(std::uintmax_t offset) const {
+    if (lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) < 0) Fail("read", _path);
+  }
+
   std::string ReadAll(std::size_t most) const {
     std::string bytes;
+    // Once, rather than as the bytes come, which held the old and the new copy of a large file at once.
+    bytes.reserve(std::min<std::size_t>(most, static_cast<std::size_t>(std::max<off_t>(Status().st_size, 0))));
     std::array<char, 1 << 16> block;
     while (const auto count = read(_descriptor, block.data(), std::min(block.size(), most + 1 - bytes.size()))) {
       if (count > 0) {
@@ -164,8 +170,9 @@ bool DiskFiles::Exists(const Path& path) const {
 
 // A FIFO would hang the read and a device would never end it, so only a regular file is opened, and no more of it is
 // read than it held when it was opened.
-std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
-  RequireWholeName(path);
+namespace {
+
+OpenFile OpenRegular(const fs::path& path) {
   const auto refuse = [&] {
     throw IoException(fmt::format("Cannot read '{}': it is not a regular file", Shown(path)));
   };
@@ -173,14 +180,28 @@ std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
   if (stat(path.c_str(), &status) != 0) Fail("open", path);
   if (!S_ISREG(status.st_mode)) refuse();
   // Through a link, when the name is one: reading writes nothing.
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-  status = file.Status();
-  if (!S_ISREG(status.st_mode)) refuse();
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  if (!S_ISREG(file.Status().st_mode)) refuse();
+  return file;
+}
+
+}  // namespace
+
+std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
+  RequireWholeName(path);
+  const OpenFile file = OpenRegular(path);
   const auto limit = std::min(most, kMaxReadSize);
-  if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+  if (static_cast<std::uintmax_t>(file.Status().st_size) > limit) {
     throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", Shown(path), limit));
   }
-  return file.ReadAll(static_cast<std::size_t>(status.st_size));
+  return file.ReadAll(static_cast<std::size_t>(file.Status().st_size));
+}
+
+std::string DiskFiles::ReadPart(const Path& path, std::uintmax_t offset, std::size_t count) const {
+  RequireWholeName(path);
+  const OpenFile file = OpenRegular(path);
+  file.Seek(offset);
+  return file.ReadAll(count);
 }
 
 // A folder within that cannot be listed is said in the console by its own name, and the rest is listed: one unreadable

@@ -18,6 +18,7 @@ class DiskFiles : public IFiles {
   bool Exists(const Path& path) const override;
   using IFiles::Read;
   std::string Read(const Path& path, std::uintmax_t most) const override;
+  std::string ReadPart(const Path& path, std::uintmax_t offset, std::size_t count) const override;
   std::vector<Path> List(const Path& folder) const override;
 
   void Write(const Path& path, std::string_view bytes) override;

@@ -51,6 +51,7 @@ void HeadlessEngine::RunFrames(std::int64_t count) {
     clock.Advance(kFrame);
     RunFrame(kFrame);
     Draw();
+    if (TimeToNextFrame() == Seconds::zero()) ++_busyFrames;
   }
 }
 

@@ -73,6 +73,13 @@ class HeadlessEngine : public HeadlessPlatform, public Engine {
   Rect ScreenRect(const Node& node) const;
   // Writes a PNG.
   void Shot(const std::filesystem::path& file);
+
+  // Frames after which the game asked for the next one at once: a window would run each, where otherwise it sleeps
+  // until input comes or something is due.
+  std::int64_t BusyFrames() const { return _busyFrames; }
+
+ private:
+  std::int64_t _busyFrames = 0;
 };
 
 }  // namespace mornetta

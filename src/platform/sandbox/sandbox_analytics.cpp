@@ -31,12 +31,24 @@ std::string LastLines(const std::string& text, std::size_t room) {
 }  // namespace
 
 void SandboxEventLog::Add(const Json& event) {
-  if (_recording) _recorded.push_back(event);
+  auto line = event.Compact();
+  if (_recording) {
+    if (_recorded.size() == kMostRecorded) _recorded.pop_front();
+    _recorded.push_back(line);
+  }
   try {
-    AppendLine(event.Compact() + "\n");
+    AppendLine(line + "\n");
   } catch (const IoException& failure) {
     Console::LogWarning(failure.what());
   }
+}
+
+std::vector<Json> SandboxEventLog::TakeRecorded() {
+  std::vector<Json> taken;
+  taken.reserve(_recorded.size());
+  for (const auto& line : _recorded) taken.push_back(Json::Parse(line));
+  _recorded.clear();
+  return taken;
 }
 
 void SandboxEventLog::AppendLine(const std::string& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,16 +25,20 @@ class SandboxEventLog {
 
   void Add(const Json& event);
 
-  // From now on the events are also kept until they are taken.
+  // Of those not taken, the newest kept, as the lines written: a long session that never takes them held every event
+  // it sent, parsed, 13 KB a level.
+  static constexpr std::size_t kMostRecorded = 500;
+
+  // From now on the events are also kept until they are taken, the newest `kMostRecorded` of them.
   void StartRecording() { _recording = true; }
-  std::vector<Json> TakeRecorded() { return std::exchange(_recorded, {}); }
+  std::vector<Json> TakeRecorded();
 
  private:
   void AppendLine(const std::string& line);
 
   std::optional<std::size_t> _fileSize;
   bool _recording = false;
-  std::vector<Json> _recorded;
+  std::deque<std::string> _recorded;
 };
 
 class SandboxFirebase final : public IFirebaseSdk {

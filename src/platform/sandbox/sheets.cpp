@@ -1,5 +1,7 @@
 #include "platform/sandbox/sheets.hpp"
 
+#include <algorithm>
+
 #include "engine/application.hpp"
 #include "engine/locale/localization.hpp"
 #include "engine/scene/graphic.hpp"
@@ -68,10 +70,26 @@ Task<bool> Sheets::Show(std::shared_ptr<Sheet> sheet) {
   });
 
   for (Seconds shown{}; !sheet->Outcome();) {
-    sheet->Advance(shown);
-    if (_mode != SheetMode::Manual && shown >= kReactionTime) sheet->Answer(_mode == SheetMode::Accept);
-    co_await NextFrame();
-    if (!Application().IsInBackground) shown += Frames().UnscaledDeltaTime();
+    auto due = sheet->Advance(shown);
+    if (_mode != SheetMode::Manual) {
+      if (shown >= kReactionTime) sheet->Answer(_mode == SheetMode::Accept);
+      if (sheet->Outcome()) break;
+      if (shown < kReactionTime) due = std::min(due.value_or(kReactionTime), kReactionTime);
+    }
+    // Wakes for an answer, for the time that the sheet asked for, as the game leaves the screen or comes back, which
+    // stops or starts the time in view, or as another comes to answer.
+    const bool inView = !Application().IsInBackground;
+    const SheetMode mode = _mode;
+    const Seconds from = Frames().UnscaledTime();
+    std::optional<Seconds> askBy;
+    if (due) askBy = from + std::max(*due - shown, Seconds::zero());
+    co_await Frames().Poll(
+        [&] {
+          return sheet->Outcome() || (askBy && Frames().UnscaledTime() >= *askBy) ||
+                 Application().IsInBackground == inView || _mode != mode;
+        },
+        {}, askBy);
+    if (inView) shown += Frames().UnscaledTime() - from;
   }
   co_return *sheet->Outcome();
 }

@@ -25,8 +25,9 @@ class Sheet {
 
   // The node covers the screen.
   virtual void Build(Node& root) = 0;
-  // Each frame, with the real time for which the player has had it in view.
-  virtual void Advance(Seconds /*shown*/) {}
+  // With the real time for which the player has had it in view. Gives the time in view at which it next looks
+  // different, which may be now for what moves; none while only an answer can change it, so that the game rests.
+  virtual std::optional<Seconds> Advance(Seconds /*shown*/) { return std::nullopt; }
   // A sheet may ignore an answer that comes too early.
   virtual void Answer(bool accept) { _outcome = accept; }
 

@@ -1,6 +1,7 @@
 #include "platform/sandbox/system_look.hpp"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/scene/camera.hpp"
@@ -114,12 +115,14 @@ class AdvertSheet final : public Sheet {
     AnswerOnClick(*_close, *this, false);
   }
 
-  void Advance(Seconds shown) override {
+  std::optional<Seconds> Advance(Seconds shown) override {
     _isOver = shown >= _format.length;
     const auto secondsLeft = static_cast<int>(std::ceil((_format.length - shown).count()));
     _status->SetText(_isOver ? Localize(_format.overKey) : Localize(_format.runningKey, secondsLeft));
     _progress->SetFillAmount(_isOver ? 1 : static_cast<float>(shown / _format.length));
     _close->SetActive(_isOver || _format.closesEarly);
+    // The bar fills in every frame until the end.
+    return _isOver ? std::nullopt : std::optional(shown);
   }
 
   // To accept an advert is to sit it out.
