@@ -367,7 +367,8 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
       Require(isAll || !outcome.paid, fmt::format("{} lost what was paid for: {}", how, Describe(outcome.left)));
     };
     for (int step = (seed + static_cast<int>(change.name.size())) % stride; step < whole.changes; step += stride) {
-      judge(Try(change, seed, step, MemoryDisk::Health::Sound), fmt::format("A kill at operation {}", step));
+      judge(Try(change, seed, step, MemoryDisk::Health::Sound),
+            fmt::format("{}, seed {}: a kill at operation {}", change.name, seed, step));
       ++kills;
       ++killsOf[change.name];
     }
