@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/services/app_services.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/kit/dialog_card.hpp"
 #include "foundation/ui/ui_service.hpp"
 
@@ -31,6 +32,14 @@ bool ConnectionNotice::RequireConnection() {
 }
 
 void ConnectionNotice::Show() { _uiService.ShowScreen<CheckInternetConnectionDialog>(); }
+
+void ProgressNotSavedNotice::Tick() {
+  if (UnitOfWork::TakeNotice()) _uiService.ShowScreen<ProgressNotSavedDialog>();
+}
+
+void BuildProgressNotSavedDialog(ProgressNotSavedDialog& dialog) {
+  Notice(dialog, "not_saved", "icons/document").Add(OkButton(dialog));
+}
 
 void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog) {
   Notice(dialog, "no_connection", "icons/wifi_off").Add(OkButton(dialog));

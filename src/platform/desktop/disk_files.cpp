@@ -167,7 +167,7 @@ bool DiskFiles::Exists(const Path& path) const {
 std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
   RequireWholeName(path);
   const auto refuse = [&] {
-    throw IoException(fmt::format("Cannot read '{}': it is not a regular file", Shown(path)));
+    throw FileRefusedException(fmt::format("Cannot read '{}': it is not a regular file", Shown(path)));
   };
   struct stat status{};
   if (stat(path.c_str(), &status) != 0) Fail("open", path);
@@ -178,7 +178,7 @@ std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
   if (!S_ISREG(status.st_mode)) refuse();
   const auto limit = std::min(most, kMaxReadSize);
   if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-    throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", Shown(path), limit));
+    throw FileRefusedException(fmt::format("Cannot read '{}': it is larger than {} bytes", Shown(path), limit));
   }
   return file.ReadAll(static_cast<std::size_t>(status.st_size));
 }
