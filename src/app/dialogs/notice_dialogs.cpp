@@ -2,11 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/states/bootstrap_state.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "foundation/services/app_services.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/kit/dialog_card.hpp"
 #include "foundation/ui/ui_service.hpp"
+#include "gameplay/app/app_core.hpp"
 
 namespace mornetta {
 namespace {
@@ -34,7 +38,14 @@ bool ConnectionNotice::RequireConnection() {
 void ConnectionNotice::Show() { _uiService.ShowScreen<CheckInternetConnectionDialog>(); }
 
 void ProgressNotSavedNotice::Tick() {
-  if (UnitOfWork::TakeNotice()) _uiService.ShowScreen<ProgressNotSavedDialog>();
+  _isTold |= _uiService.IsScreenShown<PurchaseFailedDialog>();
+  _mustTell |= UnitOfWork::TakeNotice();
+  if (!_mustTell || _uiService.IsInTransition() ||
+      _appCore.StateMachine().CurrentStateType() == TypeId::Of<BootstrapState>()) {
+    return;
+  }
+  _mustTell = false;
+  if (!std::exchange(_isTold, true)) _uiService.ShowScreen<ProgressNotSavedDialog>();
 }
 
 void BuildProgressNotSavedDialog(ProgressNotSavedDialog& dialog) {

@@ -6,6 +6,7 @@
 
 namespace mornetta {
 
+class AppCore;
 class IUiService;
 class NetworkConnectionService;
 
@@ -32,15 +33,20 @@ class ConnectionNotice final : public IConnectionNotice {
   IUiService& _uiService;
 };
 
-// Tells the player, once in a run, that progress cannot be kept, as soon as the saved data says so.
+// Tells the player, once in a run, that progress cannot be kept, as soon as the saved data says so. A purchase that
+// could not be saved has told of it in its own words already, and this says nothing more in that run.
 class ProgressNotSavedNotice final : public ITickable {
  public:
-  explicit ProgressNotSavedNotice(IUiService& uiService) : _uiService(uiService) {}
+  ProgressNotSavedNotice(IUiService& uiService, const AppCore& appCore) : _uiService(uiService), _appCore(appCore) {}
 
   void Tick() override;
 
  private:
   IUiService& _uiService;
+  // The start hides every screen as it ends: the notice waits for it.
+  const AppCore& _appCore;
+  bool _mustTell = false;
+  bool _isTold = false;
 };
 
 void BuildProgressNotSavedDialog(ProgressNotSavedDialog& dialog);

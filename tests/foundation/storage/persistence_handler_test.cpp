@@ -306,6 +306,30 @@ TEST_F(Persistence, ADamagedFileGivesWayToItsBackup) {
   }
 }
 
+// A save that returned outlives a power cut: the renames that put it in place are made to last.
+TEST_F(Persistence, ASaveThatReturnedOutlivesAPowerCut) {
+  store.Save(Tally(1));
+  PowerCutFiles disk;
+  store.Save(Tally(2));
+  disk.Cut();
+  EXPECT_EQ(Stored(), 2);
+}
+
+// Wherever a clear stops, it leaves the newer file or none, never the older backup alone.
+TEST_F(Persistence, AClearThatStopsHalfWayBringsNoOlderRecordBack) {
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE("stopped at operation " + std::to_string(step));
+    folders.WriteSaved("tally.sav", R"({"count":2})");
+    folders.WriteSaved("tally.bak", R"({"count":1})");
+    {
+      const FailingFiles stopped(step, true);
+      store.Clear();
+    }
+    EXPECT_THAT(Stored(), AnyOf(2, -1));
+    engine.TakeErrors();
+  }
+}
+
 // Not bytes refused but a disk that would not give them, as for a file that the game may not open: the file is not
 // set aside, nor written over, and the next start reads it.
 TEST_F(Persistence, AFileThatTheDiskWouldNotGiveIsNotOverwritten) {
