@@ -385,6 +385,7 @@ TEST_F(Units, AJournalWithATextThatItsRecordRefusesIsSetAsideWhole) {
     records.Set("user_data.sav", Json(R"({"coins": 7})"));
     Json journal = Json::Object();
     journal.Set("records", records);
+    journal.Set("preferences", Json());
     folders.WriteSaved("saves.journal", journal.Compact());
     Application().PerRunInstances.clear();
     UnitOfWork::AddRecordCheck("currency_data", &CurrencyService::AcceptsSaved);
