@@ -3,11 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "commerce/offers/special_offers_config.hpp"
+#include "commerce/shop/processors.hpp"
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/shop/shop_item_views.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/in_app_segmentation_config.hpp"
 #include "commerce/store/package_names.hpp"
+#include "engine/signals/signal_bus.hpp"
+#include "foundation/config/booster_config.hpp"
+#include "foundation/config/gameplay_configs.hpp"
+#include "foundation/storage/path_service.hpp"
+#include "foundation/storage/user_data.hpp"
+#include "foundation/util/value_extensions.hpp"
 #include "support/numbered_segment.hpp"
 #include "support/test_engine.hpp"
 
@@ -92,6 +99,47 @@ TEST(ShopData, KeepsItsSavedForm) {
                             R"("ClosedMarkerConditions":[{"ProductId":"e"}],"PurchaseCount":2,)"
                             R"("InAppRevenue":[{"Currency":"USD","Price":1.5}]})";
   EXPECT_EQ(ToFieldJson(FromFieldJson<ShopData>(saved)), saved);
+}
+
+// A clock set back leaves the last showing of the free coins, and the start of a deal's timer, ahead of the clock: each
+// counts as now, so that neither waits longer than its own length.
+TEST(ShopData, ATimeAheadOfTheClockCountsAsNow) {
+  TestEngine engine;
+  ShopData data;
+  const std::string ahead = DateTime::Now().AddDays(1).ToString(StringExtensions::kDateTimePattern);
+  data.DelayAfterUseConditions.push_back({{"coins"}, ahead});
+  data.OpenLevelCloseTimerConditions.push_back({{"deal"}, ahead, {1}});
+  EXPECT_FALSE(data.IsDelayOver("coins", 3600));
+  EXPECT_TRUE(data.IsTimerActive("deal", 3600));
+  engine.clock.Advance(1h + 1s);
+  EXPECT_TRUE(data.IsDelayOver("coins", 3600));
+  EXPECT_FALSE(data.IsTimerActive("deal", 3600));
+}
+
+// A deal runs its hours from the band that opened it: a band that opens while it runs is added, and starts nothing.
+TEST(ShopData, ABandThatOpensWhileADealRunsLeavesItsTimerAlone) {
+  TestEngine engine;
+  SignalBus bus;
+  const BoosterConfig boosters;
+  const LevelsConfig levels;
+  UserData player(bus, boosters, levels, PathService());
+  FilePersistenceHandler handler("shop_data.sav");
+  ShopData data;
+  LevelTimerOnActiveProcessor processor(player);
+  processor.Initialize(handler, data);
+  LevelTimerCondition timer;
+  timer.DurationSeconds = 3600;
+  timer.LevelsToOpen = {10, 20};
+  const ShopItemData deal{.ProductId = "deal"};
+
+  player.SetLevelIndex(9);
+  processor.Process(timer, deal);
+  engine.clock.Advance(30min);
+  player.SetLevelIndex(19);
+  processor.Process(timer, deal);
+  engine.clock.Advance(30min + 1s);
+  EXPECT_THAT(data.OpenLevelCloseTimerConditions.at(0).OpenOnLevels, testing::ElementsAre(10, 20));
+  EXPECT_FALSE(data.IsTimerActive("deal", 3600));
 }
 
 }  // namespace

@@ -40,8 +40,12 @@ TEST(Culture, WritesDatesAndNumbersInItsLanguage) {
   // Short forms never make more of a balance than it is.
   EXPECT_EQ(Culture("en").FormatCompact(1'299'999), "1.2M");
   EXPECT_EQ(Culture("en").FormatCompact(2'147'483'647), "2.1B");
-  EXPECT_EQ(spanish.FormatCompact(37'440), "37\u00A0mil");
+  // Shortened at the same steps in every language, in the language's own separators.
+  EXPECT_EQ(spanish.FormatCompact(999), "999");
+  EXPECT_EQ(spanish.FormatCompact(4'970), "4,9\u00A0K");
+  EXPECT_EQ(spanish.FormatCompact(37'440), "37\u00A0K");
   EXPECT_EQ(spanish.FormatCompact(1'234'567), "1,2\u00A0M");
+  EXPECT_EQ(spanish.FormatCompact(2'147'483'647), "2,1\u00A0B");
   EXPECT_EQ(Culture::Invariant().FormatFixed(1234.5, 2), "1,234.50");
 }
 

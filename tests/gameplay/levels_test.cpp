@@ -346,7 +346,8 @@ TEST_F(Levels, TheLoaderCountsTurnsAndDropsTheRecordWithTheLastLife) {
     heard += "| ";
     bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
   }
-  EXPECT_EQ(heard, "store store 1 store | -1 store store | -1 store store | -1 store | -1 lost");
+  // The lives granted are stored at once, before the heart shows them.
+  EXPECT_EQ(heard, "store store store 1 store | -1 store store | -1 store store | -1 store | -1 lost");
 
   const auto result = LevelFinishedResult::Of(*level);
   EXPECT_EQ(std::tuple(result.Mistakes, result.Shuffles, result.WordsCollected, result.Progress),

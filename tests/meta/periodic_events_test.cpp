@@ -140,6 +140,19 @@ TEST_F(PeriodicEventRules, AnEventRunsForItsHoursAndCanBeReviewedForADayAfterItE
   EXPECT_FALSE(events.HasReviewableEvent());
 }
 
+// An event begun while the clock stood years ahead runs its hours from when the clock is right, and shows no more.
+TEST_F(PeriodicEventRules, AnEventBegunUnderAClockAheadLastsNoLongerThanItsHours) {
+  auto& events = Load();
+  const DateTime right = calendar.now;
+  calendar.now = right.AddDays(50 * 365);
+  events.ActivateEvent(TwoStages());
+  calendar.now = right;
+  EXPECT_TRUE(events.HasOngoingEvent());
+  EXPECT_EQ(events.Current().ExpirationDateTime(), right.AddHours(48));
+  calendar.now = right.AddHours(48).AddSeconds(1);
+  EXPECT_FALSE(events.HasOngoingEvent());
+}
+
 TEST_F(PeriodicEventRules, ASavedEventThatCannotBePlayedIsDroppedAndSaid) {
   auto broken = TwoStages();
   broken.Stages[1].Levels.clear();

@@ -1,9 +1,12 @@
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -195,6 +198,75 @@ TEST(DiskFiles, RefusesANameThatHoldsANulByte) {
   for (const auto& use : uses) EXPECT_THAT(use, ThrowsMessage<IoException>(HasSubstr("NUL byte")));
   EXPECT_FALSE(files.Exists(name));
   EXPECT_EQ(files.Read(files.DataFolder() / "a"), "kept");
+}
+
+// A folder that not even the superuser can list: its path is longer than the system takes.
+class TooDeep {
+ public:
+  static constexpr int kLevels = 25;
+
+  explicit TooDeep(const fs::path& top) : _top(top) {
+    int at = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < kLevels && at >= 0; ++level) {
+      mkdirat(at, kName.c_str(), 0700);
+      const int next = openat(at, kName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      close(at);
+      at = next;
+    }
+    if (at >= 0) close(at);
+  }
+  ~TooDeep() {
+    std::vector<int> folders{open(_top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    while (folders.back() >= 0) folders.push_back(openat(folders.back(), kName.c_str(), O_RDONLY | O_DIRECTORY));
+    folders.pop_back();
+    for (auto at = folders.rbegin(); at != folders.rend(); ++at) {
+      if (at != folders.rbegin()) unlinkat(*at, kName.c_str(), AT_REMOVEDIR);
+      close(*at);
+    }
+  }
+  TooDeep(const TooDeep&) = delete;
+  TooDeep& operator=(const TooDeep&) = delete;
+
+  inline static const std::string kName = std::string(200, 'd');
+
+ private:
+  fs::path _top;
+};
+
+// One folder of assets that cannot be listed is said by its own name and left out; the rest is listed.
+TEST(DiskFiles, ListsAroundAFolderThatCannotBeListed) {
+  const TemporaryFolder folder;
+  DiskFiles files(folder / "data");
+  files.Write(folder / "assets/a.png", "a");
+  files.Write(folder / "assets/deep/b.png", "b");
+  const TooDeep tooDeep(folder / "assets/deep");
+  ConsoleLines warnings(LogLevel::Warning);
+  EXPECT_THAT(files.List(folder / "assets"),
+              testing::ElementsAre(folder / "assets/a.png", folder / "assets/deep/b.png"));
+  ASSERT_THAT(warnings.lines, testing::ElementsAre(HasSubstr("Cannot list")));
+  EXPECT_GT(warnings.lines[0].size(), 4096);
+  EXPECT_THAT(warnings.lines[0], HasSubstr((folder / "assets/deep" / TooDeep::kName).string()));
+}
+
+// As the XDG rules say, an XDG_DATA_HOME that is not a full path is ignored.
+TEST(DefaultDataFolder, TakesTheDataHomeOnlyAsAFullPath) {
+  const auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const auto home = saved("HOME");
+  const auto dataHome = saved("XDG_DATA_HOME");
+  setenv("HOME", "/home/player", 1);
+  for (const auto& [given, expected] : std::vector<std::pair<const char*, const char*>>{
+           {"/data", "/data/Mornetta"},
+           {"relative/data", "/home/player/.local/share/Mornetta"},
+           {"", "/home/player/.local/share/Mornetta"},
+       }) {
+    setenv("XDG_DATA_HOME", given, 1);
+    EXPECT_EQ(DefaultDataFolder(), fs::path(expected)) << given;
+  }
+  home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+  dataHome ? setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
 TEST(DataFolderLock, AdmitsOneCopyAndLeavesNoFile) {

@@ -486,6 +486,31 @@ TEST_F(EnergyTest, AKillGivesBackNoMoreThanTheTimeAwayWould) {
   }
 }
 
+// A start-up that is tried again initialises the energy once more: the time away is restored once all the same.
+TEST_F(EnergyTest, TheTimeAwayIsRestoredOnceThoughTheStartIsTriedAgain) {
+  PlayLevel(2);
+  SubmitWrongWord();
+  SubmitWrongWord();
+  Quit();
+  options.now += 25min;  // two intervals
+  Start();
+  WaitForScreen("MainMenu");
+  ASSERT_EQ(Resolve<EnergySystem>().EnergyCount(), 4);
+  Resolve<EnergySystem>().Init();
+  EXPECT_EQ(Resolve<EnergySystem>().EnergyCount(), 4);
+}
+
+// A full bar has nothing to remind of: no start sends a reminder while it is full.
+TEST_F(EnergyTest, AFullBarSendsNoReminder) {
+  for (int start = 0; start < 2; ++start) {
+    StartAtLevel(5);
+    Wait(1s);
+    ASSERT_EQ(Resolve<EnergySystem>().EnergyCount(), 10);
+    EXPECT_EQ(Reminders(), 0) << "start " << start;
+    Quit();
+  }
+}
+
 // The reminder is due an interval after the bar is full: a start in between finds it full and the reminder to come.
 TEST_F(EnergyTest, ItsReminderOutlivesAStartThatFindsTheBarFull) {
   PlayLevel(2);

@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 
 #include "engine/signals/signal_bus.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/util/value_extensions.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_finished_result.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
@@ -84,6 +86,37 @@ TEST_F(MainRoadTest, ANewPlayerFinishesTheTutorialAndTwoLevels) {
   Start();
   WaitForScreen("MainMenu");
   ExpectText("Level 4");
+}
+
+// The last word is seen to go before its turn ends, and the win is told and shown only after that: nothing of it,
+// neither its finish event nor the result, comes while the word fades.
+TEST_F(MainRoadTest, TheLastWordGoesBeforeItsTurnEndsAndTheWinIsToldAfterIt) {
+  constexpr Seconds kWordLeaves = 1.2s + 0.5s;
+  StartAtLevel(3);
+  EnterLevel();
+  while (Resolve<Dock>().Words().LevelWords().size() > 1) SolveWord();
+  Story();
+  std::vector<std::string> heard;
+  auto& bus = Resolve<SignalBus>();
+  Subscriptions subscriptions;
+  subscriptions += bus.Subscribe<TurnProcessingFinished>([&](const TurnProcessingFinished& turn) {
+    heard.emplace_back(turn.Result.IsSuccess() ? "turn succeeded" : "turn failed");
+  });
+  subscriptions += bus.Subscribe<LevelCompleted>([&] { heard.emplace_back("level completed"); });
+
+  DockTiles(Resolve<Dock>().IssuedWords().front()->GetSyllablesWord());
+  PressSubmit();
+  const Seconds submitted = Frames().Time();
+  while (heard.empty()) {
+    ASSERT_THAT(Story(), IsEmpty()) << "at " << (Frames().Time() - submitted).count() << " s";
+    ASSERT_EQ(Look().state, "GameplayState");
+    GetEngine().RunFrame(HeadlessEngine::kFrame);
+  }
+  EXPECT_GE(Frames().Time() - submitted, kWordLeaves - HeadlessEngine::kFrame);
+  EXPECT_THAT(heard, ElementsAre("turn succeeded", "level completed"));
+  EXPECT_THAT(Story(), ElementsAre("g_finish_level win"));
+  WaitForState("LevelCompleteState");
+  EXPECT_EQ(Player().LevelIndex(), 3);
 }
 
 TEST_F(MainRoadTest, TheMenuComesToRestAndStaysThroughTheBackKeyAndRefusedWays) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <limits>
+#include <string>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +13,7 @@
 #include "commerce/store/purchase_failed_dialog.hpp"
 #include "commerce/store/store_buttons.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "foundation/services/currency_service.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/ports/features.hpp"
@@ -62,6 +67,40 @@ class ShopTest : public CommerceTest {
     Wait(0.5s);
   }
 };
+
+// Up to the largest that it can count to, a balance in the menu's coin panel and in the shop's is shown whole or
+// shortened, never cut, and no smaller than every other text, at each size of screen and in each language.
+TEST_F(ShopTest, EveryBalanceFitsBothCoinPanelsAtTheSmallestTextOrLarger) {
+  static constexpr float kSmallestPixels = 12;
+  const auto expectBalancesToFit = [this](std::string_view where) {
+    for (const int balance : {4'400, 48'888, 888'888, 1'888'888'888, std::numeric_limits<int>::max()}) {
+      auto& wallet = Resolve<CurrencyService>();
+      wallet.AddCurrency({CurrencyType::Coins, balance - wallet.GetCurrencyAmount(CurrencyType::Coins)});
+      Wait(0.1s);
+      const auto screen = Look();
+      const auto* panel = screen.Find("Coin Panel");
+      ASSERT_NE(panel, nullptr) << where;
+      for (const auto& view : screen.nodes) {
+        if (!view.text || !view.node->IsWithin(*panel->node)) continue;
+        EXPECT_FALSE(view.clipped) << where << ": " << balance << " as " << *view.text;
+        EXPECT_GE(view.textSize, kSmallestPixels) << where << ": " << balance;
+      }
+    }
+  };
+  for (const Vec2Int size : {Vec2Int{540, 960}, Vec2Int{360, 800}, Vec2Int{1280, 720}, Vec2Int{360, 640}}) {
+    for (const std::string locale : {"en", "es"}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, locale));
+      options.size = size;
+      options.locale = locale;
+      StartAtLevel(5);
+      expectBalancesToFit("the menu");
+      OpenShop();
+      expectBalancesToFit("the shop");
+      Quit();
+      std::filesystem::remove_all(folders.Data());
+    }
+  }
+}
 
 TEST_F(ShopTest, EveryItemGrantsItsRewardsOnceUnderASegmentsIds) {
   StartAtLevel(90);

@@ -213,10 +213,23 @@ TEST_F(TutorialTest, TakesEveryGuidedTapAndATapOnTheBubbleOrTheShownTile) {
   Press("NextStepOnTile");
   EXPECT_EQ(WaitForTutorialStep(), 8);
   EXPECT_EQ(DockedCount(), 0);
+}
 
-  // Once the steps are over, the level is left as any other.
+// The back key is no way out of the tutorial's level, neither while it guides nor after; the menu button is.
+TEST_F(TutorialTest, TheBackKeyKeepsItsLevelOnScreenDuringAndAfterItsSteps) {
+  Start();
+  const auto expectStillPlaying = [this] {
+    Back();
+    Wait(1s);
+    EXPECT_EQ(GetDriver().Look().state, "GameplayState");
+    EXPECT_TRUE(Shows("GameplayUi"));
+  };
+  PlayTutorialSteps(4);
+  expectStillPlaying();
+  EXPECT_EQ(WaitForTutorialStep(), 4);
   PlayTutorialSteps();
-  Back();
+  expectStillPlaying();
+  Press("GoToMainMenu");
   WaitForScreen("MainMenu");
 }
 

@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "app/dialogs/level_dialogs.hpp"
 #include "commerce/offers/special_offers_service.hpp"
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/shop/shop_service.hpp"
@@ -22,7 +23,9 @@
 #include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "foundation/ui/ui_service.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
@@ -64,7 +67,8 @@ Holdings HeldOn(Phone& phone, const std::optional<LevelKey>& level) {
                 {"free part", player.IsOnePlusOnePackBought()},
                 {"stashed rewards", phone.Resolve<PeriodicEventsPersistentData>().HasStashedReward()},
                 {"levels", player.LevelIndex()},
-                {"energy", phone.Resolve<DeviceData>().EnergyCount()}};
+                {"energy", phone.Resolve<DeviceData>().EnergyCount()},
+                {"video refills", phone.Resolve<DeviceData>().AdsAtempt()}};
   for (const auto name : EnumValues<BoosterName>()) held[fmt::to_string(name)] = player.GetBoosterCount(name);
   if (level) {
     const auto progress = phone.Resolve<LevelProgressStorage>().Pull(level->first, level->second);
@@ -216,6 +220,35 @@ std::vector<Change> Changes() {
          RunUntil(phone, [&] { return !dock.IsTurnInProgress(); });
        },
        false, true, true},
+      // None of it: the day's try unspent and no energy; all of it: the try spent with the energy that it bought.
+      {"a refill by video", [](Phone& phone, Monkey&) { phone.Resolve<DeviceData>().UpdateEnergy(0); },
+       [](Phone& phone, Monkey& monkey) {
+         phone.Resolve<IUiService>().ShowScreen<NoEnergyLeftDialog>();
+         const auto& energy = phone.Resolve<DeviceData>();
+         monkey.Pursue([&] { return energy.EnergyCount() > 0 || phone.disk.Remains(); }, {"RefillForVideo"}, 30, false);
+         RunUntil(phone, [] { return true; });
+       },
+       false, true},
+      // The level's last life taken, and its record with it. None of it: the level as the loss left it, with no record
+      // to continue and the video unpaid; all of it: the record with its words and the lives that the video gave.
+      {"a second chance by video",
+       [](Phone& phone, Monkey& monkey) {
+         EnterLevel(phone, monkey);
+         const auto& dock = phone.Resolve<Dock>();
+         for (int tries = 0; !phone.Resolve<IUiService>().IsScreenShown<TryAgainDialog>(); ++tries) {
+           Require(tries < 10, "The level's lives cannot be lost.");
+           Require(monkey.MakeGoodMove(), "No tile can be docked.");
+           RunUntil(phone, [&] { return dock.DockedTiles().size() == 1; });
+           Require(monkey.Pursue([&] { return dock.IsTurnInProgress(); }, {"Submit"}, 5), "No wrong word is sent.");
+           RunUntil(phone, [&] { return !dock.IsTurnInProgress(); }, 5s);
+         }
+       },
+       [](Phone& phone, Monkey& monkey) {
+         const auto lives = [&] { return phone.Resolve<LevelLoader>().LoadedLevelInfo()->LevelProgress()->Lives(); };
+         monkey.Pursue([&] { return lives() > 0 || phone.disk.Remains(); }, {"OnGetOneMoreLife"}, 30, false);
+         RunUntil(phone, [] { return true; });
+       },
+       false, false, true},
       {"a level's last word",
        [](Phone& phone, Monkey& monkey) {
          EnterLevel(phone, monkey);

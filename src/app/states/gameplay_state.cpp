@@ -14,6 +14,7 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/util/back_button_handler.hpp"
 #include "gameplay/energy/energy_system.hpp"
@@ -65,12 +66,11 @@ void GameplayState::OnEnter(std::shared_ptr<LoadedLevelInfo> loadedLevelInfo) {
   _uiService.ShowScreen<GameplayUi>();
   if (_loadedLevelInfo->IsTutorial()) _signalBus.Fire<StartTutorialRequest>();
 
+  Own(_signalBus.Subscribe<LevelWon>(this, &GameplayState::OnLevelWon));
   Own(_signalBus.Subscribe<LevelCompleted>(this, &GameplayState::OnLevelCompleted));
   Own(_signalBus.Subscribe<RareLevelSkipRequested>(this, &GameplayState::OnRareLevelSkipRequested));
   Own(_signalBus.Subscribe<NoLivesLeft>(this, &GameplayState::OnNoLivesLeft));
   Own(_signalBus.Subscribe<BackButtonPressed>(this, &GameplayState::Quit));
-  // Once the tutorial has shown its steps, its level takes the back key as any other.
-  Own(_signalBus.Subscribe<TutorialStepsShowed>([this] { _backButtonHandler.Track(this, &GameplayState::OnBackKey); }));
   if (!isReplay) _inGameInterstitialTimer.Start();
 }
 
@@ -119,33 +119,46 @@ void GameplayState::Quit() {
   event ? Context().GoToPeriodicEvent(event) : Context().GoToMainMenu();
 }
 
-// Heard as the last word is taken: what the win changes is saved at once, with that word, and the board shows it.
-Task<> GameplayState::OnLevelCompleted(LevelCompleted signal) {
-  if (_loadedLevelInfo->IsReplay()) {
-    co_await WithCancellation(signal.Shown, VisitToken());
-    co_return Quit();
+// Heard in the frame of the last word, inside the unit of work that saves it: whatever the win changes on the disk
+// changes with that word, so that no stop can take the win back or pay it twice. The finish event is read before the
+// level index moves, and sent with the rest of what is seen.
+void GameplayState::OnLevelWon() {
+  if (_loadedLevelInfo->IsReplay() || !TryEndLevel()) return;
+  _winReport =
+      _analytics.HoldLevelFinish({LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::win,
+                                  _loadedLevelInfo->Placement(), _levelProvider.GetBalanceVersion(CurrentLevelType())});
+  _completesTutorial = CompletesTutorial();
+  if (_completesTutorial && !_userData.TutorialCompleted()) {
+    _userData.SetTutorialCompleted();
+    _energySystem.OnTutorialComplete();
   }
-  if (!TryEndLevel()) co_return;
-  CompleteTutorial();
-  SendLevelFinish(LevelFinishedResult::Of(*_loadedLevelInfo), FinishLevelResult::win);
-  _rateUsService.SetLoadedLevelType(CurrentLevelType());
   // The tutorial is the first level: played again once that is won, it takes the player no further.
   if (!_loadedLevelInfo->IsTutorial() || _userData.LevelIndex() == 0) _userData.IncrementLevelIndex(CurrentLevelType());
   DumpProgress();
+}
 
-  co_await WithCancellation(signal.Shown, VisitToken());
+// Heard once the last word has been seen to go.
+Task<> GameplayState::OnLevelCompleted(LevelCompleted /*signal*/) {
+  if (_loadedLevelInfo->IsReplay()) co_return Quit();
+  if (!_winReport && !_hasEnded) {
+    UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+    _signalBus.Fire(LevelWon{_loadedLevelInfo});
+    unit.Commit();
+  }
+  const auto report = std::exchange(_winReport, nullptr);
+  if (!report) co_return;
+  if (_completesTutorial) _signalBus.Fire<TutorialCompleted>();
+  report();
+  _rateUsService.SetLoadedLevelType(CurrentLevelType());
   co_await WithCancellation(AskForRating(), VisitToken());
   Context().GoToResultScreen(_loadedLevelInfo);
 }
 
 // The tutorial's level, also when it was left after the guided steps and continued as the first level, completes the
-// tutorial once, however it is won.
-void GameplayState::CompleteTutorial() {
-  const bool isFirstTime = !_userData.TutorialCompleted();
+// tutorial, however it is won.
+bool GameplayState::CompletesTutorial() const {
   const bool isFirstLevel = CurrentLevelType() == LevelType::Standard && _loadedLevelInfo->LevelIndex() == 0;
-  if (!_loadedLevelInfo->IsTutorial() && !(isFirstTime && isFirstLevel)) return;
-  _signalBus.Fire<TutorialCompleted>();
-  if (isFirstTime) _energySystem.OnTutorialComplete();
+  return _loadedLevelInfo->IsTutorial() || (!_userData.TutorialCompleted() && isFirstLevel);
 }
 
 Task<> GameplayState::AskForRating() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/states/level_state.hpp"
@@ -51,8 +52,9 @@ class GameplayState final : public LevelState {
 
   void OnBackKey();
   void Quit();
+  void OnLevelWon();
   Task<> OnLevelCompleted(LevelCompleted signal);
-  void CompleteTutorial();
+  bool CompletesTutorial() const;
   Task<> AskForRating();
   void OnNoLivesLeft();
   Task<> OnRareLevelSkipRequested();
@@ -71,6 +73,10 @@ class GameplayState final : public LevelState {
   IInGameInterstitialTimer& _inGameInterstitialTimer;
   IPeriodicEvents& _periodicEvents;
   bool _hasEnded = false;
+  // Between the win's saving and its showing: the finish event, read as the win was saved, and whether the win
+  // completes the tutorial.
+  std::function<void()> _winReport;
+  bool _completesTutorial = false;
 };
 
 }  // namespace mornetta

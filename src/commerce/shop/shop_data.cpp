@@ -9,6 +9,15 @@ namespace {
 
 double SecondsSince(DateTime time) { return Seconds(DateTime::Now() - time).count(); }
 
+// A time later than the clock's, as a clock set back leaves it, is taken as now, and kept so until the next save
+// writes it: a wait or a timer then runs no longer than its own length.
+DateTime NoLaterThanNow(std::string& stored) {
+  const DateTime time = StringExtensions::ToDateTime(stored);
+  if (time <= DateTime::Now()) return time;
+  stored = DateTime::Now().ToString(StringExtensions::kDateTimePattern);
+  return StringExtensions::ToDateTime(stored);
+}
+
 }  // namespace
 
 void BaseActivationConditionData::Describe(Fields& fields) { fields("ProductId", ProductId); }
@@ -60,12 +69,12 @@ bool ShopData::IsNonConsumableBought(std::string_view productId) const {
 
 bool ShopData::IsDelayOver(std::string_view productId, float waitSeconds) const {
   const auto* record = FindRecord(DelayAfterUseConditions, productId);
-  return !record || SecondsSince(StringExtensions::ToDateTime(record->LastShown)) >= waitSeconds;
+  return !record || SecondsSince(NoLaterThanNow(record->LastShown)) >= waitSeconds;
 }
 
 DateTime ShopData::TimerStart(std::string_view productId) const {
   const auto* record = FindRecord(OpenLevelCloseTimerConditions, productId);
-  return record ? StringExtensions::ToDateTime(record->StartTime) : DateTime::MinValue();
+  return record ? NoLaterThanNow(record->StartTime) : DateTime::MinValue();
 }
 
 bool ShopData::IsTimerActive(std::string_view productId, float durationSeconds) const {

@@ -18,7 +18,8 @@ struct BaseActivationConditionData {
 };
 
 struct DelayAfterUseConditionData : BaseActivationConditionData {
-  std::string LastShown;
+  // Taken back to now when it is read later than now (see shop_data.cpp).
+  mutable std::string LastShown;
 
   void Describe(Fields& fields);
 };
@@ -36,7 +37,8 @@ struct UniqRewardConditionData : BaseActivationConditionData {
 };
 
 struct OpenLevelCloseTimerConditionData : BaseActivationConditionData {
-  std::string StartTime;
+  // Likewise.
+  mutable std::string StartTime;
   std::vector<int> OpenOnLevels;
 
   void Describe(Fields& fields);

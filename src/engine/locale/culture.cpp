@@ -102,14 +102,33 @@ std::string Culture::FormatInteger(std::int64_t number) const {
   }));
 }
 
+// Every language shortens at the same steps, as English does, so that a balance takes the same room in each: from a
+// thousand on, two significant digits at most, rounded down, and the symbols K, M and B. Only the decimal separator is
+// the language's, and the gap before the symbol, which the language's own short forms have or lack.
 std::string Culture::FormatCompact(std::int64_t number) const {
-  return ToUtf8(Checked(_code, [&](const auto& locale, auto& status) {
+  const auto shortForm = [number](const std::string& code) {
+    return ToUtf8(Checked(code, [&](const auto& locale, auto& status) {
+      return icu::number::NumberFormatter::withLocale(locale)
+          .notation(icu::number::Notation::compactShort())
+          .roundingMode(UNUM_ROUND_DOWN)
+          .formatInt(number, status)
+          .toString(status);
+    }));
+  };
+  const std::string english = shortForm("en");
+  const auto symbol = english.find_last_of("0123456789") + 1;
+  if (symbol >= english.size()) return FormatInteger(number);
+  // A million in the language's own short form: "1M", "1 M".
+  const std::string million = ToUtf8(Checked(_code, [](const auto& locale, auto& status) {
     return icu::number::NumberFormatter::withLocale(locale)
         .notation(icu::number::Notation::compactShort())
-        .roundingMode(UNUM_ROUND_DOWN)
-        .formatInt(number, status)
+        .formatInt(1'000'000, status)
         .toString(status);
   }));
+  const auto gapStart = million.find_last_of("0123456789") + 1;
+  const auto gapEnd = million.find_first_not_of(" \u00A0\u202F", gapStart);
+  const std::string gap = gapEnd == std::string::npos ? "" : million.substr(gapStart, gapEnd - gapStart);
+  return ReplaceAll(english.substr(0, symbol), ".", DecimalSeparator()) + gap + english.substr(symbol);
 }
 
 std::string Culture::FormatFixed(double number, int decimals) const {

@@ -34,7 +34,7 @@ class Culture {
   std::string DecimalSeparator() const;
   // With group separators: "12,500".
   std::string FormatInteger(std::int64_t number) const;
-  // Shortened as the language does: "1.2M", "37K"; "1,2 M", "37 mil".
+  // Shortened as English does, in the language's separators: "1.2M", "37K"; "1,2 M", "37 K".
   std::string FormatCompact(std::int64_t number) const;
   // With group separators and exactly that many decimals: "1,234.50".
   std::string FormatFixed(double number, int decimals) const;

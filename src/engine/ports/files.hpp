@@ -38,7 +38,8 @@ class IFiles {
   // Only a regular file, and one of at most `most` bytes: anything else is refused unread.
   virtual std::string Read(const Path& path, std::uintmax_t most) const = 0;
   std::string Read(const Path& path) const { return Read(path, kAnySize); }
-  // Every file below the folder, sorted; none when the folder is missing.
+  // Every file below the folder, sorted; none when the folder is missing. A folder below it that cannot be listed is
+  // logged and left out.
   virtual std::vector<Path> List(const Path& folder) const = 0;
 
   // A new file in place of whatever stood there; the bytes are on the disk when this returns.

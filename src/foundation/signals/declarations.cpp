@@ -23,7 +23,7 @@ void DeclareUiSignals(SignalBus& bus) {
 void DeclareGameplaySignals(SignalBus& bus) {
   bus.Declare<CellDocked>(SignalBus::Subscribers::Optional);
   bus.Declare<RareLevelSkipRequested>(SignalBus::Subscribers::Optional);
-  Declare<NoTurnsLeft, LevelCompleted, SubmitRequested, CorrectWordSubmitted, InitializeFinished,
+  Declare<NoTurnsLeft, LevelWon, LevelCompleted, SubmitRequested, CorrectWordSubmitted, InitializeFinished,
           ForceCorrectWordSubmitted, CellViewClicked, CellViewDragStarted, CellDragViewDragStarted,
           CellViewDragCancelled, CellViewSelected, CellViewDragMovedToBoard, DockedCellViewClicked,
           DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, StoreLevelProgressRequest,

@@ -6,7 +6,6 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
-#include "engine/tasks/task.hpp"
 
 namespace mornetta {
 
@@ -18,11 +17,16 @@ class LoadedLevelInfo;
 
 // The level.
 
-// Fired as the last word is taken, so that the win is saved with it; the board may show that word for a while yet.
+// Fired in the frame of the last word, inside the unit of work that saves that word: whatever the win changes in the
+// saved records changes here, with it, and nothing of it is shown or reported yet.
+struct LevelWon {
+  std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo;
+};
+
+// The level is won and its last word has been seen to go: the win is shown and reported. One that no turn saved, as a
+// skip's, is saved as it is heard.
 struct LevelCompleted {
   std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo;
-  // Ends when the board has shown the win, or is cancelled with the level.
-  Task<> Shown = CompletedTask();
 };
 
 // The board and the dock answer by writing their state into the record.

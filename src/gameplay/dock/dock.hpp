@@ -112,7 +112,7 @@ class Dock : public Component {
   void OnClearDockRequested() { SendCellsBackToBoardAsync(false).Forget(); }
   void OnSubmitRequested();
   Task<> OnSubmitRequestedAsync(CancellationToken token);
-  TurnOutcome SettleTurn(const CellList& cells, Task<> winShown);
+  TurnOutcome SettleTurn(const CellList& cells);
   Task<> ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token);
   Task<> WithdrawCluesAsync(WordList withdrawn, CancellationToken token);
   void FinishTurn(TurnProcessingFinished outcome);

@@ -42,10 +42,9 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   _isHintedCellsDocked = false;
   CellList cells;
   std::ranges::transform(DockedTiles(), std::back_inserter(cells), &CellDragView::GetCell);
+  const auto level = _levelLoader->LoadedLevelInfo();
 
-  // The win waits for this before it leaves the board; going, it is cancelled with the level.
-  const CompletionSource<> winShown;
-  const TurnOutcome turn = SettleTurn(cells, winShown.GetTask());
+  const TurnOutcome turn = SettleTurn(cells);
   _audioService->PlaySfx(turn.found ? Sounds::kWordCorrect : Sounds::kWordWrong);
   if (!turn.found) {
     co_await SendCellsBackToBoardAsync(true);
@@ -55,10 +54,10 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   if (turn.shuffle) HoldForShuffle(turn);
   for (const auto& cell : cells) _board->UseCell(cell);
   co_await ClearGuessedAsync(TakeCluePresenter(turn.found), token);
+  // The win was saved with the word; it is told once the word has been seen to go.
   if (turn.won) {
     FinishTurn({TurnProcessingResult::Success()});
-    winShown.TrySetResult();
-    co_return;
+    co_return _signalBus->Fire(LevelCompleted{level});
   }
 
   // Input is back: a tile taken from here on is free already, and a shuffle takes back whatever was docked.
@@ -79,7 +78,7 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
 
 // The rules are settled at once, and what they changed is saved at once, so that no stop can take a word that was
 // accepted, nor give back the life of one that was not: what follows only shows it.
-TurnOutcome Dock::SettleTurn(const CellList& cells, Task<> winShown) {
+TurnOutcome Dock::SettleTurn(const CellList& cells) {
   UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
   if (turn.found) {
@@ -87,7 +86,7 @@ TurnOutcome Dock::SettleTurn(const CellList& cells, Task<> winShown) {
   } else {
     _levelLoader->CountMistake();
   }
-  if (turn.won) _signalBus->Fire(LevelCompleted{_levelLoader->LoadedLevelInfo(), std::move(winShown)});
+  if (turn.won) _signalBus->Fire(LevelWon{_levelLoader->LoadedLevelInfo()});
   unit.Commit();
   return turn;
 }

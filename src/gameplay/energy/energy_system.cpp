@@ -15,6 +15,7 @@
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/storage/device_data.hpp"
 #include "foundation/storage/notification.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/ports/notifications.hpp"
 
@@ -87,12 +88,15 @@ bool EnergySystem::TrySpendEnergy(int count) {
 }
 
 void EnergySystem::AddEnergy(int count, EnergySource source, bool cutted) {
+  // A video's refill spends the day's try with the energy that it gives: a stop between them would keep neither.
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   if (source == EnergySource::Ads) _deviceData.ReduceAdsAtempt();
   if (cutted) {
     _deviceData.AddEnergyClamped(count, source);
   } else {
     _deviceData.AddEnergy(count, source);
   }
+  unit.Commit();
   if (_timerStarted && IsFull()) StopTimer();
 }
 

@@ -26,26 +26,55 @@ void BuildRewardCoinUIView(RewardCoinUIView& view) {
   });
 }
 
+namespace {
+
+float Measure(const std::string& text) { return Display().MeasureText(text, FontWeight::Bold); }
+
+// The width, at a font size of 1, of the widest short form that a balance can take: each of its lengths, in the widest
+// digits, as a full count that is shorter than its short form is never shown.
+float WidestBalance() {
+  const Culture culture = Culture::Current();
+  const auto digit = [](int value) { return std::string(1, static_cast<char>('0' + value)); };
+  int widestDigit = 0;
+  int widestLead = 1;
+  for (int value = 1; value <= 9; ++value) {
+    if (Measure(digit(value)) > Measure(digit(widestDigit))) widestDigit = value;
+    if (Measure(digit(value)) > Measure(digit(widestLead))) widestLead = value;
+  }
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  float widest = Measure(culture.FormatCompact(kLargest));
+  for (std::int64_t balance = widestLead, oneLed = 1; balance <= kLargest || oneLed <= kLargest;
+       balance = balance * 10 + widestDigit, oneLed = oneLed * 10 + widestDigit) {
+    for (const std::int64_t each : {balance, oneLed}) {
+      if (each <= kLargest) widest = std::max(widest, Measure(culture.FormatCompact(each)));
+    }
+  }
+  return widest;
+}
+
+}  // namespace
+
 Box CoinPanel(bool opensShop) {
-  // As wide as the shortest form of the largest balance in the language of the moment ("2.1B", "2147 M") needs, up to
-  // what the bars beside it can spare, where it shrinks a little. Either way the room between it and the coin, and
-  // between it and the plus, is the same in every language.
+  // As wide as the widest short form of a balance in the language of the moment ("888K", "2.1B") needs at the body
+  // size, up to what the bars beside it can spare, where it shrinks, though never below the smallest text: then it
+  // takes the room that it needs. Either way the room between it and the coin, and between it and the plus, is the
+  // same in every language.
   constexpr float kRoom = 14;
   constexpr float kMostWidth = 316;
-  const std::string largest = Culture::Current().FormatCompact(std::numeric_limits<std::int32_t>::max());
-  const float widest = std::ceil(Display().MeasureText(largest, FontWeight::Bold) * Theme::kBodySize);
+  const float widest = WidestBalance();
   const float right = opensShop ? CounterPill::kAmountRightWithPlus : CounterPill::kAmountRight;
-  const float width = std::min(kMostWidth, CounterPill::kAmountLeft + kRoom + widest + kRoom + right);
+  const float around = CounterPill::kAmountLeft + kRoom + kRoom + right;
+  const float size = std::clamp(std::floor((kMostWidth - around) / widest), Theme::kSmallestTextSize, Theme::kBodySize);
+  const float width = around + std::ceil(widest * size);
   const CounterPill pill("icons/coin", width);
   const Box panel("Coin Panel", pill.GetNode().Size());
   auto& view = panel.GetNode().Add<CoinPanelView>();
   view._coinsAmount = panel.Add(pill).Amount();
   view._rewardPrototype = Prototype<RewardCoinUIView>("Coin Reward", BuildRewardCoinUIView);
   if (opensShop) pill.AddPlusButton("GoToShop").OnClick(view, &CoinPanelView::GoToShop);
-  // Every balance at the one size at which the largest fits, so that none grows or shrinks as coins come and go.
+  // Every balance at the one size at which the widest fits, so that none grows or shrinks as coins come and go.
   view._coinsAmount->GetNode().Stretch({.left = CounterPill::kAmountLeft + kRoom, .right = right + kRoom});
-  const float room = width - CounterPill::kAmountLeft - right - 2 * kRoom;
-  view._coinsAmount->SetFontSize(std::floor(Theme::kBodySize * std::min(1.0F, room / widest)));
+  view._coinsAmount->SetFontSize(size);
   return panel;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/signals/ui_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 
@@ -129,10 +130,15 @@ void LevelLoader::OnBoosterApplied(const BoosterApplied& signal) {
   RequestStoring();
 }
 
+// The level's only copy on the disk may be the one that the advert's pause stashed, with no life left, which no start
+// continues: the lives are stored with the level at once, in one unit with whatever else the grant saves.
 void LevelLoader::OnGrantLives(const GrantLives& signal) {
   const auto progress = Progress();
   if (!progress) return;
+  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
   progress->AddLives(signal.Count);
+  RequestStoring();
+  unit.Commit();
   _signalBus.Fire(LivesAmountChanged{signal.Count});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "gameplay/ports/analytics_params.hpp"  // IWYU pragma: export
 
 // One operation for each event that the game reports. An event reads the player's saved records as they stand when it
@@ -14,6 +16,9 @@ class IGamePlayAnalytics {
   virtual void SendStartLevel(const StartLevelParams& params) = 0;
   virtual void SendGameContinue(const ContinueLevelParams& params) = 0;
   virtual void SendLevelFinish(const FinishLevelParams& params) = 0;
+  // The same event, read from the records now and sent when the result is called: a win changes them before it is
+  // reported.
+  virtual std::function<void()> HoldLevelFinish(const FinishLevelParams& params) = 0;
   virtual void SendBoosterUsed(const BoosterUsedParams& params) = 0;
   virtual void SendSecondChanceAction(const SecondChanceParams& params) = 0;
   virtual void SendTutorialStep(const TutorialStepParams& params) = 0;

@@ -103,7 +103,7 @@ void DailyChallengeService::OnInitializeFinished() {
   _initializeFinished.Reset();
   if (!_config.FeatureEnabled()) return;
   _appCore.StateMachine().AddStateHook<MainMenuState, DailyChallengeMainMenuStateHook>();
-  _levelCompleted = _signalBus.Subscribe<LevelCompleted>(this, &DailyChallengeService::OnLevelCompleted);
+  _levelWon = _signalBus.Subscribe<LevelWon>(this, &DailyChallengeService::OnLevelWon);
   // A month's last day and its reward are in two files, and the game may have been killed between them.
   for (const auto date : _persistentData.CompletedDates()) {
     if (date == date.FirstOfMonth() && _persistentData.MonthIsCompleted(date))
@@ -111,7 +111,8 @@ void DailyChallengeService::OnInitializeFinished() {
   }
 }
 
-void DailyChallengeService::OnLevelCompleted(const LevelCompleted& signal) {
+// Saved with the last word, in its unit of work.
+void DailyChallengeService::OnLevelWon(const LevelWon& signal) {
   const auto& level = signal.LoadedLevelInfo;
   if (!level || level->LevelType() != LevelType::DailyChallenge) return;
   if (const auto progress = level->TryGetLevelProgress(false)) _levelProgressStorage.Dump({progress->StorageKey()});

@@ -27,7 +27,7 @@ class LevelProgressStorage;
 class LevelProvider;
 class RewardService;
 class SignalBus;
-struct LevelCompleted;
+struct LevelWon;
 
 // Gives each date a level, starts it, and records the days and months that are won.
 class DailyChallengeService final : public IDisposable, public IDailyChallenges {
@@ -41,7 +41,7 @@ class DailyChallengeService final : public IDisposable, public IDailyChallenges 
                         DailyChallengesPersistentData& persistentData, const LevelProvider& levelProvider,
                         LevelProgressStorage& levelProgressStorage, RewardService& rewardService, IUiService& uiService,
                         const IDateTimeProvider& dateTimeProvider, IGamePlayAnalytics& analytics);
-  void Dispose() override { _levelCompleted.Reset(); }
+  void Dispose() override { _levelWon.Reset(); }
 
   static std::string GetProgressStorageKey(DateTime date);
   // The first day of a month that `StashRewardFormat` wrote. Any other text is a `FormatException`.
@@ -72,7 +72,7 @@ class DailyChallengeService final : public IDisposable, public IDailyChallenges 
  private:
   std::shared_ptr<LoadedLevelInfo> Load(DailyLevelChoice::Choice level, DateTime date) const;
   void OnInitializeFinished();
-  void OnLevelCompleted(const LevelCompleted& signal);
+  void OnLevelWon(const LevelWon& signal);
   void ReceiveReward(DateTime date);
 
   SignalBus& _signalBus;
@@ -88,7 +88,7 @@ class DailyChallengeService final : public IDisposable, public IDailyChallenges 
   DailyLevelChoice _levelChoice;
   std::optional<DateTime> _stashedMonthReward;
   Subscription _initializeFinished;
-  Subscription _levelCompleted;
+  Subscription _levelWon;
 };
 
 // Drops the attempts that are left over at dates which are completed.

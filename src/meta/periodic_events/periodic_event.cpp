@@ -24,6 +24,11 @@ DateTime PeriodicEvent::ActivationDateTime() const { return DateTimeUtils::ReadS
 
 DateTime PeriodicEvent::ExpirationDateTime() const { return ActivationDateTime().AddHours(_info.DurationInHours); }
 
+bool PeriodicEvent::IsOngoingAt(DateTime now) const {
+  if (ActivationDateTime() > now) _activationTime = now.ToString();
+  return !IsFinished() && ExpirationDateTime() >= now;
+}
+
 DateTime PeriodicEvent::FinishDateTime() const { return DateTimeUtils::ReadStored(_finishTime); }
 
 bool PeriodicEvent::IsLevelCompleted(std::string_view levelId) const {

@@ -30,7 +30,9 @@ class PeriodicEvent {
   bool IsFinished() const { return _finishTime.has_value(); }
   // Whether it was ended with stages left to play.
   bool IsExpired() const { return IsFinished() && !AllStagesCompleted(); }
-  bool IsOngoingAt(DateTime now) const { return !IsFinished() && ExpirationDateTime() >= now; }
+  // An activation later than `now`, as a clock set back leaves it, is taken as now from here on, so that what is left
+  // of the event is never more than its length.
+  bool IsOngoingAt(DateTime now) const;
   void Finish(DateTime dateTime) { _finishTime = dateTime.ToString(); }
 
   // In the order won.
@@ -60,7 +62,7 @@ class PeriodicEvent {
   void Describe(Fields& fields);
 
  private:
-  std::optional<std::string> _activationTime;
+  mutable std::optional<std::string> _activationTime;
   std::optional<std::string> _finishTime;
   bool _isNotifiedAboutFailure = false;
   bool _isNewEventScreenShown = false;

@@ -47,10 +47,11 @@ void PeriodicEventService::OnInitializeFinished() {
   _initializeFinished.Reset();
   if (!_config.Enabled()) return;
   _appCore.StateMachine().AddStateHook<MainMenuState, PeriodicEventsMainMenuStateHook>();
-  _levelCompleted = _signalBus.Subscribe<LevelCompleted>(this, &PeriodicEventService::OnLevelCompleted);
+  _levelWon = _signalBus.Subscribe<LevelWon>(this, &PeriodicEventService::OnLevelWon);
 }
 
-void PeriodicEventService::OnLevelCompleted(const LevelCompleted& signal) {
+// Saved with the last word, in its unit of work.
+void PeriodicEventService::OnLevelWon(const LevelWon& signal) {
   const auto& level = signal.LoadedLevelInfo;
   if (!level || level->LevelType() != LevelType::PeriodicEvent || !_persistentData.HasOngoingEvent()) return;
   const auto& event = *_persistentData.CurrentEvent();

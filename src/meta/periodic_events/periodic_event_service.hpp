@@ -17,7 +17,7 @@ class PeriodicEventsConfig;
 class PeriodicEventsPersistentData;
 class PeriodicEventsStorage;
 class SignalBus;
-struct LevelCompleted;
+struct LevelWon;
 
 // Names events, counts their levels as they are won, and hooks their schedule to the main menu.
 class PeriodicEventService final : public IDisposable, public ICurrentEventTitle, public IPeriodicEvents {
@@ -25,7 +25,7 @@ class PeriodicEventService final : public IDisposable, public ICurrentEventTitle
   PeriodicEventService(SignalBus& signalBus, const PeriodicEventsConfig& config,
                        PeriodicEventsPersistentData& persistentData, const PeriodicEventsStorage& storage,
                        AppCore& appCore);
-  void Dispose() override { _levelCompleted.Reset(); }
+  void Dispose() override { _levelWon.Reset(); }
 
   // After a change of language, in this order. The tiles that were won stay won.
   void SetLocalizedCompletedLevels();
@@ -43,7 +43,7 @@ class PeriodicEventService final : public IDisposable, public ICurrentEventTitle
 
  private:
   void OnInitializeFinished();
-  void OnLevelCompleted(const LevelCompleted& signal);
+  void OnLevelWon(const LevelWon& signal);
 
   SignalBus& _signalBus;
   const PeriodicEventsConfig& _config;
@@ -51,7 +51,7 @@ class PeriodicEventService final : public IDisposable, public ICurrentEventTitle
   const PeriodicEventsStorage& _storage;
   AppCore& _appCore;
   Subscription _initializeFinished;
-  Subscription _levelCompleted;
+  Subscription _levelWon;
 };
 
 }  // namespace mornetta

@@ -183,15 +183,28 @@ std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
   return file.ReadAll(static_cast<std::size_t>(status.st_size));
 }
 
+// A folder within that cannot be listed is said in the console by its own name, and the rest is listed: one unreadable
+// folder of pictures need not stop the game. Only the folder asked for must be listed.
 std::vector<IFiles::Path> DiskFiles::List(const Path& folder) const {
   std::vector<Path> files;
   if (!Exists(folder)) return files;
-  try {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.is_regular_file()) files.push_back(entry.path());
+  std::vector<Path> folders{folder};
+  while (!folders.empty()) {
+    const Path current = std::move(folders.back());
+    folders.pop_back();
+    std::error_code why;
+    fs::directory_iterator entry(current, why);
+    for (const fs::directory_iterator end; !why && entry != end; entry.increment(why)) {
+      std::error_code unknown;
+      if (entry->is_directory(unknown) && !entry->is_symlink(unknown)) {
+        folders.push_back(entry->path());
+      } else if (entry->is_regular_file(unknown)) {
+        files.push_back(entry->path());
+      }
     }
-  } catch (const fs::filesystem_error& error) {
-    Fail("list", folder, error.code());
+    if (!why) continue;
+    if (current == folder) Fail("list", folder, why);
+    Console::LogWarning(fmt::format("Cannot list '{}', which is left out: {}", Shown(current), why.message()));
   }
   std::ranges::sort(files);
   return files;

@@ -27,7 +27,17 @@ fs::path ShippedAssetsFolder() {
   return TakeFolder(SDL_GetBasePath(), "the program's folder").parent_path() / "assets";
 }
 
-fs::path DefaultDataFolder() { return TakeFolder(SDL_GetPrefPath("", "Mornetta"), "a data folder (see --data-dir)"); }
+// As the XDG rules say, an XDG_DATA_HOME that is empty or relative is ignored: the data would follow the folder that
+// the game was started from.
+fs::path DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "Mornetta";
+  const char* home = std::getenv("HOME");
+  if (!home || !fs::path(home).is_absolute()) {
+    throw IoException("Cannot find a data folder (see --data-dir): HOME is not set to a full path.");
+  }
+  return fs::path(home) / ".local/share/Mornetta";
+}
 
 TemporaryFolder::TemporaryFolder() {
   std::string name = fs::temp_directory_path() / "mornetta-XXXXXX";

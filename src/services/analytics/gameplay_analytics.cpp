@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "services/analytics/senders.hpp"
 
 namespace mornetta {
@@ -36,7 +38,9 @@ void GamePlayAnalytics::SendGameContinue(const ContinueLevelParams& params) {
                               {"balance_id", params.LevelId}});
 }
 
-void GamePlayAnalytics::SendLevelFinish(const FinishLevelParams& params) {
+void GamePlayAnalytics::SendLevelFinish(const FinishLevelParams& params) { HoldLevelFinish(params)(); }
+
+std::function<void()> GamePlayAnalytics::HoldLevelFinish(const FinishLevelParams& params) {
   const auto& result = params.Result;
   const auto postcard = GetPeriodicEventAnalyticsData(result.LevelType, result.EventLevelIndex);
   ParameterMap parameters{
@@ -69,7 +73,7 @@ void GamePlayAnalytics::SendLevelFinish(const FinishLevelParams& params) {
   if (IsOutOfEnergy() && params.FinishLevelResult != AnalyticsLiteral::FinishLevelResult::win) {
     parameters["reason"] = "no_energy";
   }
-  SendEvent(GameFinishKey, parameters);
+  return [this, parameters = std::move(parameters)] { SendEvent(GameFinishKey, parameters); };
 }
 
 void GamePlayAnalytics::SendBoosterUsed(const BoosterUsedParams& params) {

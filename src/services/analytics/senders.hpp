@@ -26,6 +26,7 @@ class GamePlayAnalytics final : public Analytics, public IGamePlayAnalytics {
   void SendStartLevel(const StartLevelParams& params) override;
   void SendGameContinue(const ContinueLevelParams& params) override;
   void SendLevelFinish(const FinishLevelParams& params) override;
+  std::function<void()> HoldLevelFinish(const FinishLevelParams& params) override;
   void SendBoosterUsed(const BoosterUsedParams& params) override;
   void SendSecondChanceAction(const SecondChanceParams& params) override;
   void SendTutorialStep(const TutorialStepParams& params) override;
