@@ -53,7 +53,7 @@ TEST_F(PlayTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
   const ReadOnlyFiles readOnly;
   Resolve<SignalBus>().Fire(BoosterApplied{BoosterName::magnifier, false});
   WaitForScreen("ProgressNotSavedDialog");
-  Press("Confirm");
+  Press("Close");
   WaitForNoScreen("ProgressNotSavedDialog");
   Resolve<SignalBus>().Fire(BoosterApplied{BoosterName::magnifier, false});
   Wait(1s);

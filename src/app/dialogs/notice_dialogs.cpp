@@ -49,7 +49,9 @@ void ProgressNotSavedNotice::Tick() {
 }
 
 void BuildProgressNotSavedDialog(ProgressNotSavedDialog& dialog) {
-  Notice(dialog, "not_saved", "icons/document").Add(OkButton(dialog));
+  // It only closes: nothing waits on its answer.
+  Notice(dialog, "not_saved", "icons/document")
+      .Add(PrimaryButton("Close", "notice_ok").OnClick(dialog, &UiDialog::Cancel));
 }
 
 void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog) {
