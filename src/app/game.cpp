@@ -18,8 +18,6 @@ namespace mornetta {
 Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   // The log is open first, so that what is said of the saved files is in it too.
   LogManager::Logger();
-  // A change that a stop cut short is completed before any record reads its file.
-  UnitOfWork::ApplyJournal();
   RegisterObjectTemplates();
 
   ScriptableLoggerInstaller::InstallBindings(_container);
@@ -37,6 +35,9 @@ Game::Game(Engine& engine) : _container(engine.GetContainer()) {
   PeriodicEventsInstaller::InstallBindings(_container);
   DailyChallengesInstaller::InstallBindings(_container);
 
+  // A change that a stop cut short is completed before any record reads its file, and once the installers have given
+  // each record's check of the journal's texts.
+  UnitOfWork::ApplyJournal();
   _container.Initialize();
 }
 

@@ -56,7 +56,7 @@ void PlayerDataEraser::EraseEverything() {
   if (adsRemoved) PlayerPrefsUtils::SetBool(kAdsRemovedKey, true);
   _currencyService.Clear();
   _shopService.Reset();
-  PersistentDataUtils::DeleteBadFiles();
+  PersistentDataUtils::DeleteSetAsideFiles();
 }
 
 }  // namespace mornetta

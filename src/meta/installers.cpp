@@ -2,6 +2,8 @@
 
 #include "engine/application.hpp"
 #include "engine/container/container.hpp"
+#include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/date_time_provider.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
@@ -25,6 +27,7 @@ void PeriodicEventsInstaller::InstallBindings(Container& container) {
   container.Bind<PeriodicEventThemeIconProvider>().Eager();
   container.Bind<PeriodicEventArtworkProvider>().Eager();
   container.Bind<PeriodicEventsPersistentData>().AlsoAs<IPeriodicEventsProgress>().Eager();
+  UnitOfWork::AddRecordCheck(PathService().GetPeriodicEventDataPath(), &PeriodicEventsPersistentData::AcceptsSaved);
   container.Bind<PeriodicEventFigures>().As<IPeriodicEventFigures>();
   container.Bind<PeriodicEventService>().AlsoAs<ICurrentEventTitle, IPeriodicEvents>().Driven().Eager();
   container.Bind<EventLevelLauncher>();
@@ -36,6 +39,7 @@ void PeriodicEventsInstaller::InstallBindings(Container& container) {
 void DailyChallengesInstaller::InstallBindings(Container& container) {
   container.Bind<DailyChallengeService>().AlsoAs<IDailyChallenges>().Driven().Eager();
   container.Bind<DailyChallengesPersistentData>().AlsoAs<IDailyChallengesProgress>().Eager();
+  UnitOfWork::AddRecordCheck(PathService().GetDailyChallengesDataPath(), &DailyChallengesPersistentData::AcceptsSaved);
   container.Bind<DailyChallengeRewardProvider>().Eager();
   container.Bind<DailyChallengeBanner::Builder>();
 }

@@ -10,13 +10,16 @@
 #include "foundation/services/rate_us_service.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/storage/device_data.hpp"
+#include "foundation/storage/path_service.hpp"
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
 #include "foundation/storage/serializers.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "play/play_fixture.hpp"
+#include "support/failing_files.hpp"
 #include "support/test_levels.hpp"
 
 namespace mornetta {
@@ -35,6 +38,26 @@ TEST_F(PlayTest, AReturningPlayersRecordsAreLiveFromTheStart) {
   EXPECT_EQ(Resolve<UserData>().GetBoosterCount(BoosterName::magnifier), 1);
   EXPECT_EQ(Resolve<IPlayerProfileService>().DaysInGame(), 2);
   EXPECT_TRUE(Resolve<IRateUsService>().CanShowCustomRateUsDialog());
+}
+
+// A journal's text for a record is checked as that record would read it, before any record loads.
+TEST_F(PlayTest, EveryRecordHasACheckOfTheTextsThatAJournalHoldsForIt) {
+  Start();
+  for (const auto& name : PathService().RecordNames()) EXPECT_TRUE(UnitOfWork::HasRecordCheck(name)) << name;
+}
+
+// A folder that the game cannot write: the player is told, once, and plays on.
+TEST_F(PlayTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
+  AllowError("read-only file system");
+  Start();
+  const ReadOnlyFiles readOnly;
+  Resolve<SignalBus>().Fire(BoosterApplied{BoosterName::magnifier, false});
+  WaitForScreen("ProgressNotSavedDialog");
+  Press("Close");
+  WaitForNoScreen("ProgressNotSavedDialog");
+  Resolve<SignalBus>().Fire(BoosterApplied{BoosterName::magnifier, false});
+  Wait(1s);
+  EXPECT_FALSE(Shows("ProgressNotSavedDialog"));
 }
 
 class DamagedRecordTest : public PlayTest {

@@ -287,7 +287,7 @@ class WipeTest : public SettingsTest {
     folders.PatchAsset("config/energy.json", R"({"_isEnabled": true, "_restoreTimeInSeconds": 9000})");
     StartAtLevel(12);
     _initialCoins = Coins();
-    folders.WriteSaved("old_record.bad", "{");
+    folders.WriteSaved("user_data.bad", "{");
     Resolve<CurrencyService>().AddCurrency({CurrencyType::Coins, 777});
     Resolve<UserData>().GrantBoosters(BoosterName::magnifier, 40);
     Resolve<RewardPersistentData>().RegisterPeriodicEventArtwork("ev_1_1");
@@ -314,7 +314,7 @@ class WipeTest : public SettingsTest {
     EXPECT_FALSE(Resolve<RewardPersistentData>().HasAnyReward());
     EXPECT_THAT(Resolve<DailyChallengesPersistentData>().CompletedDates(), IsEmpty());
     EXPECT_FALSE(Resolve<DailyChallengesPersistentData>().PeekStashedDateForAnimation());
-    for (const auto* file : {"old_record.bad", "level_progress.sav"}) {
+    for (const auto* file : {"user_data.bad", "level_progress.sav"}) {
       EXPECT_FALSE(std::filesystem::exists(folders.Data() / file)) << file;
     }
     EXPECT_FALSE(IsSilent());

@@ -120,6 +120,7 @@ class Tour : public PlayTest, public testing::WithParamInterface<const char*> {
     SeeAlone<NoTurnsLeftDialog>();
     SeeAlone<NoVideoAvailableDialog>();
     SeeAlone<CheckInternetConnectionDialog>();
+    SeeAlone<ProgressNotSavedDialog>();
     SeeAlone<StartupFailedDialog>();
     for (int life = 0; life < 3; ++life) SubmitWrongWord();
     SeeScreen("TryAgainDialog");

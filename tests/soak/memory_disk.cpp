@@ -39,7 +39,8 @@ bool MemoryDisk::Exists(const Path& path) const { return Holds(path) ? _content.
 std::string MemoryDisk::Read(const Path& path, std::uintmax_t most) const {
   if (!Holds(path)) return _real.Read(path, most);
   if (!Exists(path)) Fail(path, "no such file");
-  if (_content.at(path).size() > most) Fail(path, "too large");
+  if (_content.at(path).size() > most)
+    throw FileRefusedException(fmt::format("Cannot read '{}': too large", path.string()));
   return _content.at(path);
 }
 

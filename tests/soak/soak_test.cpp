@@ -282,7 +282,8 @@ TEST(Soak, PlayGoesOnWhenNothingCanBeSaved) {
       phone.Launch();
       monkey.WinLevel();
       Require(phone.Resolve<UserData>().LevelNumber() == 3, "The level was not won.");
-      Require(phone.HasLogged("user_data"), "The failed save was not logged.");
+      // Alone, or in the journal of all that is held with it.
+      Require(phone.HasLogged("user_data") || phone.HasLogged("saves.journal"), "The failed save was not logged.");
       while (monkey.Inputs() < Setting("MORNETTA_SOAK_INPUTS", 0) / 100 + 300) monkey.Romp();
       monkey.FindMenu();
     });

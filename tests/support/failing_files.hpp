@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/errors.hpp"
 #include "engine/ports/files.hpp"
@@ -70,6 +73,56 @@ class ReadOnlyFiles : public IFiles {
   }
 
   IFiles& _real = Files();
+  Ambient<IFiles> _ambient{*this};
+};
+
+// Stands in front of the current `Files()` for as long as it lives, as a disk on which a file's bytes last once
+// written, but moves and deletions only once their folder is flushed: `Cut` undoes those that were not, as a power cut
+// would.
+class PowerCutFiles : public IFiles {
+ public:
+  Path DataFolder() const override { return _real.DataFolder(); }
+  bool Exists(const Path& path) const override { return _real.Exists(path); }
+  using IFiles::Read;
+  std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
+  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
+
+  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes); }
+  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
+  void Move(const Path& from, const Path& to) override {
+    Note(from);
+    Note(to);
+    _real.Move(from, to);
+  }
+  void Delete(const Path& path) override {
+    Note(path);
+    _real.Delete(path);
+  }
+  void FlushFolder(const Path& folder) override {
+    _real.FlushFolder(folder);
+    _unflushed.clear();
+  }
+
+  void Cut() {
+    for (const auto& [path, bytes] : std::exchange(_unflushed, {})) {
+      if (bytes) {
+        _real.Write(path, *bytes);
+      } else {
+        _real.Delete(path);
+      }
+    }
+  }
+
+ private:
+  // What the path held before its first change since the last flush.
+  void Note(const Path& path) {
+    if (!_unflushed.contains(path))
+      _unflushed.emplace(path, _real.Exists(path) ? std::optional(_real.Read(path)) : std::nullopt);
+  }
+
+  IFiles& _real = Files();
+  std::map<Path, std::optional<std::string>> _unflushed;
   Ambient<IFiles> _ambient{*this};
 };
 

@@ -8,6 +8,8 @@
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/restore_controller.hpp"
 #include "engine/container/container.hpp"
+#include "foundation/storage/path_service.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 
 namespace mornetta {
 namespace {
@@ -78,6 +80,7 @@ void InstallIAP(Container& container) {
 void InstallShop(Container& container) {
   container.Bind<StaticShopController>().AlsoAs<IShopController>();
   container.Bind<ShopService>().AlsoAs<IShopRewards>();
+  UnitOfWork::AddRecordCheck(PathService().GetShopDataPath(), &ShopService::AcceptsSaved);
 
   CreatePriceProcessors(container);
   CreateRewardProcessors(container);

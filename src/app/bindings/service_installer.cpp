@@ -22,6 +22,7 @@
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/preferences.hpp"
 #include "foundation/storage/reward_persistent_data.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
@@ -73,8 +74,11 @@ void InstallPersistentDataFacade(Container& container) { container.Bind<Persiste
 
 void InstallUserData(Container& container) {
   container.Bind<UserData>().Driven().Eager();
+  UnitOfWork::AddRecordCheck(PathService().GetUserDataPath(), &UserData::AcceptsSaved);
   container.Bind<DeviceData>().Driven();
+  UnitOfWork::AddRecordCheck(PathService().GetDeviceDataPath(), &DeviceData::AcceptsSaved);
   container.Bind<PlayerDataEraser>();
+  container.Bind<ProgressNotSavedNotice>().Driven().Eager();
 }
 
 void InstallAppStatusMonitor(Container& container) {
@@ -124,6 +128,8 @@ void InstallLevelLoader(Container& container) { container.Bind<LevelLoader>().Dr
 void InstallLevelProgressRepository(Container& container) {
   container.Bind<LevelProgressFactory>();
   container.Bind<LevelProgressStorage>().Eager();
+  UnitOfWork::AddRecordCheck(PathService().GetLevelProgressDataPath(), &LevelProgressStorage::AcceptsSaved);
+  UnitOfWork::AddRecordCheck(PathService().GetLevelProgressStashDataPath(), &LevelProgressStorage::AcceptsStash);
 }
 
 void InstallLevelLibrary(Container& container) { container.Bind<LevelDatabase>().Eager(); }
@@ -132,6 +138,7 @@ void InstallLevelProvider(Container& container) { container.Bind<LevelProvider>(
 
 void InstallRewardService(Container& container) {
   container.Bind<RewardPersistentData>().Eager();
+  UnitOfWork::AddRecordCheck(PathService().GetRewardDataPath(), &RewardPersistentData::AcceptsSaved);
   container.Bind<RewardService>().Eager();
 }
 
@@ -153,7 +160,10 @@ void InstallCheatsService(Container& container) {
 
 void InstallCustomSessionService(Container& container) { container.Bind<CustomSessionService>(); }
 
-void InitializeCurrencyService(Container& container) { container.Bind<CurrencyService>(); }
+void InitializeCurrencyService(Container& container) {
+  container.Bind<CurrencyService>();
+  UnitOfWork::AddRecordCheck(PathService().GetCurrencyDataPath(), &CurrencyService::AcceptsSaved);
+}
 
 void InstalEnergyService(Container& container) { container.Bind<EnergySystem>(); }
 

@@ -65,6 +65,7 @@ std::vector<ObjectTemplate> ScreenTemplates() {
       // Notices
       Prototype<CheckInternetConnectionDialog>("Check Internet Connection Dialog", BuildCheckInternetConnectionDialog),
       Prototype<NoVideoAvailableDialog>("No Video Available Dialog", BuildNoVideoAvailableDialog),
+      Prototype<ProgressNotSavedDialog>("Progress Not Saved Dialog", BuildProgressNotSavedDialog),
 
       // Results
       Prototype<StandardLevelResultScreen>("Standard Level Result Screen", BuildStandardLevelResultScreen),

@@ -2,10 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/states/bootstrap_state.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "foundation/services/app_services.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/kit/dialog_card.hpp"
 #include "foundation/ui/ui_service.hpp"
+#include "gameplay/app/app_core.hpp"
 
 namespace mornetta {
 namespace {
@@ -31,6 +36,23 @@ bool ConnectionNotice::RequireConnection() {
 }
 
 void ConnectionNotice::Show() { _uiService.ShowScreen<CheckInternetConnectionDialog>(); }
+
+void ProgressNotSavedNotice::Tick() {
+  _isTold |= _uiService.IsScreenShown<PurchaseFailedDialog>();
+  _mustTell |= UnitOfWork::TakeNotice();
+  if (!_mustTell || _uiService.IsInTransition() ||
+      _appCore.StateMachine().CurrentStateType() == TypeId::Of<BootstrapState>()) {
+    return;
+  }
+  _mustTell = false;
+  if (!std::exchange(_isTold, true)) _uiService.ShowScreen<ProgressNotSavedDialog>();
+}
+
+void BuildProgressNotSavedDialog(ProgressNotSavedDialog& dialog) {
+  // It only closes: nothing waits on its answer.
+  Notice(dialog, "not_saved", "icons/document")
+      .Add(PrimaryButton("Close", "notice_ok").OnClick(dialog, &UiDialog::Cancel));
+}
 
 void BuildCheckInternetConnectionDialog(CheckInternetConnectionDialog& dialog) {
   Notice(dialog, "no_connection", "icons/wifi_off").Add(OkButton(dialog));

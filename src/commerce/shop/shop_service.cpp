@@ -12,6 +12,7 @@
 #include "commerce/store/purchase_failed_dialog.hpp"
 #include "engine/locale/text.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/ports/analytics.hpp"
@@ -30,6 +31,10 @@ void ShopPriceData::Describe(Fields& fields) {
 }
 
 std::string ToAnalyticsJson(JsonSource value) { return ReplaceAll(ToJson(value), "\n", ""); }
+
+bool ShopService::AcceptsSaved(const std::string& text) {
+  return TextPersistenceHandler::Accepts<mornetta::ShopData>(text, std::make_unique<FieldJsonSerializer>());
+}
 
 ShopService::ShopService(IUiService& uiService, IConnectionNotice& connectionNotice, IIAPService& iapService,
                          IPurchaseAnalytics& purchaseAnalytics, IGamePlayAnalytics& gamePlayAnalytics,

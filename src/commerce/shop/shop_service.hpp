@@ -55,6 +55,8 @@ class ShopService final : public IShopRewards {
               const OnResetProcessors& onResetProcessors);
 
   void Initialize();
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
   // For the deletion of the player's data, after the other records: what was bought for good is granted again.
   void Reset();
   const mornetta::ShopData& ShopData() const { return _shopData; }

@@ -60,6 +60,13 @@ class IoException : public Exception {
   using Exception::Exception;
 };
 
+// A file that was refused unread, for what it is rather than for a failure of the disk: it is larger than the reader
+// takes, or no regular file. Reading it again gives the same.
+class FileRefusedException : public IoException {
+ public:
+  using IoException::IoException;
+};
+
 // An object was used that was never set, or is gone.
 class MissingReferenceException : public Exception {
  public:

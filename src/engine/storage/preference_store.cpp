@@ -93,6 +93,7 @@ void PreferenceStore::MarkWritten(std::string_view text) {
 }
 
 void PreferenceStore::Flush() {
+  if (_writer) return _writer();
   if (!_changed) return;
   try {
     WriteAtomically(_file, ToJson(_values));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/core/ambient.hpp"
@@ -34,8 +36,11 @@ class PreferenceStore {
   void DeleteAll();
 
   // Writes the file, atomically, when something changed; the engine calls it as each frame ends. A failure is logged
-  // once, and the next call tries again.
+  // once, and the next call tries again. With a writer, the writer is called instead, changed or not.
   void Flush();
+  // For the owner of saves that must reach the disk together with the preferences: it decides when and how the file
+  // is written, and calls `MarkWritten` when it is. None gives the writing back to `Flush`.
+  void SetWriter(std::function<void()> writer) { _writer = std::move(writer); }
   bool HasUnsavedChanges() const { return _changed; }
 
   // For a change that must reach the disk together with others: what the file would hold, where it is, and a way to
@@ -62,6 +67,7 @@ class PreferenceStore {
   Values _values;
   bool _changed = false;
   bool _failing = false;
+  std::function<void()> _writer;
   Ambient<PreferenceStore> _ambient{*this};
 };
 

@@ -9,12 +9,17 @@
 #include "engine/json/fields.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/log_manager.hpp"
 
 namespace mornetta {
 
 void CurrencyData::Describe(Fields& fields) { fields.Count("coins", Coins); }
+
+bool CurrencyService::AcceptsSaved(const std::string& text) {
+  return TextPersistenceHandler::Accepts<CurrencyData>(text);
+}
 
 CurrencyService::CurrencyService(const CurrencyConfig& currencyConfig, const BasePathService& pathService)
     : _currencyConfig(currencyConfig),

@@ -31,6 +31,8 @@ class CurrencyService {
 
   // Loads the wallet; using it before that is an `InvalidOperationException`.
   void Initialize();
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
 
   int GetCurrencyAmount(CurrencyType type) const;
   // What a new player starts with.

@@ -9,11 +9,19 @@
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 
 namespace mornetta {
 
 DeviceData::DeviceData(const BasePathService& pathService, const EnergyConfig& config, SignalBus& signalBus)
     : _persistenceHandler(pathService.GetDeviceDataPath()), _energyConfig(config), _signalBus(signalBus) {}
+
+bool DeviceData::AcceptsSaved(const std::string& text) {
+  const EnergyConfig config;
+  SignalBus signalBus;
+  DeviceData scratch(UnsavedPathService(), config, signalBus);
+  return TextPersistenceHandler::AcceptsInto(scratch, text);
+}
 
 void DeviceData::Initialize() {
   _energyCount = _energyConfig.MaxEnergy();

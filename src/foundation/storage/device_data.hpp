@@ -19,6 +19,8 @@ class DeviceData final : public IInitializable {
   DeviceData(const BasePathService& pathService, const EnergyConfig& config, SignalBus& signalBus);
 
   void Initialize() override;
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
   // Loads again, over the defaults of the final configuration, and renews the video refills on another day.
   void OnConfigUpdated();
   void Reset();

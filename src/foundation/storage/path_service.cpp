@@ -4,6 +4,8 @@
 
 #include "engine/core/console.hpp"
 #include "engine/ports/files.hpp"
+#include "engine/storage/preference_store.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 
 namespace mornetta {
 
@@ -19,10 +21,17 @@ bool PersistentDataUtils::IsRecordFileName(std::string_view name) {
   });
 }
 
-void PersistentDataUtils::DeleteBadFiles() {
-  for (const auto& file : Files().List(Files().DataFolder())) {
-    if (file.extension() == BadFileExtension) RunGuarded([&] { Files().Delete(file); });
+void PersistentDataUtils::DeleteSetAsideFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& name : PathService().RecordNames()) {
+    files.push_back(GetBadPath(name));
+    files.push_back(GetTempPath(name));
   }
+  for (auto file : {Prefs().FilePath(), UnitOfWork::JournalPath()}) {
+    files.push_back(std::filesystem::path(file).replace_extension(BadFileExtension));
+    files.push_back(file += TempFileExtension);
+  }
+  for (const auto& file : files) RunGuarded([&] { Files().Delete(file); });
 }
 
 std::vector<std::string> BasePathService::RecordNames() const {

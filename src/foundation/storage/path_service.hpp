@@ -28,8 +28,10 @@ inline std::filesystem::path GetBackupPath(std::string_view fileName) { return G
 inline std::filesystem::path GetTempPath(std::string_view fileName) { return GetPath(fileName, TempFileExtension); }
 inline std::filesystem::path GetBadPath(std::string_view fileName) { return GetPath(fileName, BadFileExtension); }
 
-// For the wipe of the player's data: the unreadable files that were kept are the player's data too.
-void DeleteBadFiles();
+// For the wipe of the player's data: what the game kept as unreadable, or left half written, is the player's data too.
+// Only the files that the game writes, by their names, directly in the data folder: whatever else is there is not the
+// game's to delete. The records' own files, the preferences' and the journal go with their stores, held or not.
+void DeleteSetAsideFiles();
 
 // Whether the name is, exactly, that of a ".sav" that the game writes directly in the data folder.
 bool IsRecordFileName(std::string_view name);
@@ -66,6 +68,24 @@ class PathService final : public BasePathService {
   std::string GetDailyChallengesDataPath() const override { return "daily_challenges_data"; }
   std::string GetLevelProgressDataPath() const override { return "level_progress"; }
   std::string GetLevelProgressStashDataPath() const override { return "level_progress_stash"; }
+};
+
+// Names that no saved file has: for a record that is made only to check a text, and must read nothing.
+class UnsavedPathService final : public BasePathService {
+ public:
+  std::string GetShopDataPath() const override { return kNone; }
+  std::string GetUserDataPath() const override { return kNone; }
+  std::string GetDeviceDataPath() const override { return kNone; }
+  std::string GetCurrencyDataPath() const override { return kNone; }
+  std::string GetRewardDataPath() const override { return kNone; }
+  std::string GetPeriodicEventDataPath() const override { return kNone; }
+  std::string GetDailyChallengesDataPath() const override { return kNone; }
+  std::string GetLevelProgressDataPath() const override { return kNone; }
+  std::string GetLevelProgressStashDataPath() const override { return kNone; }
+
+ private:
+  // In a folder that the game never makes.
+  static constexpr const char* kNone = "unsaved/none";
 };
 
 }  // namespace mornetta

@@ -65,6 +65,7 @@ bool PersistenceHandler::Validate(const IValidate* record, std::string_view type
 
 bool PersistenceHandler::LoadInto(JsonTarget target, const std::function<void()>& reset) {
   const std::scoped_lock lock(_lockObject);
+  _wasWhole = false;
   const auto stored = TryGetPersistentData();
   if (stored.empty()) return false;
   const auto fail = [&](std::size_t index, const std::string& why) {
@@ -91,7 +92,7 @@ bool PersistenceHandler::LoadInto(JsonTarget target, const std::function<void()>
       fail(index, error.what());
       continue;
     }
-    if (refusals.Reasons().empty()) return true;
+    if (refusals.Reasons().empty()) return _wasWhole = true;
     fail(index, fmt::format("Refused: {}", Join(refusals.Reasons(), " ")));
     if (!refused) refused = index;
   }
@@ -150,6 +151,7 @@ void FilePersistenceHandler::Clear() {
 
 std::vector<PersistenceHandler::StoredText> FilePersistenceHandler::TryGetPersistentData() {
   _read.clear();
+  _isUnread = false;
   std::vector<StoredText> stored;
   if (const auto pending = UnitOfWork::Pending(FilePath())) {
     if (*pending) stored.push_back({**pending, fmt::format("the journal '{}'", UnitOfWork::JournalPath().string())});
@@ -167,10 +169,16 @@ std::vector<PersistenceHandler::StoredText> FilePersistenceHandler::TryGetPersis
       // Written whole or not at all, a record is never empty: something else emptied it.
       Console::LogWarning(fmt::format("File '{}' is empty.", path.string()));
       KeepAsBad(path, "");
-    } catch (const IoException& error) {
-      // It may give it next time, and it goes aside as it stands only when the record's files change.
+    } catch (const FileRefusedException& error) {
+      // For what it is: it goes aside as it stands when the record's files next change.
       Console::LogError(fmt::format("Failed to read file '{}': {}", path.string(), error.what()));
       if (!_mustSetAside) _mustSetAside = path;
+    } catch (const IoException& error) {
+      // Not what it holds but the disk, which may give it next time: it is neither set aside nor written over, and
+      // neither is anything else, or the next start would find this record older than the others.
+      Console::LogError(fmt::format("Failed to read file '{}': {}", path.string(), error.what()));
+      _isUnread = true;
+      UnitOfWork::Freeze(fmt::format("'{}' could not be read", path.string()));
     }
   }
   return stored;
@@ -213,14 +221,21 @@ void FilePersistenceHandler::WriteRecord(const std::filesystem::path& saveFile, 
 
 void FilePersistenceHandler::StorePersistentData(std::string_view data, std::function<void()> restore) {
   const bool deletes = data.empty();
+  const auto path = FilePath();
+  // Only the game's records can be held, and written in a journal.
+  const bool isRecord =
+      path.parent_path() == Files().DataFolder() && PersistentDataUtils::IsRecordFileName(path.filename().string());
   std::optional<UnitOfWork> own;
-  if (!UnitOfWork::Current() && UnitOfWork::HasPending()) own.emplace(UnitOfWork::OnFailure::Keep);
+  if (!UnitOfWork::Current() && UnitOfWork::HasPending() && isRecord) own.emplace(UnitOfWork::OnFailure::Keep);
   if (auto* unit = UnitOfWork::Current()) {
-    unit->Stage(FilePath(), deletes ? std::nullopt : std::optional<std::string>(data), std::move(restore));
+    unit->Stage(path, deletes ? std::nullopt : std::optional<std::string>(data), std::move(restore));
     if (own && !own->Commit()) ++Application().PerRun<FailedSaves>().count;
     return;
   }
-  const auto path = FilePath();
+  if (UnitOfWork::IsFrozen()) {
+    ++Application().PerRun<FailedSaves>().count;
+    return;
+  }
   try {
     if (_mustSetAside && Files().Exists(*_mustSetAside)) Files().Move(*_mustSetAside, BadFilePath());
     _mustSetAside.reset();
@@ -228,6 +243,8 @@ void FilePersistenceHandler::StorePersistentData(std::string_view data, std::fun
   } catch (const std::exception& error) {
     Console::LogError(fmt::format("Failed to write file '{}': {}", path.string(), error.what()));
     ++Application().PerRun<FailedSaves>().count;
+    // Written again with the next save, in the same journal.
+    if (isRecord) UnitOfWork::Hold(path, deletes ? std::nullopt : std::optional<std::string>(data));
   }
 }
 

@@ -46,6 +46,7 @@ class PersistenceHandler {
   // gives what it can. A copy that is not taken is kept as unreadable.
   template <class T>
   std::optional<T> TryLoad() {
+    _wasWhole = false;
     const auto stored = TryGetPersistentData();
     std::optional<T> refused;
     for (std::size_t index = 0; index < stored.size(); ++index) {
@@ -54,6 +55,7 @@ class PersistenceHandler {
       const bool isValid = verdict != Verdict::Unreadable && Validate(AsValidated(*record), NameOf<T>());
       if (isValid && verdict == Verdict::Whole) {
         Adopt(*record);
+        _wasWhole = true;
         return record;
       }
       KeepUnreadableData(index);
@@ -87,6 +89,9 @@ class PersistenceHandler {
   }
 
   virtual void Clear() = 0;
+
+  // The last load found a text that it took whole: readable, with nothing in it refused, and valid.
+  bool WasWhole() const { return _wasWhole; }
 
  protected:
   // A text as stored, and where it was found, for messages.
@@ -145,6 +150,7 @@ class PersistenceHandler {
   std::unique_ptr<BaseSerializer> _serializer;
   std::unique_ptr<BaseCompressor> _compressor;
   std::optional<std::string> _known;
+  bool _wasWhole = false;
 };
 
 // Keeps its record in "<name>.sav" in the data folder.
@@ -164,8 +170,9 @@ class FilePersistenceHandler final : public PersistenceHandler {
 
   // Deletes the record's files, but for what was kept as unreadable.
   void Clear() override;
-  // The last load met a copy that the disk would not give, and that is not yet kept anywhere else.
-  bool HasUnreadCopy() const { return _mustSetAside.has_value(); }
+  // The last load met a copy that the disk would not give: nothing is written in this run, and the next start reads it
+  // again.
+  bool HasUnreadCopy() const { return _isUnread; }
 
   // Puts the bytes in the place of the record's ".sav", or deletes its files for none. Wherever this stops, the old
   // record or the new can be read: the backup goes only once the new file reads back as written. A failure is an
@@ -180,7 +187,43 @@ class FilePersistenceHandler final : public PersistenceHandler {
 
   std::string _fileName;
   std::vector<std::filesystem::path> _read;
-  std::optional<std::filesystem::path> _mustSetAside;  // the disk would not give it, so there is no copy of it yet
+  std::optional<std::filesystem::path> _mustSetAside;  // refused, and its copy as ".bad" could not be written
+  bool _isUnread = false;
+};
+
+// Reads one text as a record's own store would, and keeps nothing: a check of a text before it replaces the record's
+// file.
+//
+//   TextPersistenceHandler check(text);
+//   check.TryLoad<CurrencyData>();
+//   if (!check.WasWhole()) ...
+class TextPersistenceHandler final : public PersistenceHandler {
+ public:
+  explicit TextPersistenceHandler(std::string text, std::unique_ptr<BaseSerializer> serializer = nullptr)
+      : PersistenceHandler(false, std::move(serializer)), _text(std::move(text)) {}
+
+  void Clear() override {}
+
+  // Whether the text would be taken whole as a T.
+  template <class T>
+  static bool Accepts(std::string text, std::unique_ptr<BaseSerializer> serializer = nullptr) {
+    TextPersistenceHandler check(std::move(text), std::move(serializer));
+    check.TryLoad<T>();
+    return check.WasWhole();
+  }
+  // Likewise, read into a record that cannot be made empty.
+  template <class T>
+  static bool AcceptsInto(T& scratch, std::string text) {
+    TextPersistenceHandler check(std::move(text));
+    check.TryLoadInto(scratch);
+    return check.WasWhole();
+  }
+
+ private:
+  std::vector<StoredText> TryGetPersistentData() override { return {{_text, "a text under check"}}; }
+  void StorePersistentData(std::string_view, std::function<void()>) override {}
+
+  std::string _text;
 };
 
 // Keeps its record under one key of the preference store.

@@ -4,12 +4,18 @@
 
 #include "engine/json/fields.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 
 namespace mornetta {
 
 RewardPersistentData::RewardPersistentData(const BasePathService& pathService)
     : _persistenceHandler(pathService.GetRewardDataPath()) {
   _persistenceHandler.TryLoadInto(*this);
+}
+
+bool RewardPersistentData::AcceptsSaved(const std::string& text) {
+  RewardPersistentData scratch{UnsavedPathService()};
+  return TextPersistenceHandler::AcceptsInto(scratch, text);
 }
 
 bool RewardPersistentData::HasAnyReward() const {

@@ -19,6 +19,8 @@ class RewardPersistentData {
   static constexpr std::string_view kMonthPattern = "MM/yyyy";
 
   explicit RewardPersistentData(const BasePathService& pathService);
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
 
   // Months, as `kMonthPattern` writes them.
   const std::vector<std::string>& DailyChallengeRewards() const { return Created(_dailyChallengeRewards); }

@@ -1,5 +1,6 @@
 #include "foundation/storage/unit_of_work.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/json/json.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/ports/clock.hpp"
 #include "engine/ports/files.hpp"
 #include "engine/storage/atomic_write.hpp"
 #include "foundation/storage/path_service.hpp"
@@ -31,14 +33,29 @@ std::string Quoted(std::string_view name) { return Json(std::string(name)).Compa
 
 using Texts = std::map<std::filesystem::path, std::optional<std::string>>;
 
+// Not so often that a full disk is tried at every frame.
+constexpr auto kRetryInterval = std::chrono::seconds(5);
+
 struct JournalState {
   UnitOfWork* current = nullptr;
-  // Of a journal whose records could not all be written out: until they are, every save goes through a journal that
-  // holds these too, and every read takes them first.
-  Texts pending;
+  // The texts that are not yet in their files, and whether the preferences are among them.
+  Texts held;
+  bool heldPreferences = false;
+  // Why nothing may be written in this run, if so.
+  std::optional<std::string> frozen;
+  IClock::Instant lastTry{};
+  bool mustTell = false;
+  bool told = false;
+  std::map<std::string, UnitOfWork::RecordCheck, std::less<>> checks;
+  Subscription paused;
+  Subscription quitting;
 };
 
 JournalState& State() { return Application().PerRun<JournalState>(); }
+
+bool IsHolding(const JournalState& state) { return !state.held.empty() || state.heldPreferences; }
+
+void Tell(JournalState& state) { state.mustTell = true; }
 
 std::filesystem::path NameOf(const std::filesystem::path& file) {
   return file.lexically_relative(Files().DataFolder());
@@ -83,6 +100,43 @@ void RemoveJournal() {
   Files().FlushFolder(Files().DataFolder());
 }
 
+// Alone while nothing is held; otherwise with what is held, in a unit, and not at every frame.
+void FlushPreferences() {
+  auto& state = State();
+  if (state.frozen) return;
+  if (IsHolding(state)) {
+    UnitOfWork::Retry(false);
+    return;
+  }
+  if (!Prefs().HasUnsavedChanges()) return;
+  const std::string text = Prefs().Text();
+  try {
+    WriteAtomically(Prefs().FilePath(), text);
+    Prefs().MarkWritten(text);
+  } catch (const IoException& error) {
+    Console::LogError(fmt::format("Failed to write file '{}': {}", Prefs().FilePath().string(), error.what()));
+    state.heldPreferences = true;
+    state.lastTry = Clock().Now();
+    Tell(state);
+  }
+}
+
+// A journal's record must be one that the game writes, no larger than a record can be, and, when its record has a
+// check, one that its record would read whole.
+void CheckJournalRecord(const JournalState& state, const std::string& name, const Json& text) {
+  if (!PersistentDataUtils::IsRecordFileName(name)) {
+    throw FormatException(fmt::format("Record {} is not one that the game writes.", Quoted(name)));
+  }
+  if (text.IsNull()) return;
+  if (text.AsText().size() > PersistentDataUtils::kMaxRecordSize) {
+    throw FormatException(fmt::format("Record {} is larger than any record can be.", Quoted(name)));
+  }
+  const auto check = state.checks.find(std::filesystem::path(name).stem().string());
+  if (check != state.checks.end() && !check->second(text.AsText())) {
+    throw FormatException(fmt::format("Record {} holds what its record refuses.", Quoted(name)));
+  }
+}
+
 }  // namespace
 
 UnitOfWork::UnitOfWork(OnFailure onFailure)
@@ -98,12 +152,15 @@ UnitOfWork* UnitOfWork::Current() { return State().current; }
 
 std::filesystem::path UnitOfWork::JournalPath() { return Files().DataFolder() / kJournalName; }
 
-bool UnitOfWork::HasPending() { return !State().pending.empty(); }
+bool UnitOfWork::HasPending() {
+  const auto& state = State();
+  return IsHolding(state) || state.frozen;
+}
 
 std::optional<std::optional<std::string>> UnitOfWork::Pending(const std::filesystem::path& file) {
-  const auto& pending = State().pending;
-  const auto found = pending.find(file);
-  if (found == pending.end()) return std::nullopt;
+  const auto& held = State().held;
+  const auto found = held.find(file);
+  if (found == held.end()) return std::nullopt;
   return found->second;
 }
 
@@ -118,16 +175,27 @@ void UnitOfWork::Stage(const std::filesystem::path& file, std::optional<std::str
   if (isNew) entry->second.restore = std::move(restore);
 }
 
+void UnitOfWork::Hold(const std::filesystem::path& file, std::optional<std::string> bytes) {
+  auto& state = State();
+  state.held.insert_or_assign(file, std::move(bytes));
+  state.lastTry = Clock().Now();
+  Tell(state);
+}
+
 bool UnitOfWork::Commit() {
   if (std::exchange(_done, true) || _outer) return true;
   auto& state = State();
   state.current = nullptr;
 
-  Texts records = state.pending;
-  for (auto& [file, staged] : _staged) records.insert_or_assign(file, std::move(staged.bytes));
+  Texts records = state.held;
+  for (const auto& [file, staged] : _staged) records.insert_or_assign(file, staged.bytes);
   const std::optional<std::string> preferences =
-      Prefs().HasUnsavedChanges() ? std::optional(Prefs().Text()) : std::nullopt;
+      Prefs().HasUnsavedChanges() || state.heldPreferences ? std::optional(Prefs().Text()) : std::nullopt;
   if (records.empty() && !preferences) return true;
+  if (state.frozen) {
+    Fail();
+    return false;
+  }
 
   try {
     WriteAtomically(JournalPath(), JournalText(records, preferences));
@@ -136,12 +204,14 @@ bool UnitOfWork::Commit() {
     Fail();
     return false;
   }
-  // From here on the change is made: what fails to be written out now is written from the journal later.
-  state.pending = records;
-  if (WriteOut(records, preferences)) {
+  // From here on the change is made: what fails to be written out now is held, and written from the journal later.
+  state.held = std::move(records);
+  state.heldPreferences = preferences.has_value();
+  if (WriteOut(state.held, preferences)) {
     try {
       RemoveJournal();
-      state.pending.clear();
+      state.held.clear();
+      state.heldPreferences = false;
     } catch (const IoException& error) {
       Console::LogError(fmt::format("Failed to delete file '{}': {}", JournalPath().string(), error.what()));
     }
@@ -151,30 +221,81 @@ bool UnitOfWork::Commit() {
 
 void UnitOfWork::Fail() {
   _done = true;
-  if (State().current == this) State().current = nullptr;
-  if (_onFailure == OnFailure::Keep) return;
+  auto& state = State();
+  if (state.current == this) state.current = nullptr;
+  state.lastTry = Clock().Now();
+  if (_onFailure == OnFailure::Keep) {
+    // Held with what was held before, to reach the disk with it.
+    for (auto& [file, staged] : _staged) state.held.insert_or_assign(file, std::move(staged.bytes));
+    state.heldPreferences |= Prefs().HasUnsavedChanges();
+    if (IsHolding(state)) Tell(state);
+    return;
+  }
   for (auto& [file, staged] : _staged) {
     if (staged.restore) staged.restore();
   }
   Prefs().Restore(std::move(_preferences));
 }
 
+bool UnitOfWork::Retry(bool now) {
+  auto& state = State();
+  if (!IsHolding(state)) return true;
+  if (state.frozen || state.current) return false;
+  const auto time = Clock().Now();
+  if (!now && time >= state.lastTry && time - state.lastTry < kRetryInterval) return false;
+  UnitOfWork unit(OnFailure::Keep);
+  return unit.Commit() && !IsHolding(state);
+}
+
+void UnitOfWork::Freeze(std::string_view why) {
+  auto& state = State();
+  if (!state.frozen) Console::LogError(fmt::format("Nothing is saved until the next start: {}", why));
+  state.frozen = std::string(why);
+  Tell(state);
+}
+
+bool UnitOfWork::IsFrozen() { return State().frozen.has_value(); }
+
+bool UnitOfWork::TakeNotice() {
+  auto& state = State();
+  return state.mustTell && !std::exchange(state.told, true);
+}
+
+void UnitOfWork::AddRecordCheck(std::string name, RecordCheck check) {
+  State().checks.insert_or_assign(std::move(name), std::move(check));
+}
+
+bool UnitOfWork::HasRecordCheck(std::string_view name) { return State().checks.contains(name); }
+
 void UnitOfWork::ApplyJournal() {
+  auto& state = State();
+  Prefs().SetWriter(&FlushPreferences);
+  state.paused = Application().PauseChanged.Subscribe([](bool paused) {
+    if (paused) Retry(true);
+  });
+  state.quitting = Application().Quitting.Subscribe([] { Retry(true); });
+
   const auto path = JournalPath();
   if (!Files().Exists(path)) return;
   Texts records;
   std::optional<std::string> preferences;
   try {
-    const Json journal = Json::Parse(DecodeText(Files().Read(path, MaxJournalSize())));
+    std::string bytes;
+    try {
+      bytes = Files().Read(path, MaxJournalSize());
+    } catch (const FileRefusedException&) {
+      throw;
+    } catch (const IoException& error) {
+      // The disk would not give it this time; it may next time. Until then a save would write a record's file beside
+      // the journal's own text for it, which the next start applies over it: nothing is written in this run.
+      Console::LogError(fmt::format("Failed to read file '{}': {}", path.string(), error.what()));
+      return Freeze(fmt::format("the journal '{}' could not be read", path.string()));
+    }
+    const Json journal = Json::Parse(DecodeText(std::move(bytes)));
     for (const auto& [name, text] : journal.At("records").Members()) {
       // Only the records that the game writes, by their very names: a journal is a file like any other, and may
       // have been tampered with. A name that a path would turn into another, or lead out of the folder, is refused.
-      if (!PersistentDataUtils::IsRecordFileName(name)) {
-        throw FormatException(fmt::format("Record {} is not one that the game writes.", Quoted(name)));
-      }
-      if (!text.IsNull() && text.AsText().size() > PersistentDataUtils::kMaxRecordSize) {
-        throw FormatException(fmt::format("Record {} is larger than any record can be.", Quoted(name)));
-      }
+      CheckJournalRecord(state, name, text);
       records.insert_or_assign(Files().DataFolder() / name,
                                text.IsNull() ? std::nullopt : std::optional(text.AsText()));
     }
@@ -196,7 +317,8 @@ void UnitOfWork::ApplyJournal() {
       Console::LogError(fmt::format("Failed to delete file '{}': {}", path.string(), error.what()));
     }
   }
-  State().pending = std::move(records);
+  state.held = std::move(records);
+  state.heldPreferences = preferences.has_value();
 }
 
 }  // namespace mornetta

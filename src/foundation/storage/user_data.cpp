@@ -12,6 +12,7 @@
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/tutorial_signals.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 #include "foundation/storage/prefs_data.hpp"
 
 namespace mornetta {
@@ -23,6 +24,14 @@ UserData::UserData(SignalBus& signalBus, const BoosterConfig& boosterConfig, con
       _levelsConfig(levelsConfig),
       _persistenceHandler(pathService.GetUserDataPath()),
       _levelsBeforeRareLevel(levelsConfig.RareLevelsStartLevel()) {}
+
+bool UserData::AcceptsSaved(const std::string& text) {
+  SignalBus signalBus;
+  const BoosterConfig boosterConfig;
+  const LevelsConfig levelsConfig;
+  UserData scratch(signalBus, boosterConfig, levelsConfig, UnsavedPathService());
+  return TextPersistenceHandler::AcceptsInto(scratch, text);
+}
 
 void UserData::Initialize() {
   _persistenceHandler.TryLoadInto(*this);

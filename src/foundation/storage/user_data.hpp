@@ -27,6 +27,8 @@ class UserData final : public IInitializable, public IDisposable {
            const BasePathService& pathService);
 
   void Initialize() override;
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
   void Dispose() override { _subscriptions.Clear(); }
   // Back to a new player, but for the rating flags and the special-offer queue.
   void Reset();

@@ -6,6 +6,7 @@
 #include "engine/locale/date_time.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 #include "gameplay/levels/level_database.hpp"
 
 namespace mornetta {
@@ -33,6 +34,14 @@ LevelProgressStorage::LevelProgressStorage(const LevelProgressFactory& levelProg
     // A stash that the disk would not give is read again at the next start.
     ClearStash();
   }
+}
+
+bool LevelProgressStorage::AcceptsSaved(const std::string& text) {
+  return TextPersistenceHandler::Accepts<decltype(_progressByKey)>(text);
+}
+
+bool LevelProgressStorage::AcceptsStash(const std::string& text) {
+  return TextPersistenceHandler::Accepts<LevelProgress>(text);
 }
 
 bool LevelProgressStorage::IsWorthKeeping(const LevelProgress& progress) {

@@ -26,6 +26,9 @@ class LevelProgressStorage {
   // Takes in the record that the last run stashed.
   LevelProgressStorage(const LevelProgressFactory& levelProgressFactory, const LevelDatabase& levelDatabase,
                        const BasePathService& pathService);
+  // Whether the texts would be read whole as the saved files of the records and of the stash.
+  static bool AcceptsSaved(const std::string& text);
+  static bool AcceptsStash(const std::string& text);
 
   // Saves the record, unless it is missing or invalid, or has no words left.
   void Push(const std::shared_ptr<LevelProgress>& progress);

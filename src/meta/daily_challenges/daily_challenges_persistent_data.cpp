@@ -9,6 +9,7 @@
 #include "engine/core/console.hpp"
 #include "engine/core/math.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 #include "foundation/util/value_extensions.hpp"
 
 namespace mornetta {
@@ -18,6 +19,11 @@ using DateTimeExtensions::ToInvariantShortDateString;
 
 LevelAlreadyLinkedException::LevelAlreadyLinkedException(DateTime date, const std::string& levelId)
     : Exception(fmt::format("Level '{}' is already linked to date '{}'", levelId, ToInvariantShortDateString(date))) {}
+
+bool DailyChallengesPersistentData::AcceptsSaved(const std::string& text) {
+  DailyChallengesPersistentData scratch{UnsavedPathService()};
+  return TextPersistenceHandler::AcceptsInto(scratch, text);
+}
 
 DailyChallengesPersistentData::DailyChallengesPersistentData(const BasePathService& pathService)
     : _persistenceHandler(pathService.GetDailyChallengesDataPath()) {

@@ -34,6 +34,8 @@ class DailyChallengesPersistentData final : public IDailyChallengesProgress {
   };
 
   explicit DailyChallengesPersistentData(const BasePathService& pathService);
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
 
   bool IsIntroductionScreenShown() const { return _isIntroductionScreenShown; }
   bool IsIntroductionBannerScreenShown() const { return _isIntroductionBannerScreenShown; }

@@ -9,12 +9,20 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/math.hpp"
 #include "foundation/storage/path_service.hpp"
+#include "foundation/storage/persistence_handler.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/util/date_time_provider.hpp"
 #include "meta/periodic_events/date_time_utils.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 
 namespace mornetta {
+
+bool PeriodicEventsPersistentData::AcceptsSaved(const std::string& text) {
+  const RealDateTimeProvider dateTimeProvider;
+  const PeriodicEventsConfig config;
+  PeriodicEventsPersistentData scratch(dateTimeProvider, config, UnsavedPathService());
+  return TextPersistenceHandler::AcceptsInto(scratch, text);
+}
 
 PeriodicEventsPersistentData::PeriodicEventsPersistentData(const IDateTimeProvider& dateTimeProvider,
                                                            const PeriodicEventsConfig& config,

@@ -27,6 +27,8 @@ class PeriodicEventsPersistentData final : public IPeriodicEventsProgress {
  public:
   PeriodicEventsPersistentData(const IDateTimeProvider& dateTimeProvider, const PeriodicEventsConfig& config,
                                const BasePathService& pathService);
+  // Whether the text would be read whole as this record's saved file.
+  static bool AcceptsSaved(const std::string& text);
 
   DateTime FirstLaunchDateTime() const;
   bool IsFirstLaunch() const { return FirstLaunchDateTime() == DateTime::MinValue(); }

@@ -174,7 +174,7 @@ namespace {
 
 OpenFile OpenRegular(const fs::path& path) {
   const auto refuse = [&] {
-    throw IoException(fmt::format("Cannot read '{}': it is not a regular file", Shown(path)));
+    throw FileRefusedException(fmt::format("Cannot read '{}': it is not a regular file", Shown(path)));
   };
   struct stat status{};
   if (stat(path.c_str(), &status) != 0) Fail("open", path);
@@ -192,7 +192,7 @@ std::string DiskFiles::Read(const Path& path, std::uintmax_t most) const {
   const OpenFile file = OpenRegular(path);
   const auto limit = std::min(most, kMaxReadSize);
   if (static_cast<std::uintmax_t>(file.Status().st_size) > limit) {
-    throw IoException(fmt::format("Cannot read '{}': it is larger than {} bytes", Shown(path), limit));
+    throw FileRefusedException(fmt::format("Cannot read '{}': it is larger than {} bytes", Shown(path), limit));
   }
   return file.ReadAll(static_cast<std::size_t>(file.Status().st_size));
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/application.hpp"
 #include "engine/locale/text.hpp"
 #include "engine/storage/codecs.hpp"
 #include "engine/storage/preference_store.hpp"
@@ -263,8 +264,19 @@ TEST_F(Persistence, UnreadableFilesCountAsAbsentAndOutliveTheNextSave) {
     packed.Save(Tally());
     EXPECT_EQ(folders.ReadSaved("tally.bad"), bytes);
   }
-  PersistentDataUtils::DeleteBadFiles();
-  EXPECT_THAT(FileNames(), ElementsAre("tally.sav"));
+}
+
+// The game's own files go, by name; what else the folder holds stays, whatever it is called.
+TEST_F(Persistence, TheWipeDeletesOnlyTheFilesThatTheGameSetsAside) {
+  const std::vector<std::string> foreign{"report.bad", "sub/photos/holiday.bad", "sub/user_data.bad", "notes.tmp",
+                                         "user_data.sav"};
+  for (const auto& name : foreign) folders.WriteSaved(name, "{}");
+  for (const char* name : {"user_data.bad", "currency_data.bad", "shop_data.tmp", "preferences.bad",
+                           "preferences.json.tmp", "saves.bad", "saves.journal.tmp", "level_progress_stash.bad"}) {
+    folders.WriteSaved(name, "{}");
+  }
+  PersistentDataUtils::DeleteSetAsideFiles();
+  EXPECT_THAT(FileNames(), testing::UnorderedElementsAreArray(foreign));
 }
 
 TEST_F(Persistence, EitherFormIsReadWhicheverTheHandlerWrites) {
@@ -294,16 +306,46 @@ TEST_F(Persistence, ADamagedFileGivesWayToItsBackup) {
   }
 }
 
+// A save that returned outlives a power cut: the renames that put it in place are made to last.
+TEST_F(Persistence, ASaveThatReturnedOutlivesAPowerCut) {
+  store.Save(Tally(1));
+  PowerCutFiles disk;
+  store.Save(Tally(2));
+  disk.Cut();
+  EXPECT_EQ(Stored(), 2);
+}
+
+// Wherever a clear stops, it leaves the newer file or none, never the older backup alone.
+TEST_F(Persistence, AClearThatStopsHalfWayBringsNoOlderRecordBack) {
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE("stopped at operation " + std::to_string(step));
+    folders.WriteSaved("tally.sav", R"({"count":2})");
+    folders.WriteSaved("tally.bak", R"({"count":1})");
+    {
+      const FailingFiles stopped(step, true);
+      store.Clear();
+    }
+    EXPECT_THAT(Stored(), AnyOf(2, -1));
+    engine.TakeErrors();
+  }
+}
+
+// Not bytes refused but a disk that would not give them, as for a file that the game may not open: the file is not
+// set aside, nor written over, and the next start reads it.
 TEST_F(Persistence, AFileThatTheDiskWouldNotGiveIsNotOverwritten) {
   folders.WriteSaved("tally.sav", R"({"count":7})");
   {
     const FailingFiles files(2);
     EXPECT_FALSE(store.TryLoad<Tally>());
   }
+  EXPECT_TRUE(store.HasUnreadCopy());
   store.Save(Tally(1));
   store.Save(Tally(2));
-  EXPECT_EQ(Stored(), 2);
-  EXPECT_EQ(folders.ReadSaved("tally.bad"), R"({"count":7})");
+  EXPECT_EQ(folders.ReadSaved("tally.sav"), R"({"count":7})");
+  EXPECT_FALSE(Files().Exists(folders.Data() / "tally.bad"));
+  engine.TakeErrors();
+  Application().PerRunInstances.clear();
+  EXPECT_EQ(Stored(), 7);
 }
 
 TEST_F(Persistence, PopulatingKeepsWhatCameBeforeTheDamage) {

@@ -4,6 +4,7 @@
 
 #include "engine/application.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "foundation/services/currency_service.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/storage/persistence_handler.hpp"
 #include "support/failing_files.hpp"
@@ -246,6 +247,178 @@ TEST_F(Units, AJournalThatAReadOnlyStartCannotWriteOutIsWhatThatStartReads) {
   boosterStore.Save(boosters);
   EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
   EXPECT_EQ(Restart(), (Found{700, 5, "t1"}));
+  engine.TakeErrors();
+}
+
+// A full disk, then room again: a save that failed, and a kept unit after it, reach the disk only with the next save
+// that can be made, and together: never the unit's coins without the boosters saved before it.
+TEST_F(Units, WhatCouldNotBeSavedIsHeldAndWrittenWholeWithTheNextSave) {
+  {
+    const FailingFiles full(1, true);
+    boosters.coins = 5;
+    boosterStore.Save(boosters);
+    // The player is told, once.
+    EXPECT_TRUE(UnitOfWork::TakeNotice());
+    UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+    coins.coins -= 60;
+    coinStore.Save(coins);
+    EXPECT_FALSE(unit.Commit());
+    EXPECT_FALSE(UnitOfWork::TakeNotice());
+  }
+  EXPECT_EQ(Restart(), (Found{100, 1, ""}));
+  engine.TakeErrors();
+}
+
+TEST_F(Units, AHeldChangeReachesTheDiskWithALaterSaveOfAnotherRecord) {
+  {
+    const FailingFiles full(1, true);
+    boosters.coins = 5;
+    boosterStore.Save(boosters);
+    UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+    coins.coins -= 60;
+    coinStore.Save(coins);
+    EXPECT_FALSE(unit.Commit());
+  }
+  Purse energy{.coins = 9};
+  FilePersistenceHandler("device_data").Save(energy);
+  EXPECT_FALSE(Files().Exists(UnitOfWork::JournalPath()));
+  EXPECT_EQ(FilePersistenceHandler("device_data").TryLoad<Purse>().value().coins, 9);
+  EXPECT_EQ(Restart(), (Found{40, 5, ""}));
+  engine.TakeErrors();
+}
+
+// One failed step of a kept unit's journal, then a booster used from stock: the purchase and its payment stay together.
+TEST_F(Units, AKeptUnitWhoseJournalFailedOnceIsWrittenWithTheNextSave) {
+  for (const int step : {1, 2, 3}) {
+    SCOPED_TRACE("failed at operation " + std::to_string(step));
+    coins = {.coins = 100};
+    boosters = {.coins = 1};
+    coinStore.Save(coins);
+    boosterStore.Save(boosters);
+    {
+      const FailingFiles once(step);
+      UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+      coins.coins -= 60;
+      coinStore.Save(coins);
+      boosters.coins += 1;
+      boosterStore.Save(boosters);
+      EXPECT_FALSE(unit.Commit());
+    }
+    EXPECT_TRUE(UnitOfWork::TakeNotice());
+    boosters.coins -= 1;
+    boosterStore.Save(boosters);
+    EXPECT_EQ(Restart(), (Found{40, 1, ""}));
+    engine.TakeErrors();
+  }
+}
+
+// The preferences of a held change are not flushed alone at a frame's end, nor retried at every frame; a pause writes
+// all that is held.
+TEST_F(Units, WhileAChangeIsHeldThePreferencesWaitForItAndAPauseWritesBoth) {
+  UnitOfWork::ApplyJournal();
+  {
+    const FailingFiles full(1, true);
+    UnitOfWork unit(UnitOfWork::OnFailure::Keep);
+    coins.coins += 600;
+    coinStore.Save(coins);
+    Prefs().SetString("mark", "t1");
+    EXPECT_FALSE(unit.Commit());
+    engine.TakeErrors();
+    Prefs().Flush();
+    EXPECT_THAT(engine.TakeErrors(), IsEmpty()) << "tried again at once";
+  }
+  Prefs().Flush();
+  EXPECT_FALSE(Files().Exists(Prefs().FilePath()));
+  Application().SetPaused(true);
+  EXPECT_FALSE(UnitOfWork::HasPending());
+  EXPECT_EQ(Restart(), (Found{700, 1, "t1"}));
+}
+
+// A failing unit that saved a record more than once puts it back where the unit found it.
+TEST_F(Units, AFailedUnitPutsARecordSavedSeveralTimesBackToItsStart) {
+  const FailingFiles full(1, true);
+  UnitOfWork unit;
+  for (int booster = 0; booster < 3; ++booster) {
+    boosters.coins += 1;
+    boosterStore.Save(boosters);
+  }
+  EXPECT_FALSE(unit.Commit());
+  EXPECT_EQ(boosters.coins, 1);
+  // Its caller tells of it.
+  EXPECT_FALSE(UnitOfWork::TakeNotice());
+  engine.TakeErrors();
+}
+
+// Left by a stop, the journal is written out at the next start; one failed operation keeps it for the start after.
+TEST_F(Units, AJournalStaysUntilEveryOneOfItsFilesIsWrittenOut) {
+  for (int step = 3, failed = true; failed; ++step) {
+    SCOPED_TRACE("failed at operation " + std::to_string(step));
+    {
+      const FailingFiles stopped(4, true);
+      ASSERT_TRUE(Grant());
+    }
+    Application().PerRunInstances.clear();
+    {
+      const PreferenceStore preferences;
+      const FailingFiles once(step);
+      UnitOfWork::ApplyJournal();
+      failed = once.HasFailed();
+    }
+    EXPECT_EQ(Restart(), (Found{700, 3, "t1"}));
+    coins = {.coins = 100};
+    boosters = {.coins = 1};
+    coinStore.Save(coins);
+    boosterStore.Save(boosters);
+    Prefs().DeleteKey("mark");
+    Prefs().Flush();
+    engine.TakeErrors();
+  }
+}
+
+// A text that its record refuses, as the game never writes it, would replace a good file and its backup.
+TEST_F(Units, AJournalWithATextThatItsRecordRefusesIsSetAsideWhole) {
+  for (const char* refused : {R"({"coins": -5})", R"({"coins": "lots"})", "{}", R"({"coins": 9)"}) {
+    SCOPED_TRACE(refused);
+    folders.WriteSaved("currency_data.sav", R"({"coins": 4321})");
+    Json records = Json::Object();
+    records.Set("currency_data.sav", Json(refused));
+    records.Set("user_data.sav", Json(R"({"coins": 7})"));
+    Json journal = Json::Object();
+    journal.Set("records", records);
+    journal.Set("preferences", Json());
+    folders.WriteSaved("saves.journal", journal.Compact());
+    Application().PerRunInstances.clear();
+    UnitOfWork::AddRecordCheck("currency_data", &CurrencyService::AcceptsSaved);
+    UnitOfWork::ApplyJournal();
+    EXPECT_EQ(folders.ReadSaved("currency_data.sav"), R"({"coins": 4321})");
+    EXPECT_EQ(FilePersistenceHandler("user_data").TryLoad<Purse>().value().coins, 1);
+    EXPECT_EQ(folders.ReadSaved("saves.bad"), journal.Compact());
+    engine.TakeErrors();
+  }
+}
+
+// The disk would not give the journal this time: it stays for the next start, and nothing is written meanwhile,
+// which the journal would undo.
+TEST_F(Units, AJournalThatCouldNotBeReadStaysAndNothingIsSavedUntilTheNextStart) {
+  {
+    const FailingFiles stopped(4, true);
+    ASSERT_TRUE(Grant());
+  }
+  Application().PerRunInstances.clear();
+  {
+    const PreferenceStore preferences;
+    {
+      const FailingFiles once(2);
+      UnitOfWork::ApplyJournal();
+    }
+    EXPECT_TRUE(UnitOfWork::TakeNotice());
+    const auto before = folders.ReadSaved("user_data.sav");
+    boosters.coins = 9;
+    boosterStore.Save(boosters);
+    EXPECT_EQ(folders.ReadSaved("user_data.sav"), before);
+    EXPECT_FALSE(Files().Exists(folders.Data() / "saves.bad"));
+  }
+  EXPECT_EQ(Restart(), (Found{700, 3, "t1"}));
   engine.TakeErrors();
 }
 
