@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "commerce/store/restore_controller.hpp"
 #include "engine/core/enum.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/storage/device_data.hpp"
@@ -84,6 +86,11 @@ int OrderCount(const std::optional<std::string>& ledger) {
   return found ? found->At("order_count").AsInt() : 0;
 }
 
+// The level documents are read for a slice of real time in each frame, so a start takes a few frames more or fewer
+// from one run to the next. The runs of a change must take the same road, so the monkey begins at the same frame of
+// each launch, long after the start, and not a second after whichever frame the start ended in.
+constexpr std::int64_t kFirstFrameOfPlay = 100;
+
 void WaitForStart(Phone& phone) {
   for (int second = 0; phone.State() == "BootstrapState"; ++second) {
     Require(second < 30, "The game does not start.");
@@ -91,6 +98,7 @@ void WaitForStart(Phone& phone) {
   }
   // The store comes up, and delivers what was left unfinished.
   phone.Wait(3s);
+  while (Frames().FrameCount() < kFirstFrameOfPlay) phone.RunFrame(FrameLoop::kLongestFrame);
 }
 
 struct Change {
@@ -350,9 +358,12 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
   // Every operation in a long run; every few, from a different one each time, in a short one.
   const int stride = Setting("MORNETTA_SOAK_KILLS", 10) >= 50 ? 1 : 5;
   const int seed = Setting("MORNETTA_SOAK_SEED", 1);
+  // One change alone, by its name, to look into it.
+  const char* only = std::getenv("MORNETTA_SOAK_CHANGE");
   int kills = 0;
   std::map<std::string, int> killsOf;
   for (const auto& change : Changes()) {
+    if (only && change.name != only) continue;
     SCOPED_TRACE(fmt::format("{}, seed {}", change.name, seed));
     const Outcome whole = Try(change, seed, std::nullopt, MemoryDisk::Health::Sound);
     const Holdings& after = whole.left;
