@@ -16,6 +16,9 @@ class IClock {
   virtual Instant Now() const = 0;
   // How far the device's time zone is ahead of UTC at that instant.
   virtual std::chrono::seconds UtcOffset(Instant at) const = 0;
+  // What a frame's share of work is measured by: real time that only moves on, on a device. A platform whose frames
+  // are not real time may keep it still, so that a run repeats whatever the machine's speed.
+  virtual std::chrono::nanoseconds WorkTime() const { return std::chrono::steady_clock::now().time_since_epoch(); }
 };
 
 inline IClock& Clock() { return Ambient<IClock>::Get(); }

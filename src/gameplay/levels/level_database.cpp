@@ -9,6 +9,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/json/json.hpp"
 #include "engine/locale/text.hpp"
+#include "engine/ports/clock.hpp"
 #include "engine/ports/files.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/config/gameplay_configs.hpp"
@@ -56,10 +57,10 @@ class LevelDocument {
   // Reads one level at least, and more until the time is up. True while some are left; once none are, the levels are
   // found.
   bool ReadFor(Seconds budget) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(budget);
+    const auto end = Clock().WorkTime() + std::chrono::duration_cast<std::chrono::nanoseconds>(budget);
     do {
       if (_item) ReadNext();
-    } while (_item && std::chrono::steady_clock::now() < end);
+    } while (_item && Clock().WorkTime() < end);
     if (!_item) Publish();
     return _item.has_value();
   }

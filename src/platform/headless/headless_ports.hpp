@@ -17,6 +17,8 @@ class SimulatedClock : public IClock {
 
   Instant Now() const override { return _start + std::chrono::round<Instant::duration>(_passed); }
   std::chrono::seconds UtcOffset(Instant) const override { return utcOffset; }
+  // Still: a share of work within a frame is all of it, however long the machine takes.
+  std::chrono::nanoseconds WorkTime() const override { return {}; }
 
   void Set(Instant now) {
     _start = now;
