@@ -37,6 +37,7 @@
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
+#include "gameplay/session/level_session.hpp"
 #include "gameplay/views/ui_controls.hpp"
 #include "meta/reward_service.hpp"
 #include "services/ads/ads_service.hpp"
@@ -119,7 +120,10 @@ void InstallNotificationTimer(Container& container) { container.Bind<Notificatio
 
 void InstallRateUs(Container& container) { container.Bind<RateUsService>().As<IRateUsService>(); }
 
-void InstallLevelLoader(Container& container) { container.Bind<LevelLoader>().Driven(); }
+void InstallLevelLoader(Container& container) {
+  container.Bind<LevelLoader>().Driven();
+  container.Bind<LevelSession>().Driven();
+}
 
 void InstallLevelProgressRepository(Container& container) {
   container.Bind<LevelProgressFactory>();
@@ -155,7 +159,7 @@ void InstallCustomSessionService(Container& container) { container.Bind<CustomSe
 
 void InitializeCurrencyService(Container& container) { container.Bind<CurrencyService>(); }
 
-void InstalEnergyService(Container& container) { container.Bind<EnergySystem>(); }
+void InstalEnergyService(Container& container) { container.Bind<EnergySystem>().AlsoAs<IEnergySpending>(); }
 
 void InstallNetworkConnectionService(Container& container) {
   container.Bind<NetworkConnectionService>();

@@ -26,9 +26,8 @@ void DeclareGameplaySignals(SignalBus& bus) {
   Declare<NoTurnsLeft, LevelWon, LevelCompleted, SubmitRequested, CorrectWordSubmitted, InitializeFinished,
           ForceCorrectWordSubmitted, CellViewClicked, CellViewDragStarted, CellDragViewDragStarted,
           CellViewDragCancelled, CellViewSelected, CellViewDragMovedToBoard, DockedCellViewClicked,
-          DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, StoreLevelProgressRequest,
-          IssuedWordsLoaded, CellViewDragFinished, CellDragViewDragFinished, SwapCellsRequested, SwapCellsFinished,
-          BackButtonPressed>(bus);
+          DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, IssuedWordsLoaded, CellViewDragFinished,
+          CellDragViewDragFinished, SwapCellsRequested, SwapCellsFinished, BackButtonPressed>(bus);
 }
 
 void DeclareBoosterSignals(SignalBus& bus) {

@@ -12,7 +12,6 @@ namespace mornetta {
 class Cell;
 class CellDragView;
 class CellView;
-class LevelProgress;
 class LoadedLevelInfo;
 
 // The level.
@@ -27,11 +26,6 @@ struct LevelWon {
 // skip's, is saved as it is heard.
 struct LevelCompleted {
   std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo;
-};
-
-// The board and the dock answer by writing their state into the record.
-struct StoreLevelProgressRequest {
-  std::shared_ptr<mornetta::LevelProgress> LevelProgress;
 };
 
 struct IssuedWordsLoaded {};

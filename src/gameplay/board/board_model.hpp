@@ -12,6 +12,7 @@
 namespace mornetta {
 
 class LevelInfo;
+class LevelProgress;
 struct BoardShuffle;
 
 // How many layers higher the stacks to a tile's left, upper left and top stand.

@@ -1,4 +1,4 @@
-#include "gameplay/dock/shuffle_plan.hpp"
+#include "gameplay/session/shuffle_plan.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/signals/gameplay_signals.hpp"
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/session/word_rack.hpp"
 
 namespace mornetta {
 
