@@ -182,9 +182,10 @@ TEST_F(LevelSessionTest, AClueIsForSaleOnlyWhileAnotherCanBeOfferedAndIsSavedAtO
   Get<UserData>().SetLevelIndex(4);
   Play();
   ASSERT_THAT(Offered(), testing::ElementsAre("ti-ger"));
+  ASSERT_FALSE(Get<LevelProgressStorage>().Keeps(progress->StorageKey()));
   EXPECT_THAT(Session().AddClue(), testing::SizeIs(1));
-  EXPECT_EQ(progress->Words()->size(), 4U);
-  EXPECT_EQ(Get<LevelProgressStorage>().Keeps(progress->StorageKey()), true);
+  EXPECT_EQ(progress->ClueCount(), 2);
+  EXPECT_TRUE(Get<LevelProgressStorage>().Keeps(progress->StorageKey()));
   EXPECT_TRUE(Session().CanAddClue());
   // Only "ti-ger" can be built on this board: it is on offer already.
   Play(Kind::Standard, 0, TestLevels::kShuffle);
@@ -296,7 +297,11 @@ TEST_F(LevelSessionTest, EachBoosterColoursItsTilesOrDocksAWordWhenItFindsNothin
     EXPECT_TRUE(outcome.applied);
     if (docks) {
       ASSERT_TRUE(outcome.dockInstead);
-      if (booster == BoosterName::magnifier) EXPECT_EQ(outcome.dockInstead, clue);
+      // The magnifier docks the very clue that was chosen, whichever it is.
+      for (const auto& chosen : Session().Words().IssuedWords()) {
+        if (booster == BoosterName::magnifier)
+          EXPECT_EQ(Session().ApplyBooster(booster, false, chosen).dockInstead, chosen);
+      }
     } else {
       EXPECT_FALSE(outcome.dockInstead);
     }
