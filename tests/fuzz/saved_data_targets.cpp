@@ -23,6 +23,7 @@
 #include "foundation/util/date_time_provider.hpp"
 #include "fuzz/fuzz_target.hpp"
 #include "gameplay/board/board_model.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
@@ -40,6 +41,7 @@ class GameDataTarget : public FuzzTarget {
  protected:
   GameDataTarget() {
     DeclareSignals(bus);
+    DeclarePlaySignals(bus);
     boosters->Initialize();
   }
 

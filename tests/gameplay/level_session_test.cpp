@@ -23,11 +23,13 @@
 #include "foundation/storage/persistent_data_facade.hpp"
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/energy/energy_spending.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/session/add_clue_config.hpp"
 #include "support/test_engine.hpp"
@@ -82,6 +84,7 @@ class LevelSessionTest : public testing::Test {
     container.BindReference<IEnergySpending>(purse);
     container.Bind<LevelSession>().Driven();
     DeclareSignals(Get<SignalBus>());
+    DeclarePlaySignals(Get<SignalBus>());
     container.Initialize();
     ReduceCluesFrom(0, false);
   }

@@ -16,6 +16,7 @@
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/levels/gameplay_canvas.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_finished_result.hpp"
@@ -96,6 +97,7 @@ class Levels : public testing::Test {
     container.Bind<LevelProvider>();
     container.Bind<LevelLoader>().Driven();
     DeclareSignals(Get<SignalBus>());
+    DeclarePlaySignals(Get<SignalBus>());
     container.Initialize();
     Get<LevelDatabase>().Initialize();
   }

@@ -20,6 +20,7 @@
 #include "gameplay/levels/level_finished_result.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "play/play_fixture.hpp"
 

@@ -11,6 +11,7 @@
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/level_loader.hpp"

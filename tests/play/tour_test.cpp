@@ -27,6 +27,7 @@
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"

@@ -18,6 +18,7 @@
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/localization_service.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/views/board.hpp"

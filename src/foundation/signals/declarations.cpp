@@ -21,13 +21,10 @@ void DeclareUiSignals(SignalBus& bus) {
 }
 
 void DeclareGameplaySignals(SignalBus& bus) {
-  bus.Declare<CellDocked>(SignalBus::Subscribers::Optional);
   bus.Declare<RareLevelSkipRequested>(SignalBus::Subscribers::Optional);
-  Declare<NoTurnsLeft, LevelWon, LevelCompleted, SubmitRequested, CorrectWordSubmitted, InitializeFinished,
-          ForceCorrectWordSubmitted, CellViewClicked, CellViewDragStarted, CellDragViewDragStarted,
-          CellViewDragCancelled, CellViewSelected, CellViewDragMovedToBoard, DockedCellViewClicked,
-          DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, IssuedWordsLoaded, CellViewDragFinished,
-          CellDragViewDragFinished, SwapCellsRequested, SwapCellsFinished, BackButtonPressed>(bus);
+  Declare<NoTurnsLeft, SubmitRequested, CorrectWordSubmitted, InitializeFinished, ForceCorrectWordSubmitted,
+          DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, IssuedWordsLoaded, SwapCellsFinished,
+          BackButtonPressed>(bus);
 }
 
 void DeclareBoosterSignals(SignalBus& bus) {

@@ -69,6 +69,8 @@ class Cell {
 
 using CellPtr = std::shared_ptr<Cell>;
 using CellList = std::vector<CellPtr>;
+// In the order in which they trade places.
+using CellPairs = std::vector<std::pair<CellPtr, CellPtr>>;
 
 // Removes the first tile with that syllable from the list and returns it; null when there is none.
 CellPtr TakeCell(CellList& cells, const Syllable& syllable);

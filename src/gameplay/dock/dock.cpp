@@ -5,6 +5,7 @@
 
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/services/currency_service.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/levels/level_loader.hpp"

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/session/level_session.hpp"
 
 namespace mornetta {
@@ -107,7 +108,7 @@ class Dock : public Component {
   void FinishTurn(TurnProcessingFinished outcome);
   void ShowLifeTaken(const SubmitOutcome& outcome);
   void HoldForShuffle(const TurnOutcome& turn);
-  void RequestSwapCells(const SwapCellsRequested& plan);
+  void RequestSwapCells(const ShufflePlan& plan);
   void OnSwapCellsFinished();
 
   // dock_boosters.cpp.

@@ -6,11 +6,13 @@
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/services/audio_service.hpp"
 #include "foundation/ui/input_handler.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
@@ -130,11 +132,11 @@ void Dock::HoldForShuffle(const TurnOutcome& turn) {
   _cluesAfterShuffle = turn.issued;
 }
 
-void Dock::RequestSwapCells(const SwapCellsRequested& plan) {
+void Dock::RequestSwapCells(const ShufflePlan& plan) {
   ClearDockSlots();
   // Nothing was on offer, so there was nothing to add to.
   if (_addCluePresenter) _addCluePresenter->GetNode().Destroy();
-  _signalBus->Fire(plan);
+  _signalBus->Fire(SwapCellsRequested{plan.swaps, plan.moves});
 }
 
 void Dock::OnSwapCellsFinished() {

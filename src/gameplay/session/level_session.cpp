@@ -18,6 +18,7 @@
 #include "gameplay/energy/energy_spending.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/session/add_clue_config.hpp"
 

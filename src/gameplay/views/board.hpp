@@ -7,6 +7,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/tasks/task.hpp"
 #include "gameplay/board/board_model.hpp"
+#include "gameplay/board/tile_signals.hpp"
 
 namespace mornetta {
 

@@ -14,6 +14,7 @@
 #include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "meta/daily_challenges/daily_challenges_config.hpp"

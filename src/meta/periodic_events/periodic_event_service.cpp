@@ -12,6 +12,7 @@
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/app/app_core.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 #include "meta/periodic_events/periodic_events_main_menu_state_hook.hpp"
