@@ -8,7 +8,7 @@
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "meta/installers.hpp"
 #include "services/backend/backend_installer.hpp"
 #include "services/sdk_installers.hpp"

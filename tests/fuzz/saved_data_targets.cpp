@@ -23,11 +23,12 @@
 #include "foundation/util/date_time_provider.hpp"
 #include "fuzz/fuzz_target.hpp"
 #include "gameplay/board/board_model.hpp"
-#include "gameplay/dock/turn.hpp"
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/session/turn.hpp"
+#include "gameplay/session/word_rack.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
@@ -40,6 +41,7 @@ class GameDataTarget : public FuzzTarget {
  protected:
   GameDataTarget() {
     DeclareSignals(bus);
+    DeclarePlaySignals(bus);
     boosters->Initialize();
   }
 

@@ -18,6 +18,7 @@
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/storage/path_service.hpp"
 #include "foundation/storage/user_data.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/levels/gameplay_canvas.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_finished_result.hpp"
@@ -98,6 +99,7 @@ class Levels : public testing::Test {
     container.Bind<LevelProvider>();
     container.Bind<LevelLoader>().Driven();
     DeclareSignals(Get<SignalBus>());
+    DeclarePlaySignals(Get<SignalBus>());
     container.Initialize();
     Get<LevelDatabase>().Initialize();
   }
@@ -407,38 +409,6 @@ TEST_F(Levels, ARecordThatCannotBeContinuedCountsAsNoProgress) {
     EXPECT_NE(Storage().Pull("flat"), progress);
     if (progress->LevelId() == "flat") EXPECT_FALSE(Play(progress)->TryGetLevelProgress(true));
   }
-}
-
-TEST_F(Levels, TheLoaderCountsTurnsAndDropsTheRecordWithTheLastLife) {
-  Start();
-  Get<LivesConfig>().UpdateData({.UseLivesSystem = true});
-  auto& bus = Get<SignalBus>();
-  std::string heard;
-  Subscriptions listening;
-  listening += bus.Subscribe<StoreLevelProgressRequest>([&] { heard += "store "; });
-  listening += bus.Subscribe<LivesAmountChanged>([&](const auto& it) { heard += fmt::format("{} ", it.Delta); });
-  listening += bus.Subscribe<NoLivesLeft>([&] { heard += "lost"; });
-  const auto level = Play(OneWordFound());
-  Storage().Push(level->LevelProgress());
-
-  bus.Fire(TurnProcessingFinished{TurnProcessingResult::Success(), true});
-  bus.Fire(BoosterApplied{BoosterName::magnifier});
-  bus.Fire(GrantLives{1});
-  // A wrong word is counted and saved as it is submitted, and shown at its turn's end.
-  for (int turn = 0; turn < 4; ++turn) {
-    Get<LevelLoader>().CountMistake();
-    heard += "| ";
-    bus.Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
-  }
-  // The lives granted are stored at once, before the heart shows them.
-  EXPECT_EQ(heard, "store store store 1 store | -1 store store | -1 store store | -1 store | -1 lost");
-
-  const auto result = LevelFinishedResult::Of(*level);
-  EXPECT_EQ(std::tuple(result.Mistakes, result.Shuffles, result.WordsCollected, result.Progress),
-            std::tuple(4, 1, 1, 25));
-  EXPECT_EQ(result.GetBoostersUsed(BoosterName::magnifier), 1);
-  Start();
-  EXPECT_FALSE(Storage().HasProgress("flat"));
 }
 
 TEST_F(Levels, TimeCountsOnlyWhileTheLevelIsPlayed) {

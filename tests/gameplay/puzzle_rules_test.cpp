@@ -10,10 +10,10 @@
 #include "engine/locale/text.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "gameplay/board/board_model.hpp"
-#include "gameplay/dock/shuffle_plan.hpp"
-#include "gameplay/dock/turn.hpp"
-#include "gameplay/dock/word_rack.hpp"
 #include "gameplay/levels/level_info_factory.hpp"
+#include "gameplay/session/shuffle_plan.hpp"
+#include "gameplay/session/turn.hpp"
+#include "gameplay/session/word_rack.hpp"
 #include "support/made_up_levels.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_levels.hpp"
@@ -220,8 +220,8 @@ TEST_F(PuzzleRules, ATurnThatLeavesNothingToOfferShufflesAndOffersAgainAndTheLas
   EXPECT_EQ(Spell(stalled.freed), "n-a-b");
   EXPECT_THAT(stalled.withdrawn, IsEmpty());
   ASSERT_TRUE(stalled.IsStalled());
-  ASSERT_EQ(stalled.shuffle->plan.SwapPosCells.size(), 1U);
-  EXPECT_EQ(stalled.shuffle->plan.SwapPosCells.front().first->Syllable(), "i");
+  ASSERT_EQ(stalled.shuffle->plan.swaps.size(), 1U);
+  EXPECT_EQ(stalled.shuffle->plan.swaps.front().first->Syllable(), "i");
   EXPECT_EQ(Spell(game.board.GetNonBlockedCells()), "i-m-n-o-p-q-r-a-b");
   EXPECT_THAT(Spell(stalled.issued), ElementsAre("a-i"));
   EXPECT_THAT(Spell(game.rack.IssuedWords()), ElementsAre("a-i"));
@@ -264,8 +264,8 @@ TEST_F(PuzzleRules, AHintedTileThatAShuffleMovesIsStillKnownToItsClue) {
 TEST_F(PuzzleRules, TheShuffleMovesTheCheapestWordIntoReach) {
   Puzzle game(Level({kUpperNine, kNine}, {"a-b-c", "j-d", "k-e"}));
   const auto plan = PlanShuffle(game.board, game.rack.LevelWords());
-  ASSERT_EQ(plan.SwapPosCells.size(), 1U);
-  EXPECT_THAT(plan.NewPosCells, IsEmpty());
+  ASSERT_EQ(plan.swaps.size(), 1U);
+  EXPECT_THAT(plan.moves, IsEmpty());
   game.board.Shuffle(plan);
   EXPECT_EQ(Spell(game.board.Cells()), "j-d-l-m-n-o-p-q-r-a-b-c-k-e-f-g-h-i");
   EXPECT_EQ(Spell(game.board.GetNonBlockedCells()), "j-d-l-m-o-p-q-r");

@@ -1,4 +1,4 @@
-#include "gameplay/app/main_road.hpp"
+#include "gameplay/scene/main_road.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,12 +15,13 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/util/value_extensions.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_finished_result.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "play/play_fixture.hpp"
 
 namespace mornetta {

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "foundation/storage/user_data.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/dock/dock.hpp"
+#include "gameplay/scene/main_road.hpp"
 #include "play/play_fixture.hpp"
 #include "support/test_levels.hpp"
 

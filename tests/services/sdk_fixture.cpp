@@ -10,6 +10,7 @@
 #include "foundation/storage/user_data.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/module_installers.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "platform/sandbox/sandbox.hpp"
 #include "platform/sandbox/sandbox_analytics.hpp"
 #include "platform/sandbox/sheets.hpp"
@@ -28,6 +29,7 @@ void SdkTest::Launch(const HeadlessOptions& options) {
 
   container.Bind<SignalBus>();
   DeclareSignals(Get<SignalBus>());
+  DeclarePlaySignals(Get<SignalBus>());
   container.BindInstance(LoadConfig<AdsConfig>());
   container.BindInstance(LoadConfig<BoosterConfig>());
   container.BindInstance(LoadConfig<DevelopmentConfig>());

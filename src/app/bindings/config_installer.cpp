@@ -16,7 +16,7 @@
 #include "foundation/config/booster_config.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/config/notification_config.hpp"
-#include "gameplay/dock/add_clue_config.hpp"
+#include "gameplay/session/add_clue_config.hpp"
 #include "meta/daily_challenges/daily_challenges_config.hpp"
 #include "meta/periodic_events/periodic_events_config.hpp"
 #include "services/deployment_settings.hpp"

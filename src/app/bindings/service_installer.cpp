@@ -29,15 +29,16 @@
 #include "foundation/util/back_button_handler.hpp"
 #include "foundation/util/project_utils.hpp"
 #include "foundation/util/timers.hpp"
-#include "gameplay/app/app_core.hpp"
-#include "gameplay/app/game_scene.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_database.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
+#include "gameplay/scene/app_core.hpp"
+#include "gameplay/scene/game_scene.hpp"
+#include "gameplay/scene/main_road.hpp"
+#include "gameplay/session/level_session.hpp"
 #include "gameplay/views/ui_controls.hpp"
 #include "meta/reward_service.hpp"
 #include "services/ads/ads_service.hpp"
@@ -123,7 +124,10 @@ void InstallNotificationTimer(Container& container) { container.Bind<Notificatio
 
 void InstallRateUs(Container& container) { container.Bind<RateUsService>().As<IRateUsService>(); }
 
-void InstallLevelLoader(Container& container) { container.Bind<LevelLoader>().Driven(); }
+void InstallLevelLoader(Container& container) {
+  container.Bind<LevelLoader>().Driven();
+  container.Bind<LevelSession>().Driven();
+}
 
 void InstallLevelProgressRepository(Container& container) {
   container.Bind<LevelProgressFactory>();
@@ -165,7 +169,7 @@ void InitializeCurrencyService(Container& container) {
   UnitOfWork::AddRecordCheck(PathService().GetCurrencyDataPath(), &CurrencyService::AcceptsSaved);
 }
 
-void InstalEnergyService(Container& container) { container.Bind<EnergySystem>(); }
+void InstalEnergyService(Container& container) { container.Bind<EnergySystem>().AlsoAs<IEnergySpending>(); }
 
 void InstallNetworkConnectionService(Container& container) {
   container.Bind<NetworkConnectionService>();

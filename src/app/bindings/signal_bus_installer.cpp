@@ -4,6 +4,7 @@
 #include "engine/container/container.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/signals/declarations.hpp"
+#include "gameplay/board/tile_signals.hpp"
 
 namespace mornetta {
 
@@ -12,6 +13,7 @@ void SignalBusInstaller::InstallBindings(Container& container) {
   container.BindInstance(bus);
   BootstrapInstaller::InstallBindings(container);
   DeclareSignals(*bus);
+  DeclarePlaySignals(*bus);
 }
 
 }  // namespace mornetta

@@ -15,8 +15,8 @@
 #include "commerce/shop/shop_screen.hpp"
 #include "commerce/store/purchase_failed_dialog.hpp"
 #include "engine/scene/templates.hpp"
-#include "gameplay/app/game_scene.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
+#include "gameplay/scene/game_scene.hpp"
 #include "meta/templates.hpp"
 
 namespace mornetta {

@@ -8,7 +8,7 @@
 
 #include "engine/core/enum.hpp"
 #include "foundation/util/log_manager.hpp"
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/session/word_rack.hpp"
 
 namespace mornetta {
 namespace {

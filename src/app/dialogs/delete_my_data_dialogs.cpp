@@ -4,7 +4,7 @@
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/back_button_handler.hpp"
-#include "gameplay/app/main_road.hpp"
+#include "gameplay/scene/main_road.hpp"
 
 namespace mornetta {
 

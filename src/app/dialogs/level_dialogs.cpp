@@ -16,7 +16,6 @@
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/back_button_handler.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
@@ -25,6 +24,7 @@
 #include "gameplay/ports/ads.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 namespace {

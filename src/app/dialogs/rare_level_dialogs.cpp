@@ -5,10 +5,10 @@
 #include "engine/ui/text.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/scene/main_road.hpp"
 
 namespace mornetta {
 

@@ -9,6 +9,7 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/storage/level_progress.hpp"
 #include "foundation/ui/ui_service.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/energy/energy_panel_view.hpp"
 #include "gameplay/hud/booster_buttons.hpp"
 #include "gameplay/hud/coin_panel_view.hpp"

@@ -2,11 +2,11 @@
 
 #include "app/dialogs/menu_dialogs.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/hud/coin_panel_view.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/ports/analytics.hpp"
+#include "gameplay/scene/main_road.hpp"
 #include "gameplay/screens/navigation_tabs.hpp"
 
 namespace mornetta {

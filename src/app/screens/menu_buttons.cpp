@@ -12,9 +12,9 @@
 #include "foundation/storage/reward_persistent_data.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/hud/tutorial_constants.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

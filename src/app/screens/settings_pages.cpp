@@ -14,9 +14,9 @@
 #include "foundation/ui/switcher.hpp"
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/project_utils.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
+#include "gameplay/scene/main_road.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/periodic_events/periodic_event_service.hpp"
 

@@ -15,11 +15,11 @@
 #include "foundation/ui/ui_service.hpp"
 #include "foundation/util/log_manager.hpp"
 #include "foundation/util/value_extensions.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/ports/analytics.hpp"
 #include "gameplay/ports/features.hpp"
+#include "gameplay/scene/main_road.hpp"
 #include "services/notifications/notification_planner.hpp"
 
 namespace mornetta {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/bootstrap/bootstrap_command.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

@@ -21,6 +21,7 @@
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "gameplay/ports/analytics.hpp"

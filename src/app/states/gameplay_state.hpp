@@ -6,6 +6,7 @@
 #include "app/states/level_state.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/util/game_enums.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 
 namespace mornetta {

@@ -5,7 +5,7 @@
 #include "engine/tasks/frame_loop.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

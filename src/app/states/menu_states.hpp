@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 // The states that do little more than show their screen.
 namespace mornetta {

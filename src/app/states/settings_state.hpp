@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

@@ -15,6 +15,7 @@
 #include "foundation/util/timers.hpp"
 #include "gameplay/hud/tutorial_constants.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/ports/ads.hpp"
 #include "gameplay/ports/analytics.hpp"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/controls.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 

@@ -12,8 +12,8 @@
 #include "engine/ports/device.hpp"
 #include "engine/ui/controls.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/ports/analytics.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

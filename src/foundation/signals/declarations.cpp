@@ -21,13 +21,9 @@ void DeclareUiSignals(SignalBus& bus) {
 }
 
 void DeclareGameplaySignals(SignalBus& bus) {
-  bus.Declare<CellDocked>(SignalBus::Subscribers::Optional);
   bus.Declare<RareLevelSkipRequested>(SignalBus::Subscribers::Optional);
-  Declare<NoTurnsLeft, LevelWon, LevelCompleted, SubmitRequested, CorrectWordSubmitted, InitializeFinished,
-          ForceCorrectWordSubmitted, CellViewClicked, CellViewDragStarted, CellDragViewDragStarted,
-          CellViewDragCancelled, CellViewSelected, CellViewDragMovedToBoard, DockedCellViewClicked,
-          DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, StoreLevelProgressRequest,
-          IssuedWordsLoaded, CellViewDragFinished, CellDragViewDragFinished, SwapCellsRequested, SwapCellsFinished,
+  Declare<NoTurnsLeft, SubmitRequested, CorrectWordSubmitted, InitializeFinished, ForceCorrectWordSubmitted,
+          DockedCellCountChanged, ClearDockRequest, TurnProcessingFinished, IssuedWordsLoaded, SwapCellsFinished,
           BackButtonPressed>(bus);
 }
 

@@ -126,7 +126,7 @@ CellPtr BoardModel::GetUsedCell(const CellList& excludeCells) const {
   return nullptr;
 }
 
-BoardShuffle BoardModel::Shuffle(const SwapCellsRequested& plan) {
+BoardShuffle BoardModel::Shuffle(const ShufflePlan& plan) {
   BoardShuffle shuffle{plan, *this, {}};
   // The tiles move on copies of their cells; those that end where they were, as they were, keep their own.
   std::map<const Cell*, CellPtr> copies;
@@ -148,8 +148,8 @@ BoardShuffle BoardModel::Shuffle(const SwapCellsRequested& plan) {
     for (const auto& [cell, target] : pairs) moved.emplace_back(copyOf(cell), copyOf(target));
     return moved;
   };
-  const CellPairs swapped = onCopies(plan.SwapPosCells);
-  const CellPairs sent = onCopies(plan.NewPosCells);
+  const CellPairs swapped = onCopies(plan.swaps);
+  const CellPairs sent = onCopies(plan.moves);
 
   std::vector<Coords> leftColumns;
   for (const auto& [cell, target] : sent) leftColumns.push_back(cell->Coords());

@@ -5,14 +5,21 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/board/cell.hpp"
 #include "gameplay/board/level_layers_config.hpp"
 
 namespace mornetta {
 
 class LevelInfo;
+class LevelProgress;
 struct BoardShuffle;
+
+// Which tiles a shuffle moves, in the order in which they do: a locked tile trades places with a free one, or takes the
+// place of an emptied position's used tile.
+struct ShufflePlan {
+  CellPairs swaps;
+  CellPairs moves;
+};
 
 // How many layers higher the stacks to a tile's left, upper left and top stand.
 using ShadowLevels = std::array<int, 3>;
@@ -52,7 +59,7 @@ class BoardModel {
   CellPtr GetUsedCell(const CellList& excludeCells) const;
   // Only the tiles that trade places change their lock, until the next word is found. The cells of the plan are those
   // of this board.
-  BoardShuffle Shuffle(const SwapCellsRequested& plan);
+  BoardShuffle Shuffle(const ShufflePlan& plan);
 
   ShadowLevels GetCellNeighbourShadowLevels(const Cell& cell) const;
   // The highest tile at that position that the player can see; null when there is none.
@@ -77,7 +84,7 @@ class BoardModel {
 // What a shuffle did. A tile that changed its place or its lock is given a new cell, so that the board as it stood is
 // kept whole beside the new one: the player sees that one until the tiles are dealt again.
 struct BoardShuffle {
-  SwapCellsRequested plan;
+  ShufflePlan plan;
   BoardModel before;
   // Each cell of `before` that is not on the board any more, with the one that took its tile.
   CellPairs replaced;

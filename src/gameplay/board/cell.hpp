@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/observable.hpp"
+#include "engine/core/event.hpp"
 #include "foundation/util/coords.hpp"
 #include "gameplay/levels/word.hpp"
 
@@ -40,9 +40,8 @@ class Cell {
   // A found word has taken it off the board.
   bool IsUsed() const { return _isUsed; }
   void SetUsed() { _isUsed = true; }
-  bool IsLocked() const { return _isLocked.Value(); }
-  void SetLocked(bool locked) { _isLocked.Set(locked); }
-  Event<bool>& LockedChanged() const { return _isLocked.Changed; }
+  bool IsLocked() const { return _isLocked; }
+  void SetLocked(bool locked) { _isLocked = locked; }
   // A docked tile still counts as free.
   bool IsFree() const { return !IsUsed() && !IsLocked(); }
   // False while the player has it off the board.
@@ -65,11 +64,13 @@ class Cell {
   int _highlightOrder;
   bool _isUsed;
   bool _isVisible;
-  Observable<bool> _isLocked;
+  bool _isLocked = false;
 };
 
 using CellPtr = std::shared_ptr<Cell>;
 using CellList = std::vector<CellPtr>;
+// In the order in which they trade places.
+using CellPairs = std::vector<std::pair<CellPtr, CellPtr>>;
 
 // Removes the first tile with that syllable from the list and returns it; null when there is none.
 CellPtr TakeCell(CellList& cells, const Syllable& syllable);

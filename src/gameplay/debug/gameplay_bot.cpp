@@ -9,6 +9,7 @@
 #include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_view.hpp"
 

@@ -9,40 +9,35 @@
 #include "engine/tween/tween.hpp"
 #include "foundation/signals/booster_signals.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
-#include "gameplay/dock/turn.hpp"
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/board/tile_signals.hpp"
+#include "gameplay/session/level_session.hpp"
 
 namespace mornetta {
 
-class AddClueConfig;
 class AddCluePresenter;
 class Board;
-class BoosterConfig;
 class CluePresenter;
 class CurrencyService;
 class DockSlot;
 class DragContainer;
 class DropReceiver;
-class EnergyConfig;
 class EnergySystem;
 class IAudioService;
 class IGamePlayAnalytics;
 class InputHandler;
 class IShopController;
 class LevelLoader;
-class PersistentDataFacade;
 class SignalBus;
 
-// The rack under the board: it holds the docked tiles, shows the clues, judges submitted words and applies boosters.
+// The rack under the board: it holds the docked tiles and shows the clues. Submits, clues and boosters are the
+// session's moves; the dock plays what they return.
 class Dock : public Component {
  public:
   using CluePresenterMap = OrderedMap<WordPtr, Ref<CluePresenter>>;
 
   void SetDependencies(SignalBus& signalBus, IGamePlayAnalytics& analytics, LevelLoader& levelLoader,
-                       InputHandler& inputHandler, const BoosterConfig& boosterConfig,
-                       const AddClueConfig& addClueConfig, CurrencyService& currencyService, IShopController& shop,
-                       const EnergyConfig& energyConfig, EnergySystem& energySystem,
-                       PersistentDataFacade& persistentData, IAudioService& audioService);
+                       LevelSession& session, InputHandler& inputHandler, CurrencyService& currencyService,
+                       IShopController& shop, EnergySystem& energySystem, IAudioService& audioService);
 
   // Words and clues.
   const WordRack& Words() const;
@@ -61,7 +56,6 @@ class Dock : public Component {
   std::vector<CellDragView*> DockedTiles() const;
   // Null when there is none.
   DockSlot* TryGetVacantFreeSlot() const;
-  DragContainer& GetDragContainer() const { return *_dragContainer; }
   // Input is off meanwhile. It is cancelled when the level is unloaded.
   Task<> SendCellsBackToBoardAsync(bool blinkRed);
 
@@ -69,7 +63,7 @@ class Dock : public Component {
   bool IsTurnInProgress() const { return _isTurnInProgress; }
 
   // For the booster buttons.
-  bool HasAvailableWordsForHint() const { return !_cluesAfterShuffle && Words().HasAvailableWordsForHint(); }
+  bool HasAvailableWordsForHint() const { return !_cluesAfterShuffle && _session->HasAvailableWordsForHint(); }
   bool IsHintedCellsDocked() const { return _isHintedCellsDocked && !Words().HasAvailableCellsForHint(); }
 
  private:
@@ -84,11 +78,7 @@ class Dock : public Component {
   void Start() override;
   void OnDestroy() override { _level.Cancel(); }
   void OnBoardAssembled();
-  void OnStoreLevelProgressRequested(const StoreLevelProgressRequest& signal);
-  void OnTutorialStarted() { _issuedWordsShuffleEnabled = false; }
-  void OnTutorialCompleted() { _issuedWordsShuffleEnabled = true; }
   void Clear();
-  bool IsClueCountReduced() const;
   void SpawnCluePresenters(const WordList& words);
   Ref<CluePresenter> TakeCluePresenter(const WordPtr& word);
   void UpdateAddCluePresenter();
@@ -111,19 +101,20 @@ class Dock : public Component {
   // dock_turn.cpp.
   void OnClearDockRequested() { SendCellsBackToBoardAsync(false).Forget(); }
   void OnSubmitRequested();
-  Task<> OnSubmitRequestedAsync(CancellationToken token);
-  TurnOutcome SettleTurn(const CellList& cells);
+  // Only shows the submit: the session has settled and saved it.
+  Task<> OnSubmitRequestedAsync(SubmitOutcome outcome, CellList cells, CancellationToken token);
   Task<> ClearGuessedAsync(Ref<CluePresenter> row, CancellationToken token);
   Task<> WithdrawCluesAsync(WordList withdrawn, CancellationToken token);
   void FinishTurn(TurnProcessingFinished outcome);
+  void ShowLifeTaken(const SubmitOutcome& outcome);
   void HoldForShuffle(const TurnOutcome& turn);
-  void RequestSwapCells(const SwapCellsRequested& plan);
+  void RequestSwapCells(const ShufflePlan& plan);
   void OnSwapCellsFinished();
 
   // dock_boosters.cpp.
   void OnBoosterApplicationApproved(const BoosterApplicationApproved& signal);
   void OnBoosterMagnifierClueSelected(const BoosterMagnifierClueSelected& signal);
-  void OnBoosterApplied(BoosterName boosterName, bool isFree);
+  void OnBoosterApplied(BoosterName boosterName, const BoosterOutcome& outcome);
   void SetCluesAsClickable();
   void SetClueHintOrder(const WordPtr& word);
   Task<> ForceSubmitRandomHintedWord(WordPtr word, bool needSubmit, CancellationToken token);
@@ -138,32 +129,25 @@ class Dock : public Component {
   Injected<SignalBus> _signalBus;
   Injected<IGamePlayAnalytics> _analytics;
   Injected<LevelLoader> _levelLoader;
+  Injected<LevelSession> _session;
   Injected<InputHandler> _inputHandler;
-  Injected<const BoosterConfig> _boosterConfig;
-  Injected<const AddClueConfig> _addClueConfig;
   Injected<CurrencyService> _currencyService;
   Injected<IShopController> _shop;
-  Injected<const EnergyConfig> _energyConfig;
   Injected<EnergySystem> _energySystem;
-  Injected<PersistentDataFacade> _persistentData;
   Injected<IAudioService> _audioService;
 
-  std::optional<WordRack> _words;
-  std::optional<Turn> _turn;
   CluePresenterMap _cluePresenters;
   // The clues that a shuffle brought, which wait until it has been shown.
   std::optional<WordList> _cluesAfterShuffle;
   Ref<AddCluePresenter> _addCluePresenter;
   std::vector<DockSlot*> _dockSlots;  // its own children, from the left
   std::vector<Tween> _collapses;
-  bool _issuedWordsShuffleEnabled = true;
   bool _isHintedCellsDocked = false;
   bool _clueSelectable = false;
   bool _isMagnifierFree = false;
   bool _isTurnInProgress = false;
-  // Both end with the level.
+  // Ends with the level.
   CancellationTokenSource _level;
-  Subscription _storing;
 };
 
 void BuildDock(Dock& dock, Board& board, Node& cluesContainer, DropReceiver& dropReceiver,

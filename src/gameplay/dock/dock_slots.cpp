@@ -3,6 +3,7 @@
 
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tween/shortcuts.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/views/cell_drag_view.hpp"

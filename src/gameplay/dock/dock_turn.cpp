@@ -4,15 +4,15 @@
 
 #include "engine/signals/signal_bus.hpp"
 #include "engine/tasks/frame_loop.hpp"
-#include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/audio_service.hpp"
-#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/input_handler.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/clue_presenters.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/dock/drag_and_drop.hpp"
 #include "gameplay/energy/energy_system.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/views/board.hpp"
 #include "gameplay/views/cell_drag_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
@@ -26,29 +26,25 @@ constexpr Seconds kPause = 0.5s;
 
 }  // namespace
 
-// What a submit pays reaches the disk with what it finds, the word or the win, or neither does.
 void Dock::OnSubmitRequested() {
   if (_isTurnInProgress || IssuedWords().empty() || _cluesAfterShuffle) return;
-  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
-  const bool costsEnergy = _energyConfig->IsEnabled() && !_levelLoader->IsReplay();
-  if (!costsEnergy || _energySystem->TrySpendEnergy(_energyConfig->SubmitPrice())) {
-    OnSubmitRequestedAsync(_level.Token()).Forget();
-  }
-  unit.Commit();
-}
-
-Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
-  _isTurnInProgress = true;
-  _isHintedCellsDocked = false;
   CellList cells;
   std::ranges::transform(DockedTiles(), std::back_inserter(cells), &CellDragView::GetCell);
-  const auto level = _levelLoader->LoadedLevelInfo();
+  SubmitOutcome outcome = _session->Submit(cells);
+  if (!outcome.refused) OnSubmitRequestedAsync(std::move(outcome), std::move(cells), _level.Token()).Forget();
+}
 
-  const TurnOutcome turn = SettleTurn(cells);
+Task<> Dock::OnSubmitRequestedAsync(SubmitOutcome outcome, CellList cells, CancellationToken token) {
+  _isTurnInProgress = true;
+  _isHintedCellsDocked = false;
+  const auto level = _levelLoader->LoadedLevelInfo();
+  const TurnOutcome& turn = outcome.turn;
   _audioService->PlaySfx(turn.found ? Sounds::kWordCorrect : Sounds::kWordWrong);
   if (!turn.found) {
     co_await SendCellsBackToBoardAsync(true);
-    co_return FinishTurn({TurnProcessingResult::Failure()});
+    _isTurnInProgress = false;
+    ShowLifeTaken(outcome);
+    co_return _signalBus->Fire(TurnProcessingFinished{TurnProcessingResult::Failure()});
   }
 
   if (turn.shuffle) HoldForShuffle(turn);
@@ -76,19 +72,11 @@ Task<> Dock::OnSubmitRequestedAsync(CancellationToken token) {
   FinishTurn({TurnProcessingResult::Success()});
 }
 
-// The rules are settled at once, and what they changed is saved at once, so that no stop can take a word that was
-// accepted, nor give back the life of one that was not: what follows only shows it.
-TurnOutcome Dock::SettleTurn(const CellList& cells) {
-  UnitOfWork unit(UnitOfWork::OnFailure::Keep);
-  TurnOutcome turn = _turn->Submit(cells, _issuedWordsShuffleEnabled);
-  if (turn.found) {
-    _levelLoader->SaveProgress();
-  } else {
-    _levelLoader->CountMistake();
-  }
-  if (turn.won) _signalBus->Fire(LevelWon{_levelLoader->LoadedLevelInfo()});
-  unit.Commit();
-  return turn;
+// The life was taken, and saved, with the submit; the heart and the dialog show it once the tiles are back.
+void Dock::ShowLifeTaken(const SubmitOutcome& outcome) {
+  if (!outcome.lifeTaken) return;
+  _signalBus->Fire(LivesAmountChanged{-1});
+  if (outcome.noLivesLeft) _signalBus->Fire<NoLivesLeft>();
 }
 
 void Dock::FinishTurn(TurnProcessingFinished outcome) {
@@ -144,11 +132,11 @@ void Dock::HoldForShuffle(const TurnOutcome& turn) {
   _cluesAfterShuffle = turn.issued;
 }
 
-void Dock::RequestSwapCells(const SwapCellsRequested& plan) {
+void Dock::RequestSwapCells(const ShufflePlan& plan) {
   ClearDockSlots();
   // Nothing was on offer, so there was nothing to add to.
   if (_addCluePresenter) _addCluePresenter->GetNode().Destroy();
-  _signalBus->Fire(plan);
+  _signalBus->Fire(SwapCellsRequested{plan.swaps, plan.moves});
 }
 
 void Dock::OnSwapCellsFinished() {

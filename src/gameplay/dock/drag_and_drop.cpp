@@ -6,6 +6,7 @@
 #include "engine/ports/display.hpp"
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/signals/tutorial_signals.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"

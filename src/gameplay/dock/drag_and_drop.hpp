@@ -8,6 +8,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/signals/gameplay_signals.hpp"
+#include "gameplay/board/tile_signals.hpp"
 
 namespace mornetta {
 

@@ -9,6 +9,7 @@
 #include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/task.hpp"
 #include "foundation/util/game_enums.hpp"
+#include "gameplay/energy/energy_spending.hpp"
 
 namespace mornetta {
 
@@ -22,7 +23,7 @@ class Notification;
 class SignalBus;
 
 // When energy is spent and how it comes back. `DeviceData` holds the numbers.
-class EnergySystem final : public IDisposable {
+class EnergySystem final : public IDisposable, public IEnergySpending {
  public:
   EnergySystem(DeviceData& deviceData, const EnergyConfig& energyConfig, SignalBus& signalBus, IUiService& uiService,
                INotificationService& notificationService, AppStatusMonitor& appStatusMonitor,
@@ -43,7 +44,7 @@ class EnergySystem final : public IDisposable {
   DateTime CalculateFullRestoreTime() const;
 
   // Without enough energy it offers the refills instead.
-  bool TrySpendEnergy(int count);
+  bool TrySpendEnergy(int count) override;
   // `cutted` stops at the maximum.
   void AddEnergy(int count, EnergySource source, bool cutted);
   // Replaces the pending "energy is full" notification.

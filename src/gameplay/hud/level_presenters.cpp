@@ -17,6 +17,7 @@
 #include "foundation/util/project_utils.hpp"
 #include "foundation/util/value_extensions.hpp"
 #include "gameplay/levels/level_loader.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/features.hpp"
 

@@ -10,20 +10,15 @@ namespace mornetta {
 class AppStatusMonitor;
 class LevelProgress;
 class LevelProgressStorage;
-class LivesConfig;
 class LoadedLevelInfo;
 class SignalBus;
 enum class AppStatus;
-struct BoosterApplied;
-struct GrantLives;
-struct TurnProcessingFinished;
 
-// Holds the level in play, and keeps the part of its record that is neither the board's nor the dock's: time, mistakes,
-// shuffles, lives and boosters.
+// Holds the level in play, counts the time that it is played, and stashes its record as the app goes away. Its rules
+// and the rest of its record are the level session's.
 class LevelLoader final : public IInitializable, public IDisposable, public ITickable {
  public:
-  LevelLoader(SignalBus& signalBus, LevelProgressStorage& levelProgressStorage, AppStatusMonitor& appStatusMonitor,
-              const LivesConfig& livesConfig);
+  LevelLoader(SignalBus& signalBus, LevelProgressStorage& levelProgressStorage, AppStatusMonitor& appStatusMonitor);
 
   void Initialize() override;
   void Dispose() override { _subscriptions.Clear(); }
@@ -34,10 +29,9 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   // Null while there is none.
   std::shared_ptr<mornetta::LoadedLevelInfo> LoadedLevelInfo() const { return _loadedLevelInfo; }
   bool IsReplay() const;
-  // Brings the level's record up to date and writes it to the disk, as a pause would.
-  void SaveProgress();
-  // Counts a wrong word, takes its life and saves both; the turn's end shows them.
-  void CountMistake();
+  // The tutorial's guided steps are being shown: they are played afresh, and not saved.
+  void SetGuiding(bool isGuiding) { _isGuiding = isGuiding; }
+  bool IsWorthStashing(const LevelProgress& progress) const;
 
   Event<std::shared_ptr<mornetta::LoadedLevelInfo>> LevelLoaded;
   Event<> LevelUnloaded;
@@ -47,23 +41,14 @@ class LevelLoader final : public IInitializable, public IDisposable, public ITic
   std::shared_ptr<LevelProgress> Progress() const;
   void StartTimeTracking() { _levelProgress = Progress(); }
   void StopTimeTracking() { _levelProgress.reset(); }
-  void RequestStoring();
-  bool IsWorthStashing(const LevelProgress& progress) const;
-  bool TakesLives() const;
-
   void OnAppStatusChanged(AppStatus status);
-  void OnTurnProcessingFinished(const TurnProcessingFinished& signal);
-  void OnBoosterApplied(const BoosterApplied& signal);
-  void OnGrantLives(const GrantLives& signal);
 
   SignalBus& _signalBus;
   LevelProgressStorage& _levelProgressStorage;
   AppStatusMonitor& _appStatusMonitor;
-  const LivesConfig& _livesConfig;
   std::shared_ptr<mornetta::LoadedLevelInfo> _loadedLevelInfo;
   // The record whose time is being counted.
   std::shared_ptr<LevelProgress> _levelProgress;
-  // The tutorial's guided steps are being shown.
   bool _isGuiding = false;
   Subscriptions _subscriptions;
 };

@@ -1,9 +1,9 @@
 #include "gameplay/screens/navigation_tabs.hpp"
 
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/ports/features.hpp"
 #include "gameplay/ports/meta_features.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/animator.hpp"
 #include "engine/scene/particles.hpp"
 #include "foundation/services/audio_service.hpp"
-#include "gameplay/app/main_road.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
+#include "gameplay/scene/main_road.hpp"
 
 namespace mornetta {
 

@@ -14,10 +14,13 @@
 #include "engine/tween/shortcuts.hpp"
 #include "foundation/config/gameplay_configs.hpp"
 #include "foundation/services/audio_service.hpp"
+#include "foundation/signals/gameplay_signals.hpp"
 #include "foundation/ui/input_handler.hpp"
 #include "foundation/util/value_extensions.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/levels/level_loader.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
+#include "gameplay/session/level_session.hpp"
 #include "gameplay/views/cell_view.hpp"
 
 namespace mornetta {
@@ -28,14 +31,17 @@ constexpr Color kMagenta{1, 0, 1, 1};
 
 }  // namespace
 
-void Board::SetDependencies(LevelLoader& levelLoader, const GameplayConfig& gameplayConfig, SignalBus& signalBus,
-                            InputHandler& inputHandler, IAudioService& audioService) {
+void Board::SetDependencies(LevelLoader& levelLoader, LevelSession& session, const GameplayConfig& gameplayConfig,
+                            SignalBus& signalBus, InputHandler& inputHandler, IAudioService& audioService) {
   _levelLoader = levelLoader;
+  _session = session;
   _gameplayConfig = gameplayConfig;
   _signalBus = signalBus;
   _inputHandler = inputHandler;
   _audioService = audioService;
 }
+
+const BoardModel& Board::Model() const { return _session->Board(); }
 
 void Board::Awake() {
   _boardBackground->SetActive(false);
@@ -50,8 +56,7 @@ void Board::OnLevelLoaded() {
   Clear();
   const auto level = _levelLoader->LoadedLevelInfo();
   _cellSize = SizeForLevel(_gameplayConfig->CellSizes(), level->LevelInfo().Size(), "Invalid size type.");
-  if (!level->IsTutorial()) _restoredFrom = level->TryGetLevelProgress(true);
-  _model = BoardModel(level->LevelInfo(), _restoredFrom.get());
+  _session->Open(level);
 
   CreateLayers();
   for (const auto& cell : Cells()) {
@@ -61,35 +66,28 @@ void Board::OnLevelLoaded() {
   SetCellShadows();
   NameLiftedLookAhead();
   _boardBackground->SetActive(true);
-  _storing = _signalBus->Subscribe<StoreLevelProgressRequest>(this, &Board::OnStoreLevelProgressRequest);
   Assembled.Raise();
-}
-
-void Board::OnStoreLevelProgressRequest(const StoreLevelProgressRequest& signal) {
-  _model.Store(*signal.LevelProgress);
 }
 
 void Board::Clear() {
   std::exchange(_level, {}).Cancel();
-  _storing.Reset();
   for (const auto& layer : std::exchange(_layers, {})) layer->GetNode().Destroy();
   _cellViews.clear();
   _namingLiftedLook = nullptr;
   _shuffled.reset();
-  _model = {};
-  _restoredFrom.reset();
+  if (_session) _session->Close();
   _boardBackground->SetActive(false);
   _canvasGroup->SetBlocksRaycasts(true);
 }
 
 // The pile as a whole is centred on the board.
 void Board::CreateLayers() {
-  const Vec2 extent(static_cast<float>(_cellSize * _model.Size()));
-  const Vec2 step = _model.IsSmooth() ? Vec2(0) : _offsetPerLayer;
-  const Vec2 lean = step * static_cast<float>(_model.LayersCount() - 1);
-  for (int layer = 0; layer < _model.LayersCount(); ++layer) {
+  const Vec2 extent(static_cast<float>(_cellSize * Model().Size()));
+  const Vec2 step = Model().IsSmooth() ? Vec2(0) : _offsetPerLayer;
+  const Vec2 lean = step * static_cast<float>(Model().LayersCount() - 1);
+  for (int layer = 0; layer < Model().LayersCount(); ++layer) {
     Vec2 origin = (lean - extent) / 2.0F - step * static_cast<float>(layer);
-    if (const LayerConfig* layout = _model.LayoutOf(layer); layout && layer > 0) origin += layout->LayerOffset;
+    if (const LayerConfig* layout = Model().LayoutOf(layer); layout && layer > 0) origin += layout->LayerOffset;
     Grid& grid = _layerGridPrototype.Instantiate(GetNode());
     grid.SetCellSize(Vec2(static_cast<float>(_cellSize)));
     grid.GetNode().SetName(fmt::format("Layer {0}", layer)).SetLocalPosition(origin);
@@ -108,20 +106,20 @@ CellView& Board::SpawnCellView(const CellPtr& cell) {
     view = _cellViewPrototype.Instantiate(grid);
   }
   view->GetNode().SetName(fmt::format("Cell [{0}] {1}", cell->Syllable(), cell->Coords()));
-  return view->WithCellSize(_cellSize).WithCell(cell, _model.Size()).WithFontSize().UpdateCellView(false);
+  return view->WithCellSize(_cellSize).WithCell(cell, Model().Size()).WithFontSize().UpdateCellView(false);
 }
 
 Vec2 Board::LocalPositionOf(const Cell& cell) const {
   const auto [x, y] = cell.Coords();
-  Vec2 position = _layers.at(cell.Layer())->GetCellCenterLocal({x, _model.Size() - 1 - y});
-  if (const LayerConfig* layout = _model.LayoutOf(cell.Layer()); layout && cell.Layer() > 0) {
+  Vec2 position = _layers.at(cell.Layer())->GetCellCenterLocal({x, Model().Size() - 1 - y});
+  if (const LayerConfig* layout = Model().LayoutOf(cell.Layer()); layout && cell.Layer() > 0) {
     position += layout->CellOffset * Vec2(x, y);
   }
   return position;
 }
 
 int Board::SortingOrderOf(const Cell& cell) const {
-  return cell.Coords().x + _model.Size() * (cell.Coords().y + cell.Layer() * _model.Size());
+  return cell.Coords().x + Model().Size() * (cell.Coords().y + cell.Layer() * Model().Size());
 }
 
 void Board::UseCell(const CellPtr& cell) {
@@ -221,7 +219,7 @@ Task<> Board::SwapCellsWithAnimation(CancellationToken token) {
   std::ranges::transform(_cellViews, std::back_inserter(views), [](const auto& entry) { return entry.second; });
   std::ranges::sort(views, std::greater(), [](const auto& view) { return view->SortingOrder(); });
 
-  int next = _model.Size() * _model.Size() * _model.LayersCount();
+  int next = Model().Size() * Model().Size() * Model().LayersCount();
   for (const auto& view : views) {
     view->RemoveCellShadow();
     view->WithSortingOrder(next++);

@@ -7,6 +7,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/tasks/task.hpp"
 #include "gameplay/board/board_model.hpp"
+#include "gameplay/board/tile_signals.hpp"
 
 namespace mornetta {
 
@@ -16,22 +17,19 @@ class Grid;
 class IAudioService;
 class InputHandler;
 class LevelLoader;
+class LevelSession;
 class SignalBus;
 
 // Shows the tiles of the loaded level, and animates what happens to them. It lives across levels.
 class Board : public Component {
  public:
-  void SetDependencies(LevelLoader& levelLoader, const GameplayConfig& gameplayConfig, SignalBus& signalBus,
-                       InputHandler& inputHandler, IAudioService& audioService);
+  void SetDependencies(LevelLoader& levelLoader, LevelSession& session, const GameplayConfig& gameplayConfig,
+                       SignalBus& signalBus, InputHandler& inputHandler, IAudioService& audioService);
 
-  // Empty while no level is loaded.
-  const BoardModel& Model() const { return _model; }
-  // The turn changes it; the board shows the change when it is told.
-  BoardModel& Model() { return _model; }
+  // The session's, empty while no level is loaded. The session changes it; the board shows the change when it is told.
+  const BoardModel& Model() const;
   // The tiles as the player sees them, used ones too: while a shuffle waits to be shown, those of before it.
   const CellList& Cells() const { return Shown().Cells(); }
-  // The record that the board was restored from; null for a fresh board.
-  const LevelProgress* RestoredFrom() const { return _restoredFrom.get(); }
   bool IsShuffling() const { return !_shuffle.IsCompleted(); }
 
   // Takes the tile off the board for good.
@@ -54,9 +52,8 @@ class Board : public Component {
 
   void Awake() override;
   void OnDestroy() override { Clear(); }
-  const BoardModel& Shown() const { return _shuffled ? _shuffled->before : _model; }
+  const BoardModel& Shown() const { return _shuffled ? _shuffled->before : Model(); }
   void OnLevelLoaded();
-  void OnStoreLevelProgressRequest(const StoreLevelProgressRequest& signal);
   void Clear();
   void CreateLayers();
   CellView& SpawnCellView(const CellPtr& cell);
@@ -84,23 +81,21 @@ class Board : public Component {
   Seconds _shuffleAnimationDuration = 0.5s;
 
   Injected<LevelLoader> _levelLoader;
+  Injected<LevelSession> _session;
   Injected<const GameplayConfig> _gameplayConfig;
   Injected<SignalBus> _signalBus;
   Injected<InputHandler> _inputHandler;
   Injected<IAudioService> _audioService;
 
-  BoardModel _model;
   // A shuffle that the model has and the tiles do not show yet.
   std::optional<BoardShuffle> _shuffled;
-  std::shared_ptr<const LevelProgress> _restoredFrom;
   std::vector<Ref<Grid>> _layers;
   std::map<CellPtr, Ref<CellView>> _cellViews;
   Ref<CellView> _namingLiftedLook;
   int _cellSize = 0;
   Task<> _shuffle = CompletedTask();
-  // Both end with the level.
+  // Ends with the level.
   CancellationTokenSource _level;
-  Subscription _storing;
 };
 
 void BuildBoard(Board& board);

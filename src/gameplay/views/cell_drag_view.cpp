@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/services/audio_service.hpp"
+#include "gameplay/board/tile_signals.hpp"
 #include "gameplay/views/cell_view.hpp"
 #include "gameplay/views/dock_slot.hpp"
 

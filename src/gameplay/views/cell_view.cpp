@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/config/gameplay_configs.hpp"
+#include "gameplay/board/tile_signals.hpp"
 
 namespace mornetta {
 namespace {

@@ -11,6 +11,7 @@
 #include "foundation/storage/reward_persistent_data.hpp"
 #include "foundation/util/state.hpp"
 #include "gameplay/levels/level_info.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 #include "gameplay/ports/meta_features.hpp"
 #include "meta/daily_challenges/daily_level_choice.hpp"

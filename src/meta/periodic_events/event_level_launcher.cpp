@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/console.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/analytics.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "meta/periodic_events/periodic_event.hpp"
 
 namespace mornetta {

@@ -6,6 +6,7 @@
 
 #include "engine/container/lifecycle.hpp"
 #include "engine/core/event.hpp"
+#include "gameplay/levels/level_signals.hpp"
 #include "gameplay/ports/features.hpp"
 #include "gameplay/ports/meta_features.hpp"
 #include "meta/periodic_events/periodic_event_info.hpp"

@@ -4,7 +4,7 @@
 #include "engine/signals/signal_bus.hpp"
 #include "foundation/signals/app_signals.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "meta/daily_challenges/daily_challenges_persistent_data.hpp"
 #include "meta/ui/presentation.hpp"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/locale/localization.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/ads.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "meta/daily_challenges/daily_challenge_service.hpp"
 #include "meta/picture_providers.hpp"
 #include "meta/ui/presentation.hpp"

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "meta/periodic_events/periodic_event_service.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"
 #include "meta/periodic_events/ui/periodic_event_banner.hpp"

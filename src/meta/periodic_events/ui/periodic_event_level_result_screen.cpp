@@ -2,9 +2,9 @@
 
 #include "engine/locale/localization.hpp"
 #include "engine/ui/text.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/loaded_level_info.hpp"
 #include "gameplay/ports/ads.hpp"
+#include "gameplay/scene/app_core.hpp"
 #include "gameplay/screens/result_page.hpp"
 #include "meta/periodic_events/event_level_launcher.hpp"
 #include "meta/periodic_events/periodic_events_persistent_data.hpp"

@@ -1,4 +1,4 @@
-#include "gameplay/app/game_scene.hpp"
+#include "gameplay/scene/game_scene.hpp"
 
 #include "engine/container/container.hpp"
 #include "engine/scene/camera.hpp"

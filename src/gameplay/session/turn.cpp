@@ -1,9 +1,9 @@
-#include "gameplay/dock/turn.hpp"
+#include "gameplay/session/turn.hpp"
 
 #include <algorithm>
 #include <iterator>
 
-#include "gameplay/dock/shuffle_plan.hpp"
+#include "gameplay/session/shuffle_plan.hpp"
 
 namespace mornetta {
 

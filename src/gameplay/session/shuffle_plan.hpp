@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/signals/gameplay_signals.hpp"
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/board/board_model.hpp"
+#include "gameplay/session/word_rack.hpp"
 
 namespace mornetta {
 
@@ -21,6 +21,6 @@ struct WordToSwap {
 WordToSwap FindWordToSwapSyllables(const BoardModel& board, const WordList& words);
 
 // The moves after which that word can be built. Planning changes nothing.
-SwapCellsRequested PlanShuffle(const BoardModel& board, const WordList& words);
+ShufflePlan PlanShuffle(const BoardModel& board, const WordList& words);
 
 }  // namespace mornetta

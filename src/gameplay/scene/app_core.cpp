@@ -1,4 +1,4 @@
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 #include <string>
 #include <utility>

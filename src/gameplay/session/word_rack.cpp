@@ -1,4 +1,4 @@
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/session/word_rack.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
-#include "foundation/signals/gameplay_signals.hpp"
 #include "gameplay/board/cell.hpp"
 
 namespace mornetta {

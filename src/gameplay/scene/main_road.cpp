@@ -1,13 +1,13 @@
-#include "gameplay/app/main_road.hpp"
+#include "gameplay/scene/main_road.hpp"
 
 #include <utility>
 
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
 #include "gameplay/levels/level_progress_storage.hpp"
 #include "gameplay/levels/level_provider.hpp"
 #include "gameplay/ports/analytics.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 

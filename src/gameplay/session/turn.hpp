@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "gameplay/board/board_model.hpp"
-#include "gameplay/dock/word_rack.hpp"
+#include "gameplay/session/word_rack.hpp"
 
 namespace mornetta {
 

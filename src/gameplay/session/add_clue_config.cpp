@@ -1,4 +1,4 @@
-#include "gameplay/dock/add_clue_config.hpp"
+#include "gameplay/session/add_clue_config.hpp"
 
 #include "engine/json/fields.hpp"
 

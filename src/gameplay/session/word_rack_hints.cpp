@@ -3,8 +3,8 @@
 
 #include "engine/core/random.hpp"
 #include "gameplay/board/board_model.hpp"
-#include "gameplay/dock/word_rack.hpp"
 #include "gameplay/levels/level_info.hpp"
+#include "gameplay/session/word_rack.hpp"
 
 namespace mornetta {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/dock/shuffle_plan.hpp"
+#include "gameplay/session/shuffle_plan.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -74,19 +74,19 @@ WordToSwap FindWordToSwapSyllables(const BoardModel& board, const WordList& word
   });
 }
 
-SwapCellsRequested PlanShuffle(const BoardModel& board, const WordList& words) {
+ShufflePlan PlanShuffle(const BoardModel& board, const WordList& words) {
   const WordToSwap word = FindWordToSwapSyllables(board, words);
   CellList locked = board.GetBlockedCells();
   const CellList toSwap = GetBlockedCellsToSwapWithNonBlockedCells(locked, word);
   const CellList toMove = GetBlockedCellsToSwapWithUsedCells(locked, word);
   const CellList spare = GetBoardRestNonBlockedCellsToSwap(board, word.noSwapSyllables);
 
-  SwapCellsRequested plan;
+  ShufflePlan plan;
   auto nextSpare = spare.begin();
   const auto swap = [&](const CellPtr& cell) {
     const CellPtr other = nextSpare != spare.end() ? *nextSpare++ : TakeRimCell(board, locked);
     // A tile that is paired with itself is set free where it lies.
-    plan.SwapPosCells.emplace_back(cell, other ? other : cell);
+    plan.swaps.emplace_back(cell, other ? other : cell);
   };
   std::ranges::for_each(toSwap, swap);
 
@@ -94,7 +94,7 @@ SwapCellsRequested PlanShuffle(const BoardModel& board, const WordList& words) {
   for (const auto& cell : toMove) {
     if (const CellPtr target = board.GetUsedCell(taken)) {
       taken.push_back(target);
-      plan.NewPosCells.emplace_back(cell, target);
+      plan.moves.emplace_back(cell, target);
     } else {
       swap(cell);
     }
