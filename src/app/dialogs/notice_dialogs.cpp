@@ -10,7 +10,7 @@
 #include "foundation/storage/unit_of_work.hpp"
 #include "foundation/ui/kit/dialog_card.hpp"
 #include "foundation/ui/ui_service.hpp"
-#include "gameplay/app/app_core.hpp"
+#include "gameplay/scene/app_core.hpp"
 
 namespace mornetta {
 namespace {
