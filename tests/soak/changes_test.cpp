@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -324,22 +325,35 @@ struct Trouble {
   // So many changes of the disk are let through, and then the game is killed.
   std::optional<int> dieAfter;
   MemoryDisk::Health health = MemoryDisk::Health::Sound;
-  // The operations that fail, the first and how many. Then, on a sound disk, the player plays on a little, and quits
-  // or is killed.
+  // The operations that fail, the first and how many.
   std::optional<std::pair<int, int>> failing;
-  bool playsOn = false;
-  bool quits = false;
+  // Then, on a sound disk, how the player plays on, if at all, before the next start.
+  enum class Then { Stop, BuyAndDie, PauseAndDie, BuyPauseAndQuit } then = Then::Stop;
 };
 
-// A later change, which builds on what the change before it left in memory, and a pause, which writes what is held.
-void PlayOn(Phone& phone) {
+// A later change, which builds on what the change before it left in memory.
+void BuyCoins(Phone& phone) {
   const auto item = phone.Resolve<ShopConfig>().FindItem(Coins250).value();
   const auto purchase = phone.Resolve<ShopService>().TryPurchase(item, {});
   RunUntil(phone, [&] { return purchase.IsCompleted(); });
+}
+
+// Which writes what is held.
+void Pause(Phone& phone) {
   phone.Do("app pause");
   phone.Wait(1s);
-  phone.Do("app resume");
-  phone.Wait(1s);
+}
+
+void PlayOn(Phone& phone, Trouble::Then then) {
+  using enum Trouble::Then;
+  if (then == BuyAndDie || then == BuyPauseAndQuit) BuyCoins(phone);
+  if (then == PauseAndDie || then == BuyPauseAndQuit) Pause(phone);
+  if (then == BuyPauseAndQuit) {
+    phone.Do("app resume");
+    phone.Wait(1s);
+    return phone.Quit();
+  }
+  phone.Kill();
 }
 
 // One launch of a phone that is set for the change, and the next start.
@@ -349,7 +363,7 @@ struct Outcome {
   int changes = 0;     // that the change made, when it was let finish
   int operations = 0;  // likewise, of those that a failing disk counts
   bool paid = false;   // the store took the money
-  bool held = false;   // something was held once the change was made
+  bool held = false;   // something was held, after a frame of the change or once it was made
   int told = 0;        // how often the player heard that progress or a purchase could not be kept
   std::optional<LevelKey> level;
 };
@@ -391,20 +405,16 @@ Outcome Try(const Change& change, int seed, const Trouble& trouble) {
       const bool tells = ui.IsScreenShown<ProgressNotSavedDialog>() || ui.IsScreenShown<PurchaseFailedDialog>();
       if (tells && !std::exchange(isTelling, true)) ++outcome.told;
       if (!tells) isTelling = false;
+      outcome.held |= UnitOfWork::HasPending();
     };
     change.make(phone, monkey);
     outcome.changes = phone.disk.Changes() - changesBefore;
     outcome.operations = phone.disk.Operations() - operationsBefore;
-    if (trouble.playsOn) {
+    if (trouble.then != Trouble::Then::Stop) {
       phone.disk.StopFailing();
-      outcome.held = UnitOfWork::HasPending();
-      PlayOn(phone);
+      outcome.held |= UnitOfWork::HasPending();
+      PlayOn(phone, trouble.then);
       phone.afterFrame = {};
-      if (trouble.quits) {
-        phone.Quit();
-      } else {
-        phone.Kill();
-      }
     } else {
       phone.afterFrame = {};
       phone.disk.DieNow();
@@ -465,34 +475,40 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
 }
 
 // A disk that fails one operation of a change, or twenty from there, as one that fills up or wears out does; then the
-// player plays on, on a sound disk, with a purchase that builds on the change and a pause, and quits or is killed. The
-// next start finds all of the change and of the purchase: what failed was held whole, and went with the next save; a
-// purchase that could not be kept was delivered again. When something was held the player heard of it, once.
+// player plays on, on a sound disk: a purchase that builds on the change and a kill; a pause and a kill; or both and a
+// quit. The next start finds all of the change and of what followed: what failed was held whole, and went with the next
+// save; a purchase that could not be kept was delivered again. When something was held the player heard of it, once.
 TEST(Soak, EachChangeThatADiskFailsIsKeptWholeOnceThePlayerPlaysOn) {
+  using enum Trouble::Then;
   const int stride = Setting("MORNETTA_SOAK_KILLS", 10) >= 50 ? 1 : 5;
   const int seed = Setting("MORNETTA_SOAK_SEED", 1);
   const std::vector<std::string> roads{"coins", "a booster bought with coins", "a level's last word",
                                        "a refill by video", "a second chance by video"};
+  constexpr std::array kEndings{BuyAndDie, PauseAndDie, BuyPauseAndQuit};
+  const std::map<Trouble::Then, std::string> endingNames{
+      {BuyAndDie, "a purchase and a kill"}, {PauseAndDie, "a pause and a kill"}, {BuyPauseAndQuit, "both and a quit"}};
   int runs = 0;
   std::map<std::string, int> runsOf;
   std::map<std::string, int> operationsOf;
   for (const auto& change : Changes()) {
     if (std::ranges::find(roads, change.name) == roads.end() || !IsChosen(change.name)) continue;
     SCOPED_TRACE(fmt::format("{}, seed {}", change.name, seed));
-    const Outcome whole = Try(change, seed, {.playsOn = true, .quits = true});
-    ASSERT_GT(whole.operations, 0) << change.name << " wrote nothing";
-    ASSERT_EQ(whole.told, 0) << change.name << " told of a failure on a sound disk";
-    operationsOf[change.name] = whole.operations;
-    for (int step = (seed + static_cast<int>(change.name.size())) % stride; step < whole.operations; step += stride) {
+    std::map<Trouble::Then, Outcome> wholes;
+    for (const auto then : kEndings) {
+      const Outcome& whole = wholes[then] = Try(change, seed, {.then = then});
+      ASSERT_GT(whole.operations, 0) << change.name << " wrote nothing";
+      ASSERT_EQ(whole.told, 0) << change.name << " told of a failure on a sound disk";
+    }
+    operationsOf[change.name] = wholes[BuyAndDie].operations;
+    for (int step = (seed + static_cast<int>(change.name.size())) % stride; step < operationsOf[change.name];
+         step += stride) {
       for (const int count : {1, 20}) {
-        // Both ends, in turn.
-        const bool quits = (step / stride + count) % 2 == 0;
-        const Outcome outcome = Try(change, seed, {.failing = std::pair(step, count), .playsOn = true, .quits = quits});
-        const auto how =
-            fmt::format("{}, seed {}: {} failed from operation {}, then {}", change.name, seed,
-                        count == 1 ? "one operation" : "twenty operations", step, quits ? "a quit" : "a kill");
+        const auto then = kEndings[runsOf[change.name]++ % kEndings.size()];
+        const Outcome& whole = wholes[then];
+        const Outcome outcome = Try(change, seed, {.failing = std::pair(step, count), .then = then});
+        const auto how = fmt::format("{}, seed {}: {} failed from operation {}, then {}", change.name, seed,
+                                     count == 1 ? "one operation" : "twenty operations", step, endingNames.at(then));
         ++runs;
-        ++runsOf[change.name];
         if (outcome.before != whole.before) {
           ADD_FAILURE() << how << ": another start: " << Describe(outcome.before) << "\nnot " << Describe(whole.before);
           continue;
