@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include "commerce/store/restore_controller.hpp"
 #include "engine/core/enum.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/config/booster_config.hpp"
 #include "foundation/services/currency_service.hpp"
@@ -61,10 +63,10 @@ void Require(bool condition, const std::string& complaint) {
   if (!condition) throw Exception(complaint);
 }
 
-// The changes whose names hold that text, or all.
+// One change alone, by its name, to look into it; or all.
 bool IsChosen(const std::string& name) {
-  const char* only = std::getenv("MORNETTA_SOAK_ONLY");
-  return !only || name.find(only) != std::string::npos;
+  const char* only = std::getenv("MORNETTA_SOAK_CHANGE");
+  return !only || name == only;
 }
 
 using Holdings = std::map<std::string, int>;
@@ -97,6 +99,11 @@ int OrderCount(const std::optional<std::string>& ledger) {
   return found ? found->At("order_count").AsInt() : 0;
 }
 
+// The level documents are read for a slice of real time in each frame, so a start takes a few frames more or fewer
+// from one run to the next. The runs of a change must take the same road, so the monkey begins at the same frame of
+// each launch, long after the start, and not a second after whichever frame the start ended in.
+constexpr std::int64_t kFirstFrameOfPlay = 100;
+
 void WaitForStart(Phone& phone) {
   for (int second = 0; phone.State() == "BootstrapState"; ++second) {
     Require(second < 30, "The game does not start.");
@@ -104,6 +111,7 @@ void WaitForStart(Phone& phone) {
   }
   // The store comes up, and delivers what was left unfinished.
   phone.Wait(3s);
+  while (Frames().FrameCount() < kFirstFrameOfPlay) phone.RunFrame(FrameLoop::kLongestFrame);
 }
 
 struct Change {

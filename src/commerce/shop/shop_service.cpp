@@ -140,7 +140,7 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
   _purchaseAnalytics.SendTryPurchaseEvent(attempt);
 
   if (co_await priceProcessor.TryPay(item)) {
-    if (ProcessShopItemData(item, analyticsData)) co_return true;
+    if (ProcessShopItemData(item, analyticsData, product)) co_return true;
     _uiService.ShowScreen<PurchaseFailedDialog>();
     co_return false;
   }
@@ -150,18 +150,21 @@ Task<bool> ShopService::TryPurchase(ShopItemData item, ShopAnalyticsData analyti
   co_return false;
 }
 
-bool ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData) {
-  const bool isGranted = _iapService.GrantPurchase(item.ProductId, [&] {
-    if (const auto product = item.StorePrice() ? _iapService.GetProductById(item.ProductId) : std::nullopt) {
-      RecordStorePurchase(*product);
-      SendPurchaseAnalytics(item, *product, analyticsData);
-    }
-    _rewardProcessors.Grant(item.Rewards);
-    _gamePlayAnalytics.SendRewardCollectedEvent({analyticsData.IsFree, analyticsData.RewardPlacement,
-                                                 GetRewardContent(item.Rewards),
-                                                 AnalyticsLiteral::PurchaseCollectType::store});
-    _onPurchaseProcessors.Record(item);
-  });
+bool ShopService::ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData,
+                                      const std::optional<StoreProduct>& listed) {
+  PurchaseGrant grant(_iapService, item.ProductId);
+  // The store's own word on what was bought, or else what the catalogue said before the payment.
+  const auto product = grant.DeliveredProduct() ? grant.DeliveredProduct() : listed;
+  if (item.StorePrice() && product) {
+    RecordStorePurchase(*product);
+    SendPurchaseAnalytics(item, *product, analyticsData);
+  }
+  _rewardProcessors.Grant(item.Rewards);
+  _gamePlayAnalytics.SendRewardCollectedEvent({analyticsData.IsFree, analyticsData.RewardPlacement,
+                                               GetRewardContent(item.Rewards),
+                                               AnalyticsLiteral::PurchaseCollectType::store});
+  _onPurchaseProcessors.Record(item);
+  const bool isGranted = grant.Commit();
   // The balances showed what the grant gave.
   if (!isGranted) _rewardProcessors.AnnounceHeld(item.Rewards);
   return isGranted;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commerce/shop/processor_tables.hpp"
+#include "engine/ports/store.hpp"
 #include "foundation/storage/persistence_handler.hpp"
 #include "gameplay/ports/analytics_literal.hpp"
 #include "gameplay/ports/meta_features.hpp"
@@ -72,7 +74,9 @@ class ShopService final : public IShopRewards {
   // player is told, as of a purchase that the store refused; it stays unfinished, and comes again.
   Task<bool> TryPurchase(ShopItemData item, ShopAnalyticsData analyticsData);
   // False when the rewards could not be saved, and were taken back.
-  bool ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData);
+  // `listed` is the product as the catalogue gave it before the payment, for a grant that the store is not delivering.
+  bool ProcessShopItemData(const ShopItemData& item, const ShopAnalyticsData& analyticsData,
+                           const std::optional<StoreProduct>& listed = std::nullopt);
   // Grants the removal of adverts alone, with no analytics, as bought with that product.
   void GrantNoAds(const std::string& productId);
 

@@ -135,26 +135,41 @@ void IAPService::ProcessPurchase(const StorePurchase& purchase) {
   _delivery.reset();
 }
 
-// The grant, what listeners save on hearing of it and the purchase's mark are one unit of work: on the disk whole,
-// or nowhere, and then the store delivers the purchase again later.
-bool IAPService::GrantPurchase(std::string_view productId, const std::function<void()>& grant) {
-  const bool isDelivering = _delivery && _delivery->ProductId == productId && !_delivery->IsGranted;
-  UnitOfWork unit(isDelivering ? UnitOfWork::OnFailure::RollBack : UnitOfWork::OnFailure::Keep);
-  grant();
-  // What is kept in memory is saved with a later change.
-  if (!isDelivering) {
-    unit.Commit();
+PurchaseEvent* IAPService::DeliveryOf(std::string_view productId) {
+  return _delivery && _delivery->ProductId == productId && !_delivery->IsGranted ? &*_delivery : nullptr;
+}
+
+void IAPService::MarkDeliveryGranted(PurchaseEvent& delivery) {
+  delivery.IsGranted = true;
+  OnPurchaseGrantedEvent.Raise(delivery);
+  MarkGranted(delivery.Purchase.TransactionId);
+}
+
+void IAPService::FinishDelivery(const PurchaseEvent& delivery) {
+  _store.FinishTransaction(delivery.Purchase.TransactionId);
+}
+
+PurchaseGrant::PurchaseGrant(IIAPService& service, std::string_view productId)
+    : _service(service),
+      _delivery(service.DeliveryOf(productId)),
+      _unit(_delivery ? UnitOfWork::OnFailure::RollBack : UnitOfWork::OnFailure::Keep) {}
+
+std::optional<StoreProduct> PurchaseGrant::DeliveredProduct() const {
+  return _delivery ? std::optional(_delivery->Purchase.Product) : std::nullopt;
+}
+
+bool PurchaseGrant::Commit() {
+  if (!_delivery) {
+    _unit.Commit();
     return true;
   }
-  _delivery->IsGranted = true;
-  OnPurchaseGrantedEvent.Raise(*_delivery);
-  MarkGranted(_delivery->Purchase.TransactionId);
-  if (!unit.Commit()) {
+  _service.MarkDeliveryGranted(*_delivery);
+  if (!_unit.Commit()) {
     _delivery->IsGranted = false;
-    _logger.LogWarning("IAPService: {0} could not be saved and stays unfinished", productId);
+    LogManager::Logger().LogWarning("IAPService: {0} could not be saved and stays unfinished", _delivery->ProductId);
     return false;
   }
-  _store.FinishTransaction(_delivery->Purchase.TransactionId);
+  _service.FinishDelivery(*_delivery);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +9,11 @@
 #include "engine/core/time.hpp"
 #include "engine/log/logger.hpp"
 #include "engine/ports/store.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 
 namespace mornetta {
 
+class IIAPService;
 class InAppSegmentationConfig;
 
 enum class EnvironmentType { dev = 0, production = 1 };
@@ -52,10 +53,12 @@ class IIAPService {
   virtual bool IsPurchasePending() const = 0;
   virtual Task<IStore::RestoreResult> RestoreTransactions() = 0;
 
-  // Runs `grant`, and finishes the product's purchase with the store once all that it gave is on the disk. A purchase
-  // that is not granted this way while it is being delivered comes again at the next start. False when what it gave
-  // could not be saved, and was taken back.
-  virtual bool GrantPurchase(std::string_view productId, const std::function<void()>& grant) = 0;
+  // For `PurchaseGrant`: the purchase of the product that the store is delivering now and that is not yet granted.
+  virtual PurchaseEvent* DeliveryOf(std::string_view productId) = 0;
+  // For `PurchaseGrant`: the delivery is granted, and its mark is staged with what it gave.
+  virtual void MarkDeliveryGranted(PurchaseEvent& delivery) = 0;
+  // For `PurchaseGrant`: all of it is on the disk.
+  virtual void FinishDelivery(const PurchaseEvent& delivery) = 0;
 
   // For every delivery, after its buyer has been told.
   Event<const PurchaseEvent&> OnProcessPurchaseEvent;
@@ -75,7 +78,9 @@ class IAPService final : public IIAPService, public IStoreListener {
   Task<bool> TryBuyProduct(std::string productId) override;
   bool IsPurchasePending() const override { return _pending.has_value(); }
   Task<IStore::RestoreResult> RestoreTransactions() override { return _store.RestoreTransactions(); }
-  bool GrantPurchase(std::string_view productId, const std::function<void()>& grant) override;
+  PurchaseEvent* DeliveryOf(std::string_view productId) override;
+  void MarkDeliveryGranted(PurchaseEvent& delivery) override;
+  void FinishDelivery(const PurchaseEvent& delivery) override;
 
   void OnInitialized() override;
   void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
@@ -104,6 +109,32 @@ class IAPService final : public IIAPService, public IStoreListener {
   std::optional<PendingPurchase> _pending;
   std::optional<PurchaseEvent> _delivery;
   Subscription _segmentChanges;
+};
+
+// What a purchase gives, what listeners save on hearing of it and the purchase's mark, as one unit of work: on the disk
+// whole, or nowhere, and then the store delivers the purchase again later. Made where the rewards are given:
+//
+//   PurchaseGrant grant(iapService, productId);
+//   wallet.Add(600);               // staged in the grant's unit
+//   if (!grant.Commit()) ...       // taken back; the store will deliver it again
+//
+// Outside a delivery (a free part, a video's reward, a restore), what cannot be saved yet is kept for a later save.
+class PurchaseGrant {
+ public:
+  PurchaseGrant(IIAPService& service, std::string_view productId);
+  PurchaseGrant(const PurchaseGrant&) = delete;
+  PurchaseGrant& operator=(const PurchaseGrant&) = delete;
+
+  // The product that the store delivers, when it is delivering this one.
+  std::optional<StoreProduct> DeliveredProduct() const;
+  // Finishes the purchase with the store once all that it gave is on the disk. False when that could not be saved,
+  // and was taken back.
+  bool Commit();
+
+ private:
+  IIAPService& _service;
+  PurchaseEvent* _delivery;
+  UnitOfWork _unit;
 };
 
 // Logs the store's verdicts. It grants nothing.

@@ -58,12 +58,11 @@ Task<> NoAdsButton::OnButtonClick() {
 
 Task<> NoAdsButton::OnPurchaseComplete(StoreProduct product) {
   const auto price = static_cast<float>(product.LocalizedPrice);
-  const bool isGranted = _iapService->GrantPurchase(PackageNames::NoAds, [&] {
-    _shopService->GrantNoAds(std::string(PackageNames::NoAds));
-    PrefsFloat revenue("daily_iap_revenue", 0);
-    revenue.Set(revenue.Value() + price);
-  });
-  if (!isGranted) {
+  PurchaseGrant grant(*_iapService, PackageNames::NoAds);
+  _shopService->GrantNoAds(std::string(PackageNames::NoAds));
+  PrefsFloat revenue("daily_iap_revenue", 0);
+  revenue.Set(revenue.Value() + price);
+  if (!grant.Commit()) {
     OnPurchaseFailed();
     co_return;
   }
