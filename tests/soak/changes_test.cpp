@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -11,21 +12,26 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/level_dialogs.hpp"
+#include "app/dialogs/notice_dialogs.hpp"
 #include "commerce/offers/special_offers_service.hpp"
 #include "commerce/shop/shop_config.hpp"
 #include "commerce/shop/shop_service.hpp"
 #include "commerce/store/iap_service.hpp"
 #include "commerce/store/package_names.hpp"
+#include "commerce/store/purchase_failed_dialog.hpp"
 #include "commerce/store/restore_controller.hpp"
 #include "engine/core/enum.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/tasks/frame_loop.hpp"
 #include "engine/ui/event_system.hpp"
+#include "foundation/config/booster_config.hpp"
 #include "foundation/services/currency_service.hpp"
 #include "foundation/storage/device_data.hpp"
 #include "foundation/storage/level_progress.hpp"
+#include "foundation/storage/unit_of_work.hpp"
 #include "foundation/storage/user_data.hpp"
 #include "foundation/ui/ui_service.hpp"
+#include "gameplay/boosters/booster_service.hpp"
 #include "gameplay/dock/dock.hpp"
 #include "gameplay/energy/no_energy_left_dialog.hpp"
 #include "gameplay/levels/level_loader.hpp"
@@ -40,7 +46,8 @@
 #include "soak/monkey.hpp"
 
 // Each change that writes several records, killed at each of its file operations in turn: the next start must find
-// all of it or none of it, and all of it when the store was paid.
+// all of it or none of it, and all of it when the store was paid. Some of them also meet a disk that fails one of their
+// operations, or a run of them, and are then played on: the next start must find all of it.
 
 namespace mornetta {
 namespace {
@@ -54,6 +61,12 @@ int Setting(const char* name, int fallback) {
 
 void Require(bool condition, const std::string& complaint) {
   if (!condition) throw Exception(complaint);
+}
+
+// One change alone, by its name, to look into it; or all.
+bool IsChosen(const std::string& name) {
+  const char* only = std::getenv("MORNETTA_SOAK_CHANGE");
+  return !only || name == only;
 }
 
 using Holdings = std::map<std::string, int>;
@@ -112,6 +125,8 @@ struct Change {
   bool spendsEnergy = false;
   // A wrong word takes a life.
   bool takesLives = false;
+  // The player has no magnifier.
+  bool lacksMagnifiers = false;
 };
 
 void RunUntil(Phone& phone, const std::function<bool()>& done, Seconds longest = 20s) {
@@ -177,6 +192,18 @@ std::vector<Change> Changes() {
   return {
       {"coins", nothing, buying(Coins650), true},
       {"a bundle of boosters", nothing, buying(HintBucket1), true},
+      {"a booster bought with coins",
+       [](Phone& phone, Monkey&) {
+         const int price = phone.Resolve<BoosterConfig>().GetBoosterPriceSetting(BoosterName::magnifier).Price;
+         phone.Resolve<CurrencyService>().AddCurrency({CurrencyType::Coins, price});
+         // One in stock would be used, not bought.
+         Require(phone.Resolve<UserData>().GetBoosterCount(BoosterName::magnifier) == 0, "A magnifier is in stock.");
+       },
+       [](Phone& phone, Monkey&) {
+         phone.Resolve<BoosterService>().TryUseBooster(BoosterName::magnifier, false);
+         RunUntil(phone, [] { return true; });
+       },
+       false, false, false, true},
       {"the removal of adverts", nothing, buying(NoAds), true},
       {"a one-plus-one pack", nothing, buying(WordySale), true},
       {"its free part", buying(WordySale),
@@ -301,16 +328,55 @@ std::vector<Change> Changes() {
   };
 }
 
-// One launch of a phone that is set for the change; `dieAfter` changes of the disk are let through, if given.
+// What befalls the disk while the change is made.
+struct Trouble {
+  // So many changes of the disk are let through, and then the game is killed.
+  std::optional<int> dieAfter;
+  MemoryDisk::Health health = MemoryDisk::Health::Sound;
+  // The operations that fail, the first and how many.
+  std::optional<std::pair<int, int>> failing;
+  // Then, on a sound disk, how the player plays on, if at all, before the next start.
+  enum class Then { Stop, BuyAndDie, PauseAndDie, BuyPauseAndQuit } then = Then::Stop;
+};
+
+// A later change, which builds on what the change before it left in memory.
+void BuyCoins(Phone& phone) {
+  const auto item = phone.Resolve<ShopConfig>().FindItem(Coins250).value();
+  const auto purchase = phone.Resolve<ShopService>().TryPurchase(item, {});
+  RunUntil(phone, [&] { return purchase.IsCompleted(); });
+}
+
+// Which writes what is held.
+void Pause(Phone& phone) {
+  phone.Do("app pause");
+  phone.Wait(1s);
+}
+
+void PlayOn(Phone& phone, Trouble::Then then) {
+  using enum Trouble::Then;
+  if (then == BuyAndDie || then == BuyPauseAndQuit) BuyCoins(phone);
+  if (then == PauseAndDie || then == BuyPauseAndQuit) Pause(phone);
+  if (then == BuyPauseAndQuit) {
+    phone.Do("app resume");
+    phone.Wait(1s);
+    return phone.Quit();
+  }
+  phone.Kill();
+}
+
+// One launch of a phone that is set for the change, and the next start.
 struct Outcome {
   Holdings before;
-  Holdings left;      // at the next start
-  int changes = 0;    // that the change made, when it was let finish
-  bool paid = false;  // the store took the money
+  Holdings left;       // at the next start
+  int changes = 0;     // that the change made, when it was let finish
+  int operations = 0;  // likewise, of those that a failing disk counts
+  bool paid = false;   // the store took the money
+  bool held = false;   // something was held, after a frame of the change or once it was made
+  int told = 0;        // how often the player heard that progress or a purchase could not be kept
   std::optional<LevelKey> level;
 };
 
-Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryDisk::Health health) {
+Outcome Try(const Change& change, int seed, const Trouble& trouble) {
   Phone phone(seed);
   Monkey monkey(phone, seed);
   monkey.jumpsClock = monkey.restarts = false;
@@ -319,9 +385,13 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
   phone.Configure("energy", change.spendsEnergy ? R"("_isEnabled": true, "_restoreTimeInSeconds": 100000)"
                                                 : R"("_isEnabled": false)");
   phone.Configure("lives", change.takesLives ? R"("use_lives_system": true)" : R"("use_lives_system": false)");
-  if (health != MemoryDisk::Health::Sound) {
+  if (change.lacksMagnifiers) {
+    phone.Configure("boosters", R"("enable_multiple_boosters_system": true, "magnifier_initial": 0)");
+  }
+  if (trouble.health != MemoryDisk::Health::Sound || trouble.failing) {
     phone.AllowError("Cannot use");
     phone.AllowError("Failed to write");
+    phone.AllowError("Failed to delete");
   }
   Outcome outcome;
   try {
@@ -333,14 +403,33 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
     const auto ledger = phone.disk.DataFolder() / SandboxMemory::kFile;
     const int orders = OrderCount(phone.disk.Exists(ledger) ? std::optional(phone.disk.Read(ledger)) : std::nullopt);
     const int changesBefore = phone.disk.Changes();
-    phone.disk.health = health;
-    if (dieAfter) phone.disk.DieAfter(*dieAfter);
+    const int operationsBefore = phone.disk.Operations();
+    phone.disk.health = trouble.health;
+    if (trouble.dieAfter) phone.disk.DieAfter(*trouble.dieAfter);
+    if (trouble.failing) phone.disk.FailFrom(trouble.failing->first, trouble.failing->second);
+    bool isTelling = false;
+    phone.afterFrame = [&] {
+      const auto& ui = phone.Resolve<IUiService>();
+      const bool tells = ui.IsScreenShown<ProgressNotSavedDialog>() || ui.IsScreenShown<PurchaseFailedDialog>();
+      if (tells && !std::exchange(isTelling, true)) ++outcome.told;
+      if (!tells) isTelling = false;
+      outcome.held |= UnitOfWork::HasPending();
+    };
     change.make(phone, monkey);
     outcome.changes = phone.disk.Changes() - changesBefore;
-    phone.disk.DieNow();
-    const auto& remains = *phone.disk.Remains();
-    outcome.paid = OrderCount(remains.contains(ledger) ? std::optional(remains.at(ledger)) : std::nullopt) > orders;
-    phone.Kill();
+    outcome.operations = phone.disk.Operations() - operationsBefore;
+    if (trouble.then != Trouble::Then::Stop) {
+      phone.disk.StopFailing();
+      outcome.held |= UnitOfWork::HasPending();
+      PlayOn(phone, trouble.then);
+      phone.afterFrame = {};
+    } else {
+      phone.afterFrame = {};
+      phone.disk.DieNow();
+      const auto& remains = *phone.disk.Remains();
+      outcome.paid = OrderCount(remains.contains(ledger) ? std::optional(remains.at(ledger)) : std::nullopt) > orders;
+      phone.Kill();
+    }
     phone.disk.health = MemoryDisk::Health::Sound;
     phone.Launch();
     WaitForStart(phone);
@@ -349,6 +438,7 @@ Outcome Try(const Change& change, int seed, std::optional<int> dieAfter, MemoryD
   } catch (const std::exception& failure) {
     ADD_FAILURE() << change.name << ", seed " << seed << ": " << failure.what() << "\n" << phone.Report();
   }
+  phone.afterFrame = {};
   return outcome;
 }
 
@@ -358,14 +448,12 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
   // Every operation in a long run; every few, from a different one each time, in a short one.
   const int stride = Setting("MORNETTA_SOAK_KILLS", 10) >= 50 ? 1 : 5;
   const int seed = Setting("MORNETTA_SOAK_SEED", 1);
-  // One change alone, by its name, to look into it.
-  const char* only = std::getenv("MORNETTA_SOAK_CHANGE");
   int kills = 0;
   std::map<std::string, int> killsOf;
   for (const auto& change : Changes()) {
-    if (only && change.name != only) continue;
+    if (!IsChosen(change.name)) continue;
     SCOPED_TRACE(fmt::format("{}, seed {}", change.name, seed));
-    const Outcome whole = Try(change, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const Outcome whole = Try(change, seed, {});
     const Holdings& after = whole.left;
     ASSERT_NE(after, whole.before) << change.name << " changed nothing";
 
@@ -378,14 +466,14 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
       Require(isAll || !outcome.paid, fmt::format("{} lost what was paid for: {}", how, Describe(outcome.left)));
     };
     for (int step = (seed + static_cast<int>(change.name.size())) % stride; step < whole.changes; step += stride) {
-      judge(Try(change, seed, step, MemoryDisk::Health::Sound),
+      judge(Try(change, seed, {.dieAfter = step}),
             fmt::format("{}, seed {}: a kill at operation {}", change.name, seed, step));
       ++kills;
       ++killsOf[change.name];
     }
     if (change.isPaid) {
       for (const auto health : {MemoryDisk::Health::Full, MemoryDisk::Health::ReadOnly}) {
-        const Outcome outcome = Try(change, seed, std::nullopt, health);
+        const Outcome outcome = Try(change, seed, {.health = health});
         judge(outcome, health == MemoryDisk::Health::Full ? "A full folder" : "A read-only folder");
         Require(outcome.left == after, "A purchase made on a bad disk was not granted later.");
       }
@@ -394,13 +482,63 @@ TEST(Soak, EachChangeIsMadeWholeOrNotAtAllWhereverItIsKilled) {
   fmt::print("{} kills at the file operations of a change: {}\n", kills, killsOf);
 }
 
+// A disk that fails one operation of a change, or twenty from there, as one that fills up or wears out does; then the
+// player plays on, on a sound disk: a purchase that builds on the change and a kill; a pause and a kill; or both and a
+// quit. The next start finds all of the change and of what followed: what failed was held whole, and went with the next
+// save; a purchase that could not be kept was delivered again. When something was held the player heard of it, once.
+TEST(Soak, EachChangeThatADiskFailsIsKeptWholeOnceThePlayerPlaysOn) {
+  using enum Trouble::Then;
+  const int stride = Setting("MORNETTA_SOAK_KILLS", 10) >= 50 ? 1 : 5;
+  const int seed = Setting("MORNETTA_SOAK_SEED", 1);
+  const std::vector<std::string> roads{"coins", "a booster bought with coins", "a level's last word",
+                                       "a refill by video", "a second chance by video"};
+  constexpr std::array kEndings{BuyAndDie, PauseAndDie, BuyPauseAndQuit};
+  const std::map<Trouble::Then, std::string> endingNames{
+      {BuyAndDie, "a purchase and a kill"}, {PauseAndDie, "a pause and a kill"}, {BuyPauseAndQuit, "both and a quit"}};
+  int runs = 0;
+  std::map<std::string, int> runsOf;
+  std::map<std::string, int> operationsOf;
+  for (const auto& change : Changes()) {
+    if (std::ranges::find(roads, change.name) == roads.end() || !IsChosen(change.name)) continue;
+    SCOPED_TRACE(fmt::format("{}, seed {}", change.name, seed));
+    std::map<Trouble::Then, Outcome> wholes;
+    for (const auto then : kEndings) {
+      const Outcome& whole = wholes[then] = Try(change, seed, {.then = then});
+      ASSERT_GT(whole.operations, 0) << change.name << " wrote nothing";
+      ASSERT_EQ(whole.told, 0) << change.name << " told of a failure on a sound disk";
+    }
+    operationsOf[change.name] = wholes[BuyAndDie].operations;
+    for (int step = (seed + static_cast<int>(change.name.size())) % stride; step < operationsOf[change.name];
+         step += stride) {
+      for (const int count : {1, 20}) {
+        const auto then = kEndings[runsOf[change.name]++ % kEndings.size()];
+        const Outcome& whole = wholes[then];
+        const Outcome outcome = Try(change, seed, {.failing = std::pair(step, count), .then = then});
+        const auto how = fmt::format("{}, seed {}: {} failed from operation {}, then {}", change.name, seed,
+                                     count == 1 ? "one operation" : "twenty operations", step, endingNames.at(then));
+        ++runs;
+        if (outcome.before != whole.before) {
+          ADD_FAILURE() << how << ": another start: " << Describe(outcome.before) << "\nnot " << Describe(whole.before);
+          continue;
+        }
+        EXPECT_EQ(outcome.left, whole.left)
+            << how << " did not keep all of it.\nBefore: " << Describe(whole.before)
+            << "\nWhole:  " << Describe(whole.left) << "\nLeft:   " << Describe(outcome.left);
+        EXPECT_LE(outcome.told, 1) << how << ": the player was told more than once";
+        EXPECT_TRUE(!outcome.held || outcome.told == 1) << how << ": something was held, and the player not told";
+      }
+    }
+  }
+  fmt::print("{} runs of failed operations: {}, of the operations of each change: {}\n", runs, runsOf, operationsOf);
+}
+
 // Each of these once sent the monkey astray in a level's restart: between its two launches into an event level, or
 // round the daily challenges until it was out of tries; or, within the restart, to a booster first.
 TEST(Soak, ALevelLeftAtOneStartIsContinuedAndRestartedAtTheNext) {
   const auto changes = Changes();
   const auto& restart = *std::ranges::find(changes, "a level's restart", &Change::name);
   for (const int seed : {400001, 900001, 1200001}) {
-    const Outcome outcome = Try(restart, seed, std::nullopt, MemoryDisk::Health::Sound);
+    const Outcome outcome = Try(restart, seed, {});
     const auto wordsLeft = outcome.before.find("words left");
     EXPECT_TRUE(wordsLeft != outcome.before.end() && wordsLeft->second > 0) << "seed " << seed;
     // The saved record goes, and nothing else changes.

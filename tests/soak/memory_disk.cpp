@@ -59,20 +59,37 @@ void MemoryDisk::BeforeChange(const Path& path) {
   if (health == Health::ReadOnly && !IsSpared(path)) Fail(path, "read-only file system");
 }
 
+bool MemoryDisk::MustFail(const Path& path) {
+  _wasSpared = IsSpared(path);
+  if (_wasSpared) return false;
+  const int operation = _operations++;
+  const bool fails = _failing && operation >= _failing->first && operation < _failing->second;
+  if (fails) ++_failures;
+  return fails;
+}
+
 void MemoryDisk::Write(const Path& path, std::string_view bytes) {
+  const bool fails = MustFail(path);
   BeforeChange(path);
   _content[path].clear();
-  Append(path, bytes.substr(0, bytes.size() / 2));
-  Append(path, bytes.substr(bytes.size() / 2));
+  AppendBytes(path, bytes.substr(0, bytes.size() / 2));
+  if (fails) Fail(path, "no space left on device");
+  AppendBytes(path, bytes.substr(bytes.size() / 2));
 }
 
 void MemoryDisk::Append(const Path& path, std::string_view bytes) {
+  if (MustFail(path)) Fail(path, "no space left on device");
+  AppendBytes(path, bytes);
+}
+
+void MemoryDisk::AppendBytes(const Path& path, std::string_view bytes) {
   BeforeChange(path);
   if (health == Health::Full && !IsSpared(path)) Fail(path, "no space left on device");
   _content[path] += bytes;
 }
 
 void MemoryDisk::Move(const Path& from, const Path& to) {
+  if (MustFail(to)) Fail(to, "input/output error");
   BeforeChange(to);
   _content[to] = Read(from);
   _content.erase(from);
@@ -80,8 +97,14 @@ void MemoryDisk::Move(const Path& from, const Path& to) {
 
 void MemoryDisk::Delete(const Path& path) {
   if (!Exists(path)) return;
+  if (MustFail(path)) Fail(path, "input/output error");
   BeforeChange(path);
   _content.erase(path);
+}
+
+void MemoryDisk::FlushFolder(const Path& folder) {
+  if (!Holds(folder / "") || _wasSpared) return;
+  if (MustFail(folder / "")) Fail(folder, "input/output error");
 }
 
 }  // namespace mornetta
