@@ -256,6 +256,17 @@ TEST_F(LevelSessionTest, AWrongWordTakesALifeAsItIsSubmittedButNotInTheTutorial)
   EXPECT_FALSE(Get<LevelProgressStorage>().Keeps(progress->StorageKey()));
 }
 
+// A pause or a quit stashes the record as it stands: never before a move has written the level into it, as a booster
+// bought before the first word leaves it, which a start would refuse.
+TEST_F(LevelSessionTest, ARecordIsStashedOnlyOnceAMoveHasWrittenTheLevelIntoIt) {
+  Play();
+  progress->IncrementBoosterUsageCount(BoosterName::magnifier);
+  EXPECT_FALSE(Get<LevelLoader>().IsWorthStashing(*progress));
+  Session().Submit(Free("ti-ger"));
+  EXPECT_TRUE(Get<LevelLoader>().IsWorthStashing(*progress));
+  EXPECT_TRUE(progress->IsValid());
+}
+
 TEST_F(LevelSessionTest, GrantedLivesAreStoredBeforeTheyAreShown) {
   Get<LivesConfig>().UpdateData({.UseLivesSystem = true});
   Play();

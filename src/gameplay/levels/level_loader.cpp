@@ -48,9 +48,10 @@ std::shared_ptr<LevelProgress> LevelLoader::Progress() const {
 }
 
 // A record with no word left could not be continued: its last word was saved with the win. Nor is the tutorial's
-// guidance continued, but played afresh; the level that follows it is kept as any other.
+// guidance continued, but played afresh; the level that follows it is kept as any other. A record that no move has
+// written the board into yet holds nothing to continue, and a start would refuse it.
 bool LevelLoader::IsWorthStashing(const LevelProgress& progress) const {
-  return !_isGuiding && !(progress.Words() && progress.Words()->empty());
+  return !_isGuiding && progress.Cells() && progress.Words() && !progress.Words()->empty();
 }
 
 void LevelLoader::OnAppStatusChanged(AppStatus status) {
