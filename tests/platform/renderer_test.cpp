@@ -1055,6 +1055,51 @@ TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
   }
 }
 
+// A dialog that opens in a frame with no time to rasterise all of it is not shown as an empty card with its texts: it
+// comes whole or not yet, what lies beneath it showing meanwhile, and stays so once its fade has ended.
+TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe) {
+  SoftwareCanvas canvas({kSide, kSide}, _fonts, 1ns);
+  const auto blue = Svg("blue.svg", R"(<rect width="20" height="20" fill="#00f"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{blue, {0, 0, 200, 200}}, {}}}};
+  canvas.Draw(list, Sharpness::Quick);
+  // A card, and the three pictures on it, each at its own place.
+  list.items.push_back(
+      {DrawPicture{Svg("card.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {20, 20, 160, 160}},
+       {},
+       {1, 1, 1, 0.5F}});
+  for (const int x : {40, 90, 140}) {
+    const auto name = "red" + std::to_string(x) + ".svg";
+    list.items.push_back(
+        {DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#f00"/>)"), {x - 10.0F, 90, 20, 20}},
+         {},
+         {1, 1, 1, 0.5F}});
+  }
+  list.fades = {{1, 5, 0.5F}};
+  // Where each picture lies, and where the card is bare: red, white, or the blue beneath.
+  const auto shown = [&] {
+    const auto at = [&](int x, int y) {
+      const auto* pixel = &canvas.Read().rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+      return pixel[1] > 100 ? 'w' : pixel[0] > 100 ? 'r' : 'b';
+    };
+    return std::string{at(40, 100), at(90, 100), at(140, 100), at(100, 40)};
+  };
+  canvas.Draw(list, Sharpness::Quick);
+  EXPECT_EQ(shown(), "bbbb");
+  // Its fade ends, and a frame damages only a part of it.
+  for (auto& item : list.items) item.color = Color::White();
+  list.fades.clear();
+  int frames = 0;
+  for (; !canvas.IsSettled() && frames < 20; ++frames) {
+    canvas.Draw(list, Sharpness::Quick, {{80, 80, 20, 20}});
+    EXPECT_THAT(shown(), testing::AnyOf("bbbb", "rrrw")) << "frame " << frames;
+    // As a still window sharpens what is blurred.
+    canvas.Draw(list, Sharpness::Exact, canvas.BlurredAreas());
+    EXPECT_THAT(shown(), testing::AnyOf("bbbb", "rrrw")) << "frame " << frames;
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(shown(), "rrrw");
+}
+
 }  // namespace
 
 }  // namespace mornetta

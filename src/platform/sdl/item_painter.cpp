@@ -129,11 +129,13 @@ void ItemPainter::DrawItems(const DrawList& list, size_t begin, size_t end, cons
     // Its own alpha, once its fade has ended.
     const float alpha = UnfadedColor(item.color, pass.unfade).a / (use.fading ? fade->alpha : 1);
     if (visible.IsEmpty()) continue;
+    const int leftOut = _leftOutCount;
     if (const auto* picture = std::get_if<DrawPicture>(&item.shape)) {
       Draw(*picture, item, visible, pass, use, alpha);
     } else {
       Draw(std::get<DrawText>(item.shape), item, visible, pass, use);
     }
+    if (_leftOutCount != leftOut) _leftOutItems.push_back(index);
   }
 }
 
@@ -152,7 +154,10 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   auto& raster = _cache->Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)),
                               std::bit_cast<std::uint32_t>(ToSdl(color.WithAlpha(ownAlpha))));
   if (_cache->GaveStandIn()) _stretched.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
-  if (_cache->IsLeftOut(raster)) _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
+  if (_cache->IsLeftOut(raster)) {
+    _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
+    ++_leftOutCount;
+  }
   Copy(raster, placement, color, use);
 }
 
@@ -186,6 +191,7 @@ bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, co
   const Rect bounds = item.transform.Bounds(picture.rect).Intersection(visible);
   if (_cache->IsLeftOut(raster)) {
     _leftOut.push_back(bounds);
+    ++_leftOutCount;
     return true;
   }
   if (!raster.even || raster.size.x < 2 || raster.size.y < 2) return false;
@@ -246,6 +252,7 @@ void ItemPainter::Draw(const DrawText& text, const DrawItem& item, const Rect& v
   if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(visible).IsEmpty()) return;
 
   auto& raster = _cache->Find(text, scale.y);
+  if (_cache->IsLeftOut(raster)) ++_leftOutCount;
   float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
   // Within one step of the font's sizes, the raster is shown as it is.
   if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {

@@ -44,6 +44,8 @@ class ItemPainter {
   std::vector<Rect>& Stretched() { return _stretched; }
   const std::vector<Rect>& Stretched() const { return _stretched; }
   std::vector<Rect>& LeftOut() { return _leftOut; }
+  // The items of which something was left out, by the draws so far, in the order drawn.
+  std::vector<size_t>& LeftOutItems() { return _leftOutItems; }
 
  private:
   struct Placement;
@@ -75,6 +77,8 @@ class ItemPainter {
   Rect _screen;
   std::vector<Rect> _stretched;
   std::vector<Rect> _leftOut;
+  std::vector<size_t> _leftOutItems;
+  int _leftOutCount = 0;      // of rasters left out, text's too
   SdlPtr<SDL_Texture> _wash;  // rows of the colour of the last translucent fill (see `Wash`)
   std::uint32_t _washed = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/sdl/renderer.hpp"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include <SDL.h>
@@ -15,6 +17,28 @@ bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The list without the spans of its items, which lie in order.
+DrawList Without(const DrawList& list, const std::vector<std::pair<size_t, size_t>>& spans) {
+  DrawList rest{list.size, list.pixelsPerUnit, list.background};
+  size_t next = 0;
+  for (const auto& [begin, end] : spans) {
+    rest.items.insert(rest.items.end(), list.items.begin() + static_cast<std::ptrdiff_t>(next),
+                      list.items.begin() + static_cast<std::ptrdiff_t>(begin));
+    next = end;
+  }
+  rest.items.insert(rest.items.end(), list.items.begin() + static_cast<std::ptrdiff_t>(next), list.items.end());
+  for (const auto& fade : list.fades) {
+    size_t dropped = 0;
+    bool kept = true;
+    for (const auto& [begin, end] : spans) {
+      kept = kept && (fade.end <= begin || end <= fade.begin);
+      if (end <= fade.begin) dropped += end - begin;
+    }
+    if (kept) rest.fades.push_back({fade.begin - dropped, fade.end - dropped, fade.alpha});
+  }
+  return rest;
 }
 
 }  // namespace
@@ -43,10 +67,82 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) {
     _blurredAreas.clear();
     _leftOutAreas.clear();
+    _held.clear();
+    _shown = {};
     _underlay.Forget();
     _pictures.Resize(_screen);
   }
   _painter.SetScreen(_screen);
+  const auto groups = GroupsOf(list);
+  // A group held back is drawn whole once it can be, wherever the damage lies.
+  if (!_held.empty() && groups.size() > list.fades.size()) regions = {_screen};
+  auto& leftOutItems = _painter.LeftOutItems();
+  leftOutItems.clear();
+  auto [drawnAreas, layered] = Paint(list, regions);
+  auto& leftOut = _painter.LeftOut();
+  _held.clear();
+  std::vector<Span> held;
+  for (const auto& [begin, end] : groups) {
+    if (std::ranges::any_of(leftOutItems, [&](size_t index) { return index >= begin && index < end; })) {
+      held.emplace_back(begin, end);
+      auto& shapes = _held.emplace_back();
+      for (size_t index = begin; index < end; ++index) shapes.push_back(list.items[index].shape);
+    }
+  }
+  const DrawList* shown = &list;
+  DrawList beneath;
+  if (!held.empty()) {
+    // The window keeps what it showed, so that a screen that fades out as the held one fades in does not leave the
+    // window empty; the first frame shows what lies beneath them.
+    if (_shown.size == list.size) {
+      shown = &_shown;
+    } else {
+      beneath = Without(list, held);
+      shown = &beneath;
+    }
+    stretched.clear();
+    leftOut.clear();
+    // What the window shows is no longer what it was, to be taken from it.
+    _pictures.Overdrawn();
+    _underlay.Forget();
+    std::tie(drawnAreas, layered) = Paint(*shown, regions);
+    stretched.push_back(_screen);
+    leftOut.push_back(_screen);
+  }
+  if (shown != &_shown) _shown = *shown;
+  _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, stretched, list.size);
+  _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, leftOut, list.size);
+  leftOut.clear();
+  if (_inSoftware) _pictures.NoteShown(_shown, regions, layered);
+  _aheadReady = _painter.MakeReady(list);
+  return _cache.EndFrame();
+}
+
+std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list) const {
+  std::vector<Span> groups;
+  for (const auto& fade : list.fades) groups.emplace_back(fade.begin, fade.end);
+  const auto at = [&](const Shapes& shapes, size_t begin) {
+    return begin + shapes.size() <= list.items.size() &&
+           std::ranges::equal(shapes, std::span(list.items).subspan(begin, shapes.size()), {}, {}, &DrawItem::shape);
+  };
+  for (const auto& shapes : _held) {
+    if (shapes.empty() || std::ranges::any_of(list.fades, [&](const DrawFade& fade) {
+          return fade.end - fade.begin == shapes.size() && at(shapes, fade.begin);
+        })) {
+      continue;
+    }
+    // Its fade has ended, or its items lie elsewhere.
+    for (size_t begin = 0; begin + shapes.size() <= list.items.size(); ++begin) {
+      if (!at(shapes, begin)) continue;
+      groups.emplace_back(begin, begin + shapes.size());
+      break;
+    }
+  }
+  std::ranges::sort(groups);
+  return groups;
+}
+
+std::pair<std::vector<Rect>, bool> Renderer::Paint(const DrawList& list, const std::vector<Rect>& regions) {
   // Only in software are fades and what lies beneath a flight drawn off the screen.
   _layers.Prepare(list, _inSoftware, _blurredAreas);
   bool underlaid = _underlay.Prepare(list, _inSoftware && _layers.IsEmpty(), _blurredAreas);
@@ -80,13 +176,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _painter.DrawItems(list, drawn.value_or(0), list.items.size(), {.region = region, .once = whole});
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
-  auto& leftOut = _painter.LeftOut();
-  _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, stretched, list.size);
-  _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, leftOut, list.size);
-  leftOut.clear();
-  if (_inSoftware) _pictures.NoteShown(list, regions, layered);
-  _aheadReady = _painter.MakeReady(list);
-  return _cache.EndFrame();
+  return {std::move(drawnAreas), layered};
 }
 
 std::vector<Rect> Renderer::Regions(std::vector<Rect> damage) const {

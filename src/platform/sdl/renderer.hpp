@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/ports/display.hpp"
@@ -52,6 +53,16 @@ class Renderer {
   }
 
  private:
+  using Shapes = std::vector<decltype(DrawItem::shape)>;
+  // Items from `first`, to `second`.
+  using Span = std::pair<size_t, size_t>;
+
+  // Draws the list within the regions, leaving the rest of the target as it was; gives where it drew, and whether a
+  // fade was blended as one picture.
+  std::pair<std::vector<Rect>, bool> Paint(const DrawList& list, const std::vector<Rect>& regions);
+  // The screens and dialogs of the list, which are drawn whole or not at all: the fades, and those held back before.
+  std::vector<Span> GroupsOf(const DrawList& list) const;
+
   SDL_Renderer* _sdl;
   bool _inSoftware = false;
   TextureAtlas _atlas;  // outlives the rasters on it
@@ -65,6 +76,10 @@ class Renderer {
   std::vector<Rect> _blurredAreas;
   std::vector<Rect> _leftOutAreas;
   bool _aheadReady = true;
+  // Groups that a frame had no time to rasterise whole, which are not drawn until they can be: a dialog that opens is
+  // not shown as an empty card with its texts.
+  std::vector<Shapes> _held;
+  DrawList _shown;  // what the target shows, as far as it was drawn
 };
 
 }  // namespace mornetta
