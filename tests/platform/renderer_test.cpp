@@ -1077,8 +1077,9 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
   list.fades = {{1, 5, 0.5F}};
   // Where each picture lies, and where the card is bare: red, white, or the blue beneath.
   const auto shown = [&] {
+    const Bitmap shot = canvas.Read();
     const auto at = [&](int x, int y) {
-      const auto* pixel = &canvas.Read().rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+      const auto* pixel = &shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
       return pixel[1] > 100 ? 'w' : pixel[0] > 100 ? 'r' : 'b';
     };
     return std::string{at(40, 100), at(90, 100), at(140, 100), at(100, 40)};

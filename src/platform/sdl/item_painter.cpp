@@ -177,7 +177,7 @@ bool ItemPainter::MakeReady(const DrawList& list) {
 }
 
 // In software a large sliced picture, as a tray or a card, is drawn in its nine parts from a raster at the scale of its
-// border: joined into one of its own size, it held a board's tray in 0.8 MB. An even border and middle, stretched, look
+// border: joined into one of its own size, it held a board's tray whole. An even border and middle, stretched, look
 // as they do joined.
 bool ItemPainter::InParts(const DrawPicture& picture, const Placement& placement) const {
   constexpr float kLeastArea = 128 * 128;
@@ -319,8 +319,8 @@ void ItemPainter::Wash(const SDL_Rect& pixels, SDL_Color color) {
 }
 
 // SDL stretches a copy that reaches past the target's edges into a picture of its whole size first, in each frame: a
-// large glow at the side of the screen took 1.5 MB and drew all of itself wherever a part of it was drawn. Only what
-// lies within the target is copied instead, in up to nine parts.
+// large glow at the side of the screen took a picture of its whole size and drew all of itself wherever a part of it
+// was drawn. Only what lies within the target is copied instead, in up to nine parts.
 void ItemPainter::CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
   const bool within =
       target.x >= 0 && target.y >= 0 && target.x + target.w <= _screen.width && target.y + target.h <= _screen.height;

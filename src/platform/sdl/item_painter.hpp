@@ -65,7 +65,7 @@ class ItemPainter {
   // Within a rectangle of the target (pixels, y down).
   void CopyBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block, const SDL_Rect& within);
   // Blended, each band of rows is first stretched into a picture of its own unblended: SDL blends a stretched copy
-  // ten times slower than a plain one (5 against 0.5 ms over the window), as a backdrop fades.
+  // many times slower than a plain one, as a backdrop fades.
   void BlendBlocks(SDL_Texture& texture, const SDL_Rect& source, Vec2Int at, int block, const SDL_Rect& within);
   // The clip, within the target (pixels, y down).
   SDL_Rect ClipWithin() const;

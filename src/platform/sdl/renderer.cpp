@@ -147,7 +147,7 @@ std::pair<std::vector<Rect>, bool> Renderer::Paint(const DrawList& list, const s
   _layers.Prepare(list, _inSoftware, _blurredAreas);
   bool underlaid = _underlay.Prepare(list, _inSoftware && _layers.IsEmpty(), _blurredAreas);
   // A frame that redraws the whole window over still items, as the cover of a change of screens fades out over a new
-  // one, would fill a picture of all of it (2 MB) just as the new screen makes its rasters, where the game's memory
+  // one, would fill a picture of all of it just as the new screen makes its rasters, where the game's memory
   // peaked. It draws them in the window, as into the picture, with no tinted copies; the frames that follow take the
   // parts that they need from the window.
   const bool whole = underlaid && std::ranges::any_of(regions, [&](const Rect& region) {

@@ -19,8 +19,8 @@ namespace mornetta {
 class Renderer {
  public:
   // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames. A
-  // screen that fades in draws the whole window besides, about 5 ms, and a picture begun in time may end up to 2.5 ms
-  // past it: such a frame stays within a 60 Hz frame's time.
+  // screen that fades in draws the whole window besides, and a picture begun in time may end well past it: such a
+  // frame stays within a 60 Hz frame's time (docs/performance.md, Time in a frame).
   static constexpr Seconds kWindowRasterBudget = 4ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
