@@ -1062,7 +1062,8 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
   const auto blue = Svg("blue.svg", R"(<rect width="20" height="20" fill="#00f"/>)");
   DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{blue, {0, 0, 200, 200}}, {}}}};
   canvas.Draw(list, Sharpness::Quick);
-  // A card, and the three pictures on it, each at its own place.
+  const Bitmap beneath = canvas.Read();
+  // A card, the three pictures on it, each at its own place, and a line of text.
   list.items.push_back(
       {DrawPicture{Svg("card.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {20, 20, 160, 160}},
        {},
@@ -1074,10 +1075,12 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
          {},
          {1, 1, 1, 0.5F}});
   }
-  list.fades = {{1, 5, 0.5F}};
-  // Where each picture lies, and where the card is bare: red, white, or the blue beneath.
+  list.items.push_back({DrawText{"47h", {30, 140}, 20}, {}, {1, 0, 0, 0.5F}});
+  list.fades = {{1, 6, 0.5F}};
+  // Where each picture lies, and where the card is bare: red, white, or the blue beneath; or all that lies beneath.
   const auto shown = [&] {
     const Bitmap shot = canvas.Read();
+    if (shot.rgba == beneath.rgba) return "beneath"s;
     const auto at = [&](int x, int y) {
       const auto* pixel = &shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
       return pixel[1] > 100 ? 'w' : pixel[0] > 100 ? 'r' : 'b';
@@ -1085,17 +1088,17 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
     return std::string{at(40, 100), at(90, 100), at(140, 100), at(100, 40)};
   };
   canvas.Draw(list, Sharpness::Quick);
-  EXPECT_EQ(shown(), "bbbb");
+  EXPECT_EQ(shown(), "beneath");
   // Its fade ends, and a frame damages only a part of it.
-  for (auto& item : list.items) item.color = Color::White();
+  for (auto& item : list.items) item.color = item.color.WithAlpha(1);
   list.fades.clear();
   int frames = 0;
   for (; !canvas.IsSettled() && frames < 20; ++frames) {
-    canvas.Draw(list, Sharpness::Quick, {{80, 80, 20, 20}});
-    EXPECT_THAT(shown(), testing::AnyOf("bbbb", "rrrw")) << "frame " << frames;
+    canvas.Draw(list, Sharpness::Quick, {{80, 90, 20, 20}});
+    EXPECT_THAT(shown(), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
     // As a still window sharpens what is blurred.
     canvas.Draw(list, Sharpness::Exact, canvas.BlurredAreas());
-    EXPECT_THAT(shown(), testing::AnyOf("bbbb", "rrrw")) << "frame " << frames;
+    EXPECT_THAT(shown(), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
   }
   EXPECT_GT(frames, 1);
   EXPECT_EQ(shown(), "rrrw");

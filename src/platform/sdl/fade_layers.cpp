@@ -17,12 +17,23 @@ using paint::ScaleOf;
 using paint::ToSdl;
 using paint::UnfadedColor;
 
-void FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred) {
+bool FadeLayers::IsWorth(const DrawFade& fade) {
   constexpr size_t kLeastItems = 12;
+  return fade.alpha > 0 && fade.alpha < 1 && fade.end - fade.begin >= kLeastItems;
+}
+
+// A fade that covers the screen has a picture of its own, and of the others the topmost alone.
+float FadeLayers::UnfadeOf(const DrawList& list, const DrawFade& fade, bool worth) {
+  if (!worth || !IsWorth(fade)) return 1;
+  const auto topmost = std::ranges::find_if(list.fades.rbegin(), list.fades.rend(), &FadeLayers::IsWorth);
+  return &*topmost == &fade || Covers(list.items[fade.begin], fade.alpha) ? fade.alpha : 1;
+}
+
+void FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred) {
   std::vector<const DrawFade*> fades;
   if (worth) {
     for (const auto& fade : list.fades) {
-      if (fade.alpha > 0 && fade.alpha < 1 && fade.end - fade.begin >= kLeastItems) fades.push_back(&fade);
+      if (IsWorth(fade)) fades.push_back(&fade);
     }
   }
   for (size_t index = fades.size(); index < _layers.size(); ++index) {

@@ -21,6 +21,9 @@ class FadeLayers {
   // Brings the pictures of the list's fades that are worth one up to date; none when `worth` is false.
   void Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred);
   bool IsEmpty() const { return _layers.empty(); }
+  // What `Prepare` would take out of the fade's items as it draws them into its picture, none being worth one when
+  // `worth` is false: the fade's alpha, or 1 where they are drawn faded one by one.
+  float UnfadeOf(const DrawList& list, const DrawFade& fade, bool worth);
   // What of the list a region shows up to the end of the last layer in use: the items beneath a layer that covers the
   // screen drawn one by one, the rest copied. Gives the first item still to draw, or none where no layer is used.
   std::optional<size_t> Draw(const DrawList& list, const Rect& region);
@@ -35,6 +38,8 @@ class FadeLayers {
     OffScreen beneath;
   };
 
+  // Whether a picture of the fade may be worth its cost.
+  static bool IsWorth(const DrawFade& fade);
   // Whether the item, drawn with the fade of `unfade` taken out, hides the whole screen.
   bool Covers(const DrawItem& item, float unfade);
   // Brings the picture up to date with the items, drawn with the fade of `unfade` taken out over the base or over the

@@ -17,9 +17,10 @@ namespace mornetta {
 // What one pass over items draws: a part of the target, with the fade that their colours hold taken out, into a
 // picture that keeps them or not.
 struct PaintPass {
-  Rect region;        // of the screen (pixels, y up)
-  float unfade = 1;   // what the items are faded by, which is taken out
-  bool once = false;  // into a picture that keeps what it draws (see `RasterUse`)
+  Rect region;         // of the screen (pixels, y up)
+  float unfade = 1;    // what the items are faded by, which is taken out
+  bool once = false;   // into a picture that keeps what it draws (see `RasterUse`)
+  bool trial = false;  // looks up the rasters, making those that it has time for, and draws nothing
 };
 
 // Draws the items of a list into the renderer's target, each rasterised by the cache, and notes where a raster stood
@@ -36,6 +37,10 @@ class ItemPainter {
   void ClipTo(const Rect& region);
   void FillBackground(const Rect& region, Color background);
   void DrawItems(const DrawList& list, size_t begin, size_t end, const PaintPass& pass);
+  // Whether the items from `begin` to `end`, drawn over the whole screen with the fade of `unfade` taken out, have
+  // every raster that they need, having made, where `make`, those that the frame has time for, as drawing them would;
+  // draws nothing.
+  bool CanDrawWhole(const DrawList& list, size_t begin, size_t end, float unfade, bool make);
   // Rasterises the pictures that the list names ahead, as they would be drawn, while the frame has time, and keeps
   // those it has. Gives whether every one is ready.
   bool MakeReady(const DrawList& list);
@@ -44,8 +49,6 @@ class ItemPainter {
   std::vector<Rect>& Stretched() { return _stretched; }
   const std::vector<Rect>& Stretched() const { return _stretched; }
   std::vector<Rect>& LeftOut() { return _leftOut; }
-  // The items of which something was left out, by the draws so far, in the order drawn.
-  std::vector<size_t>& LeftOutItems() { return _leftOutItems; }
 
  private:
   struct Placement;
@@ -57,7 +60,7 @@ class ItemPainter {
   bool InParts(const DrawPicture& picture, const Placement& placement) const;
   // False when its slices are not even, and it is to be drawn whole.
   bool DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement, const Rect& visible,
-                 Color color, RasterUse use);
+                 Color color, RasterUse use, bool trial);
   void Fill(const Rect& rect, const DrawItem& item, const PaintPass& pass);
   void Wash(const SDL_Rect& pixels, SDL_Color color);
   void Copy(Raster& raster, const Placement& placement, Color color, RasterUse use);
@@ -77,7 +80,6 @@ class ItemPainter {
   Rect _screen;
   std::vector<Rect> _stretched;
   std::vector<Rect> _leftOut;
-  std::vector<size_t> _leftOutItems;
   int _leftOutCount = 0;      // of rasters left out, text's too
   SdlPtr<SDL_Texture> _wash;  // rows of the colour of the last translucent fill (see `Wash`)
   std::uint32_t _washed = 0;

@@ -73,47 +73,53 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _pictures.Resize(_screen);
   }
   _painter.SetScreen(_screen);
+  // Whether each screen or dialog can be drawn whole is known before anything is drawn, so that a frame that holds one
+  // back draws only what the window is to keep showing.
+  const bool wasHeld = !_held.empty();
   const auto groups = GroupsOf(list);
-  // A group held back is drawn whole once it can be, wherever the damage lies.
-  if (!_held.empty() && groups.size() > list.fades.size()) regions = {_screen};
-  auto& leftOutItems = _painter.LeftOutItems();
-  leftOutItems.clear();
-  auto [drawnAreas, layered] = Paint(list, regions);
-  auto& leftOut = _painter.LeftOut();
   _held.clear();
   std::vector<Span> held;
-  for (const auto& [begin, end] : groups) {
-    if (std::ranges::any_of(leftOutItems, [&](size_t index) { return index >= begin && index < end; })) {
-      held.emplace_back(begin, end);
-      auto& shapes = _held.emplace_back();
-      for (size_t index = begin; index < end; ++index) shapes.push_back(list.items[index].shape);
-    }
+  for (const auto& group : groups) {
+    const auto fade =
+        std::ranges::find_if(list.fades, [&](const DrawFade& each) { return Span(each.begin, each.end) == group; });
+    const float unfade = fade == list.fades.end() ? 1 : _layers.UnfadeOf(list, *fade, _inSoftware);
+    // With no budget, all that it lacks is made in time.
+    if (_painter.CanDrawWhole(list, group.first, group.second, unfade, !_cache.HasBudget())) continue;
+    // A frame that holds a group back draws little, and makes what it lacks with the time that drawing would take.
+    _painter.CanDrawWhole(list, group.first, group.second, unfade, true);
+    held.push_back(group);
+    auto& shapes = _held.emplace_back();
+    for (size_t index = group.first; index < group.second; ++index) shapes.push_back(list.items[index].shape);
   }
-  const DrawList* shown = &list;
-  DrawList beneath;
-  if (!held.empty()) {
+  auto& leftOut = _painter.LeftOut();
+  std::vector<Rect> drawnAreas;
+  bool layered = false;
+  if (held.empty()) {
+    // The window shows what it kept, not the list that the damage was found against.
+    if (wasHeld) {
+      regions = {_screen};
+      _cache.KeepToBudget();
+    }
+    std::tie(drawnAreas, layered) = Paint(list, regions);
+    _shown = list;
+  } else {
     // The window keeps what it showed, so that a screen that fades out as the held one fades in does not leave the
-    // window empty; the first frame shows what lies beneath them.
-    if (_shown.size == list.size) {
-      shown = &_shown;
-    } else {
-      beneath = Without(list, held);
-      shown = &beneath;
+    // window empty; the first frame shows what lies beneath them. In software the window still shows it.
+    if (_shown.size != list.size) {
+      auto beneath = Without(list, held);
+      std::tie(drawnAreas, layered) = Paint(beneath, regions);
+      _shown = std::move(beneath);
+    } else if (!_inSoftware) {
+      std::tie(drawnAreas, layered) = Paint(_shown, regions);
     }
-    stretched.clear();
-    leftOut.clear();
-    // What the window shows is no longer what it was, to be taken from it.
-    _pictures.Overdrawn();
     _underlay.Forget();
-    std::tie(drawnAreas, layered) = Paint(*shown, regions);
-    stretched.push_back(_screen);
-    leftOut.push_back(_screen);
   }
-  if (shown != &_shown) _shown = *shown;
   _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, stretched, list.size);
   _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, leftOut, list.size);
   leftOut.clear();
-  if (_inSoftware) _pictures.NoteShown(_shown, regions, layered);
+  // All of it is drawn again once it can be, though a still window draws only what is blurred.
+  if (!held.empty()) _blurredAreas = _leftOutAreas = {_screen};
+  if (_inSoftware && !drawnAreas.empty()) _pictures.NoteShown(_shown, regions, layered);
   _aheadReady = _painter.MakeReady(list);
   return _cache.EndFrame();
 }

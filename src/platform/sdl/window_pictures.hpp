@@ -45,8 +45,6 @@ class WindowPictures {
   // show what they showed, which the caller vouches for. Blended as a layer, a fade shows other pixels than its items
   // drawn one by one where they overlap.
   void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
-  // The window was drawn over with what no list that it keeps shows.
-  void Overdrawn() { _showsLast = false; }
   const std::vector<DrawItem>& LastItems() const { return _last ? _last->items : _none; }
   // Where the window differs from the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
   // with the fade of `unfade` taken out, and over what it hides where the first `covers` the screen; none where that is
