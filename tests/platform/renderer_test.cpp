@@ -1078,8 +1078,8 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
   list.items.push_back({DrawText{"47h", {30, 140}, 20}, {}, {1, 0, 0, 0.5F}});
   list.fades = {{1, 6, 0.5F}};
   // Where each picture lies, and where the card is bare: red, white, or the blue beneath; or all that lies beneath.
-  const auto shown = [&] {
-    const Bitmap shot = canvas.Read();
+  const auto shown = [&](const SoftwareCanvas& on) {
+    const Bitmap shot = on.Read();
     if (shot.rgba == beneath.rgba) return "beneath"s;
     const auto at = [&](int x, int y) {
       const auto* pixel = &shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
@@ -1087,21 +1087,26 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
     };
     return std::string{at(40, 100), at(90, 100), at(140, 100), at(100, 40)};
   };
+  // With no budget, a frame makes all that it needs.
+  SoftwareCanvas unhurried({kSide, kSide}, _fonts);
+  unhurried.Draw({list.size, 1, list.background, {list.items[0]}}, Sharpness::Quick);
+  unhurried.Draw(list, Sharpness::Quick);
+  EXPECT_EQ(shown(unhurried), "rrrw");
   canvas.Draw(list, Sharpness::Quick);
-  EXPECT_EQ(shown(), "beneath");
+  EXPECT_EQ(shown(canvas), "beneath");
   // Its fade ends, and a frame damages only a part of it.
   for (auto& item : list.items) item.color = item.color.WithAlpha(1);
   list.fades.clear();
   int frames = 0;
   for (; !canvas.IsSettled() && frames < 20; ++frames) {
     canvas.Draw(list, Sharpness::Quick, {{80, 90, 20, 20}});
-    EXPECT_THAT(shown(), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
+    EXPECT_THAT(shown(canvas), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
     // As a still window sharpens what is blurred.
     canvas.Draw(list, Sharpness::Exact, canvas.BlurredAreas());
-    EXPECT_THAT(shown(), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
+    EXPECT_THAT(shown(canvas), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
   }
   EXPECT_GT(frames, 1);
-  EXPECT_EQ(shown(), "rrrw");
+  EXPECT_EQ(shown(canvas), "rrrw");
 }
 
 }  // namespace
