@@ -18,8 +18,10 @@ class FadeLayers {
   FadeLayers(ItemPainter& painter, WindowPictures& pictures, RasterCache& cache, Fonts& fonts)
       : _painter(&painter), _pictures(&pictures), _cache(&cache), _fonts(&fonts) {}
 
-  // Brings the pictures of the list's fades that are worth one up to date; none when `worth` is false.
-  void Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred);
+  // Brings the pictures of the list's fades that are worth one up to date; none when `worth` is false. Where it may
+  // `defer`, it stops drawing them once the frame has spent its budget, and gives false: the frames that hold a screen
+  // back make its pictures ahead, so that the frame that shows it only blends them.
+  bool Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred, bool defer = false);
   bool IsEmpty() const { return _layers.empty(); }
   // What `Prepare` would take out of the fade's items as it draws them into its picture, none being worth one when
   // `worth` is false: the fade's alpha, or 1 where they are drawn faded one by one.
@@ -52,6 +54,8 @@ class FadeLayers {
   RasterCache* _cache;
   Fonts* _fonts;
   std::vector<Layer> _layers;  // of the fades that are worth it, in order
+  bool _defers = false;        // in this `Prepare`
+  bool _deferred = false;      // something, in this `Prepare`
 };
 
 }  // namespace mornetta

@@ -75,6 +75,8 @@ class RasterCache {
   // The rest of the frame keeps to the budget though it has rasterised nothing yet: one that draws a held screen at
   // last draws much, and the frames before made what it needed.
   void KeepToBudget() { _keepsToBudget = true; }
+  // Whether the frame has spent its budget, be it drawing or rasterising.
+  bool IsPastBudget() const { return _budget > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget; }
   // False when something was stretched that another frame would show sharp.
   bool EndFrame();
 

@@ -91,6 +91,21 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     auto& shapes = _held.emplace_back();
     for (size_t index = group.first; index < group.second; ++index) shapes.push_back(list.items[index].shape);
   }
+  // Once what was held lacks no raster, the frames that follow, still holding it, draw its fades' pictures off the
+  // screen within their budget, so that the frame that shows it only blends them: drawn with it, they took that frame
+  // to 12 to 16 ms.
+  constexpr int kMostFramesAhead = 4;
+  if (wasHeld && held.empty() && _inSoftware && _shown.size == list.size && _framesAhead < kMostFramesAhead) {
+    ++_framesAhead;
+    if (!_layers.Prepare(list, true, _blurredAreas, true)) {
+      held = groups;
+      for (const auto& [begin, end] : groups) {
+        auto& shapes = _held.emplace_back();
+        for (size_t index = begin; index < end; ++index) shapes.push_back(list.items[index].shape);
+      }
+    }
+  }
+  if (held.empty()) _framesAhead = 0;
   auto& leftOut = _painter.LeftOut();
   std::vector<Rect> drawnAreas;
   bool layered = false;
