@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -54,6 +55,9 @@ float FadeLayers::UnfadeOf(const DrawList& list, const DrawFade& fade, bool wort
 bool FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred, bool defer) {
   _defers = defer;
   _deferred = false;
+  // Pictures drawn ahead, while the window shows what it showed before, are brought up to date where their items
+  // changed rather than taken from the window again, which would undo what the frames before drew.
+  const bool keeps = defer || std::exchange(_madeAhead, defer);
   std::vector<const DrawFade*> fades;
   if (worth) {
     for (const auto& fade : list.fades) {
@@ -73,7 +77,7 @@ bool FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rec
     layer.covers = Covers(list.items[begin], alpha);
     layer.used = layer.covers;
     if (layer.covers) {
-      if (!covered || !Shows(layer.unfaded.shows, list, begin, end, alpha)) {
+      if ((!covered || !Shows(layer.unfaded.shows, list, begin, end, alpha)) && !(keeps && covered)) {
         if (const auto differs = _pictures->TargetDiffers(list, begin, begin, end, alpha, true)) {
           _pictures->Take(layer.unfaded, list, begin, end, alpha, *differs, blurred);
           covered = layer.unfaded.pixels != nullptr;
@@ -91,7 +95,7 @@ bool FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rec
   auto& layer = _layers.back();
   const auto& [begin, end, alpha] = layer.fade;
   bool taken = false;  // the picture of the fade over what lies beneath, which is on the screen
-  if (!Shows(layer.beneath.shows, list, 0, begin, 1)) {
+  if (!Shows(layer.beneath.shows, list, 0, begin, 1) && !(keeps && layer.beneath.pixels)) {
     if (const auto beneath = _pictures->TargetDiffers(list, 0, begin, begin, 1)) {
       _pictures->Take(layer.beneath, list, 0, begin, 1, *beneath, blurred);
     } else if (const auto within = _pictures->TargetDiffers(list, 0, begin, end, alpha)) {

@@ -56,6 +56,7 @@ class FadeLayers {
   std::vector<Layer> _layers;  // of the fades that are worth it, in order
   bool _defers = false;        // in this `Prepare`
   bool _deferred = false;      // something, in this `Prepare`
+  bool _madeAhead = false;     // the last `Prepare` drew ahead of a held frame
 };
 
 }  // namespace mornetta
