@@ -1109,6 +1109,35 @@ TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe)
   EXPECT_EQ(shown(canvas), "rrrw");
 }
 
+// The frames that hold a fading screen back draw its picture off the screen ahead, in bands, as far as they have time;
+// the frame that shows it shows all of it.
+TEST_F(RendererTest, AHeldScreenThatFadesIsShownWholeAfterItsPictureIsDrawnAhead) {
+  const auto blue = Svg("blue.svg", R"(<rect width="20" height="20" fill="#00f"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{blue, {0, 0, 200, 200}}, {}}}};
+  // A card over all of the screen, and rows of pictures on it, enough to be faded as one picture.
+  list.items.push_back({DrawPicture{Svg("card.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 200, 200}},
+                        {},
+                        {1, 1, 1, 0.5F}});
+  for (int row = 0; row < 12; ++row) {
+    const auto name = "row" + std::to_string(row) + ".svg";
+    list.items.push_back(
+        {DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#f00"/>)"), {20, 10 + row * 15.0F, 160, 10}},
+         {},
+         {1, 1, 1, 0.5F}});
+  }
+  list.fades = {{1, list.items.size(), 0.5F}};
+  SoftwareCanvas unhurried({kSide, kSide}, _fonts);
+  unhurried.Draw({list.size, 1, list.background, {list.items[0]}}, Sharpness::Quick);
+  unhurried.Draw(list, Sharpness::Quick);
+  SoftwareCanvas canvas({kSide, kSide}, _fonts, 1ns);
+  canvas.Draw({list.size, 1, list.background, {list.items[0]}}, Sharpness::Quick);
+  const Bitmap beneath = canvas.Read();
+  int frames = 0;
+  for (; canvas.Read().rgba == beneath.rgba && frames < 40; ++frames) canvas.Draw(list, Sharpness::Quick);
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(canvas.Read().rgba, unhurried.Read().rgba);
+}
+
 }  // namespace
 
 }  // namespace mornetta
