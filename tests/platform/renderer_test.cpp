@@ -1055,6 +1055,89 @@ TEST_F(RendererTest, APictureNamedAheadIsReadyByTheFrameThatShowsIt) {
   }
 }
 
+// A dialog that opens in a frame with no time to rasterise all of it is not shown as an empty card with its texts: it
+// comes whole or not yet, what lies beneath it showing meanwhile, and stays so once its fade has ended.
+TEST_F(RendererTest, AGroupThatAFrameCannotRasteriseWholeIsNotShownUntilItCanBe) {
+  SoftwareCanvas canvas({kSide, kSide}, _fonts, 1ns);
+  const auto blue = Svg("blue.svg", R"(<rect width="20" height="20" fill="#00f"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{blue, {0, 0, 200, 200}}, {}}}};
+  canvas.Draw(list, Sharpness::Quick);
+  const Bitmap beneath = canvas.Read();
+  // A card, the three pictures on it, each at its own place, and a line of text.
+  list.items.push_back(
+      {DrawPicture{Svg("card.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {20, 20, 160, 160}},
+       {},
+       {1, 1, 1, 0.5F}});
+  for (const int x : {40, 90, 140}) {
+    const auto name = "red" + std::to_string(x) + ".svg";
+    list.items.push_back(
+        {DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#f00"/>)"), {x - 10.0F, 90, 20, 20}},
+         {},
+         {1, 1, 1, 0.5F}});
+  }
+  list.items.push_back({DrawText{"47h", {30, 140}, 20}, {}, {1, 0, 0, 0.5F}});
+  list.fades = {{1, 6, 0.5F}};
+  // Where each picture lies, and where the card is bare: red, white, or the blue beneath; or all that lies beneath.
+  const auto shown = [&](const SoftwareCanvas& on) {
+    const Bitmap shot = on.Read();
+    if (shot.rgba == beneath.rgba) return "beneath"s;
+    const auto at = [&](int x, int y) {
+      const auto* pixel = &shot.rgba.at(((kSide - 1 - y) * kSide + x) * 4);
+      return pixel[1] > 100 ? 'w' : pixel[0] > 100 ? 'r' : 'b';
+    };
+    return std::string{at(40, 100), at(90, 100), at(140, 100), at(100, 40)};
+  };
+  // With no budget, a frame makes all that it needs.
+  SoftwareCanvas unhurried({kSide, kSide}, _fonts);
+  unhurried.Draw({list.size, 1, list.background, {list.items[0]}}, Sharpness::Quick);
+  unhurried.Draw(list, Sharpness::Quick);
+  EXPECT_EQ(shown(unhurried), "rrrw");
+  canvas.Draw(list, Sharpness::Quick);
+  EXPECT_EQ(shown(canvas), "beneath");
+  // Its fade ends, and a frame damages only a part of it.
+  for (auto& item : list.items) item.color = item.color.WithAlpha(1);
+  list.fades.clear();
+  int frames = 0;
+  for (; !canvas.IsSettled() && frames < 20; ++frames) {
+    canvas.Draw(list, Sharpness::Quick, {{80, 90, 20, 20}});
+    EXPECT_THAT(shown(canvas), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
+    // As a still window sharpens what is blurred.
+    canvas.Draw(list, Sharpness::Exact, canvas.BlurredAreas());
+    EXPECT_THAT(shown(canvas), testing::AnyOf("beneath", "rrrw")) << "frame " << frames;
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(shown(canvas), "rrrw");
+}
+
+// The frames that hold a fading screen back draw its picture off the screen ahead, in bands, as far as they have time;
+// the frame that shows it shows all of it.
+TEST_F(RendererTest, AHeldScreenThatFadesIsShownWholeAfterItsPictureIsDrawnAhead) {
+  const auto blue = Svg("blue.svg", R"(<rect width="20" height="20" fill="#00f"/>)");
+  DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{blue, {0, 0, 200, 200}}, {}}}};
+  // A card over all of the screen, and rows of pictures on it, enough to be faded as one picture.
+  list.items.push_back({DrawPicture{Svg("card.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 200, 200}},
+                        {},
+                        {1, 1, 1, 0.5F}});
+  for (int row = 0; row < 12; ++row) {
+    const auto name = "row" + std::to_string(row) + ".svg";
+    list.items.push_back(
+        {DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#f00"/>)"), {20, 10 + row * 15.0F, 160, 10}},
+         {},
+         {1, 1, 1, 0.5F}});
+  }
+  list.fades = {{1, list.items.size(), 0.5F}};
+  SoftwareCanvas unhurried({kSide, kSide}, _fonts);
+  unhurried.Draw({list.size, 1, list.background, {list.items[0]}}, Sharpness::Quick);
+  unhurried.Draw(list, Sharpness::Quick);
+  SoftwareCanvas canvas({kSide, kSide}, _fonts, 1ns);
+  canvas.Draw({list.size, 1, list.background, {list.items[0]}}, Sharpness::Quick);
+  const Bitmap beneath = canvas.Read();
+  int frames = 0;
+  for (; canvas.Read().rgba == beneath.rgba && frames < 40; ++frames) canvas.Draw(list, Sharpness::Quick);
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(canvas.Read().rgba, unhurried.Read().rgba);
+}
+
 }  // namespace
 
 }  // namespace mornetta

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -17,12 +19,49 @@ using paint::ScaleOf;
 using paint::ToSdl;
 using paint::UnfadedColor;
 
-void FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred) {
+namespace {
+
+// The regions cut into bands of at most an eighth of the screen, on whole pixels, so that a frame may stop between
+// them.
+std::vector<Rect> InBands(const std::vector<Rect>& regions, const Rect& screen) {
+  constexpr float kBands = 8;
+  const float height = std::ceil(screen.height / kBands);
+  std::vector<Rect> bands;
+  for (const Rect& region : regions) {
+    const float top = region.y + region.height;
+    for (float y = region.y; y < top;) {
+      const float next = std::min(top, (std::floor(y / height) + 1) * height);
+      bands.push_back({region.x, y, region.width, next - y});
+      y = next;
+    }
+  }
+  return bands;
+}
+
+}  // namespace
+
+bool FadeLayers::IsWorth(const DrawFade& fade) {
   constexpr size_t kLeastItems = 12;
+  return fade.alpha > 0 && fade.alpha < 1 && fade.end - fade.begin >= kLeastItems;
+}
+
+// A fade that covers the screen has a picture of its own, and of the others the topmost alone.
+float FadeLayers::UnfadeOf(const DrawList& list, const DrawFade& fade, bool worth) {
+  if (!worth || !IsWorth(fade)) return 1;
+  const auto topmost = std::ranges::find_if(list.fades.rbegin(), list.fades.rend(), &FadeLayers::IsWorth);
+  return &*topmost == &fade || Covers(list.items[fade.begin], fade.alpha) ? fade.alpha : 1;
+}
+
+bool FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred, bool defer) {
+  _defers = defer;
+  _deferred = false;
+  // Pictures drawn ahead, while the window shows what it showed before, are brought up to date where their items
+  // changed rather than taken from the window again, which would undo what the frames before drew.
+  const bool keeps = defer || std::exchange(_madeAhead, defer);
   std::vector<const DrawFade*> fades;
   if (worth) {
     for (const auto& fade : list.fades) {
-      if (fade.alpha > 0 && fade.alpha < 1 && fade.end - fade.begin >= kLeastItems) fades.push_back(&fade);
+      if (IsWorth(fade)) fades.push_back(&fade);
     }
   }
   for (size_t index = fades.size(); index < _layers.size(); ++index) {
@@ -38,7 +77,7 @@ void FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rec
     layer.covers = Covers(list.items[begin], alpha);
     layer.used = layer.covers;
     if (layer.covers) {
-      if (!covered || !Shows(layer.unfaded.shows, list, begin, end, alpha)) {
+      if ((!covered || !Shows(layer.unfaded.shows, list, begin, end, alpha)) && !(keeps && covered)) {
         if (const auto differs = _pictures->TargetDiffers(list, begin, begin, end, alpha, true)) {
           _pictures->Take(layer.unfaded, list, begin, end, alpha, *differs, blurred);
           covered = layer.unfaded.pixels != nullptr;
@@ -51,12 +90,12 @@ void FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rec
       _pictures->Retire(layer.unfaded);
     }
   }
-  if (_layers.empty() || _layers.back().covers) return;
+  if (_layers.empty() || _layers.back().covers) return !_deferred;
 
   auto& layer = _layers.back();
   const auto& [begin, end, alpha] = layer.fade;
   bool taken = false;  // the picture of the fade over what lies beneath, which is on the screen
-  if (!Shows(layer.beneath.shows, list, 0, begin, 1)) {
+  if (!Shows(layer.beneath.shows, list, 0, begin, 1) && !(keeps && layer.beneath.pixels)) {
     if (const auto beneath = _pictures->TargetDiffers(list, 0, begin, begin, 1)) {
       _pictures->Take(layer.beneath, list, 0, begin, 1, *beneath, blurred);
     } else if (const auto within = _pictures->TargetDiffers(list, 0, begin, end, alpha)) {
@@ -72,13 +111,14 @@ void FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rec
                            std::back_inserter(layer.beneath.shows), [&](const auto& item) { return Unfaded(item, 1); });
     _pictures->Spare(std::move(layer.beneath.pixels));
     layer.beneath.pixels.reset();
-    return;
+    return !_deferred;
   }
   auto redrawn = Paint(layer.beneath, list, 0, begin, 1, nullptr, {});
   if (taken) redrawn.clear();
   Paint(layer.unfaded, list, begin, end, alpha, &layer.beneath, std::move(redrawn));
   layer.used = layer.unfaded.pixels && layer.beneath.pixels;
   SDL_SetTextureBlendMode(layer.beneath.pixels.get(), SDL_BLENDMODE_NONE);
+  return !_deferred;
 }
 
 std::optional<size_t> FadeLayers::Draw(const DrawList& list, const Rect& region) {
@@ -140,14 +180,22 @@ std::vector<Rect> FadeLayers::Paint(OffScreen& picture, const DrawList& list, si
   // Without one, the items are drawn one by one.
   if (!picture.pixels) return {};
   if (regions.size() > 1) regions = Cover(regions, list.size);
+  if (_defers) regions = InBands(regions, screen);
   auto& stretchedAreas = _painter->Stretched();
   const size_t stretched = stretchedAreas.size();
   // The picture goes on drawing what it lacks until it has it.
   const size_t leftOut = _painter->LeftOut().size();
   SDL_SetRenderTarget(_painter->Sdl(), picture.pixels.get());
+  std::vector<Rect> drawn;
+  std::vector<Rect> deferred;
   for (const Rect& each : regions) {
     const Rect region = each.Intersection(screen);
     if (region.IsEmpty()) continue;
+    // What is left is drawn by the frames that follow, as what is blurred is.
+    if (_defers && _cache->IsPastBudget()) {
+      deferred.push_back(region);
+      continue;
+    }
     if (base) {
       _painter->ClipTo(region);
       SDL_SetTextureBlendMode(base->pixels.get(), SDL_BLENDMODE_NONE);
@@ -156,14 +204,17 @@ std::vector<Rect> FadeLayers::Paint(OffScreen& picture, const DrawList& list, si
       _painter->FillBackground(region, list.background);
     }
     _painter->DrawItems(list, begin, end, {.region = region, .unfade = unfade});
+    drawn.push_back(region);
   }
   SDL_SetRenderTarget(_painter->Sdl(), nullptr);
   _painter->LeftOut().resize(leftOut);
   std::vector<Rect> blurred(stretchedAreas.begin() + static_cast<std::ptrdiff_t>(stretched), stretchedAreas.end());
+  _deferred = _deferred || !deferred.empty();
+  blurred.insert(blurred.end(), deferred.begin(), deferred.end());
   // What lies beneath shows through wherever it is blurred.
   if (base) blurred.insert(blurred.end(), base->blurred.begin(), base->blurred.end());
   picture.blurred = blurred.empty() ? blurred : Cover(blurred, list.size);
-  return regions;
+  return drawn;
 }
 
 }  // namespace mornetta

@@ -18,9 +18,14 @@ class FadeLayers {
   FadeLayers(ItemPainter& painter, WindowPictures& pictures, RasterCache& cache, Fonts& fonts)
       : _painter(&painter), _pictures(&pictures), _cache(&cache), _fonts(&fonts) {}
 
-  // Brings the pictures of the list's fades that are worth one up to date; none when `worth` is false.
-  void Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred);
+  // Brings the pictures of the list's fades that are worth one up to date; none when `worth` is false. Where it may
+  // `defer`, it stops drawing them once the frame has spent its budget, and gives false: the frames that hold a screen
+  // back make its pictures ahead, so that the frame that shows it only blends them.
+  bool Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred, bool defer = false);
   bool IsEmpty() const { return _layers.empty(); }
+  // What `Prepare` would take out of the fade's items as it draws them into its picture, none being worth one when
+  // `worth` is false: the fade's alpha, or 1 where they are drawn faded one by one.
+  float UnfadeOf(const DrawList& list, const DrawFade& fade, bool worth);
   // What of the list a region shows up to the end of the last layer in use: the items beneath a layer that covers the
   // screen drawn one by one, the rest copied. Gives the first item still to draw, or none where no layer is used.
   std::optional<size_t> Draw(const DrawList& list, const Rect& region);
@@ -35,6 +40,8 @@ class FadeLayers {
     OffScreen beneath;
   };
 
+  // Whether a picture of the fade may be worth its cost.
+  static bool IsWorth(const DrawFade& fade);
   // Whether the item, drawn with the fade of `unfade` taken out, hides the whole screen.
   bool Covers(const DrawItem& item, float unfade);
   // Brings the picture up to date with the items, drawn with the fade of `unfade` taken out over the base or over the
@@ -47,6 +54,9 @@ class FadeLayers {
   RasterCache* _cache;
   Fonts* _fonts;
   std::vector<Layer> _layers;  // of the fades that are worth it, in order
+  bool _defers = false;        // in this `Prepare`
+  bool _deferred = false;      // something, in this `Prepare`
+  bool _madeAhead = false;     // the last `Prepare` drew ahead of a held frame
 };
 
 }  // namespace mornetta

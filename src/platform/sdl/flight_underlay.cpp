@@ -63,9 +63,9 @@ std::vector<std::pair<size_t, Rect>> FlightUnderlay::BandsOf(const Rect& part, b
 }
 
 // A band that the last frames did not copy from goes, and is made again if a frame needs it: a tile that flew from the
-// top of the board to the dock held 9 of the 15 bands at once (1.2 MB), where its last frames pass over a few. The
+// top of the board to the dock held most of the bands at once, where its last frames pass over a few. The
 // memory of the last two serves the next bands made, as a flight leaves one band as it comes to another: a band made
-// anew costs a page fault for each 4 KB of it, as it is cleared, which took a tenth of a flight's frames.
+// anew costs a page fault for each page of it, as it is cleared, a large share of a flight's frames.
 void FlightUnderlay::LetPassedBandsGo() {
   constexpr std::int64_t kIdleFrames = 2;
   constexpr size_t kMostSpare = 2;

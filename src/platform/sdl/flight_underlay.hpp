@@ -15,7 +15,7 @@ namespace mornetta {
 // and copied from there at once while they keep still; the rest is drawn over that. A still screen, or a fade, has
 // none. The picture is kept while they do, in bands of the window's width, each made once a frame needs it and let go
 // once the frames no longer copy from it: a flight passes over a part of the window at a time, and a picture of all of
-// it held 2 MB.
+// it held all of the window's pixels.
 class FlightUnderlay {
  public:
   FlightUnderlay(ItemPainter& painter, WindowPictures& pictures) : _painter(&painter), _pictures(&pictures) {}
@@ -27,7 +27,7 @@ class FlightUnderlay {
   // Copies it within the region, drawing it first where it is not yet.
   void Copy(const DrawList& list, const Rect& region);
   // Lets the picture go, as the window is of another size or rests: the next flight draws it anew, mostly taken from
-  // the window, where it held a window's pixels (2 MB on the board) for as long as the board kept still.
+  // the window, where it held a window's pixels for as long as the board kept still.
   void Forget() { *this = FlightUnderlay(*_painter, *_pictures); }
 
  private:

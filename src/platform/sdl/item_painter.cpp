@@ -112,7 +112,7 @@ void ItemPainter::FillBackground(const Rect& region, Color background) {
 }
 
 void ItemPainter::DrawItems(const DrawList& list, size_t begin, size_t end, const PaintPass& pass) {
-  ClipTo(pass.region);
+  if (!pass.trial) ClipTo(pass.region);
   Rect visible = pass.region;
   auto fade = list.fades.begin();
   for (size_t index = begin; index < end; ++index) {
@@ -124,7 +124,7 @@ void ItemPainter::DrawItems(const DrawList& list, size_t begin, size_t end, cons
     if (const Rect clip = item.clip ? item.clip->Intersection(pass.region) : pass.region; clip != visible) {
       const auto pixels = SnapEdges(clip, _screen.height);
       visible = SDL_RectEmpty(&pixels) ? Rect() : clip;
-      SDL_RenderSetClipRect(_sdl, &pixels);
+      if (!pass.trial) SDL_RenderSetClipRect(_sdl, &pixels);
     }
     // Its own alpha, once its fade has ended.
     const float alpha = UnfadedColor(item.color, pass.unfade).a / (use.fading ? fade->alpha : 1);
@@ -143,17 +143,37 @@ void ItemPainter::Draw(const DrawPicture& picture, const DrawItem& item, const R
   if (item.transform.Bounds(picture.rect).Intersection(visible).IsEmpty()) return;
   const Placement placement(picture.rect, item.transform);
   if (!IsDrawable(placement.size)) return;
-  if (!picture.sprite) return Fill(picture.rect, item, pass);
+  if (!picture.sprite) {
+    if (!pass.trial) Fill(picture.rect, item, pass);
+    return;
+  }
   const Color color = UnfadedColor(item.color, pass.unfade);
   if (InParts(picture, placement) && _cache->HasEvenSlices(picture.sprite) &&
-      DrawParts(picture, item, placement, visible, color, use)) {
+      DrawParts(picture, item, placement, visible, color, use, pass.trial)) {
     return;
   }
   auto& raster = _cache->Find(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)),
                               std::bit_cast<std::uint32_t>(ToSdl(color.WithAlpha(ownAlpha))));
   if (_cache->GaveStandIn()) _stretched.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
-  if (_cache->IsLeftOut(raster)) _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
-  Copy(raster, placement, color, use);
+  if (_cache->IsLeftOut(raster)) {
+    _leftOut.push_back(item.transform.Bounds(picture.rect).Intersection(visible));
+    ++_leftOutCount;
+  }
+  if (!pass.trial) Copy(raster, placement, color, use);
+}
+
+bool ItemPainter::CanDrawWhole(const DrawList& list, size_t begin, size_t end, float unfade, bool make) {
+  // What it finds is noted by the pass that draws.
+  const size_t stretched = _stretched.size();
+  const size_t leftOut = _leftOut.size();
+  const int leftOutCount = _leftOutCount;
+  _cache->MayMake(make);
+  DrawItems(list, begin, end, {.region = _screen, .unfade = unfade, .trial = true});
+  _cache->MayMake(true);
+  const bool whole = _leftOutCount == leftOutCount;
+  _stretched.resize(stretched);
+  _leftOut.resize(leftOut);
+  return whole;
 }
 
 bool ItemPainter::MakeReady(const DrawList& list) {
@@ -172,7 +192,7 @@ bool ItemPainter::MakeReady(const DrawList& list) {
 }
 
 // In software a large sliced picture, as a tray or a card, is drawn in its nine parts from a raster at the scale of its
-// border: joined into one of its own size, it held a board's tray in 0.8 MB. An even border and middle, stretched, look
+// border: joined into one of its own size, it held a board's tray whole. An even border and middle, stretched, look
 // as they do joined.
 bool ItemPainter::InParts(const DrawPicture& picture, const Placement& placement) const {
   constexpr float kLeastArea = 128 * 128;
@@ -181,17 +201,18 @@ bool ItemPainter::InParts(const DrawPicture& picture, const Placement& placement
 }
 
 bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement,
-                            const Rect& visible, Color color, RasterUse use) {
+                            const Rect& visible, Color color, RasterUse use, bool trial) {
   auto& raster = _cache->FindParts(picture, ScaleOf(item.transform), std::bit_cast<std::uint32_t>(ToSdl(color)));
   const Rect bounds = item.transform.Bounds(picture.rect).Intersection(visible);
   if (_cache->IsLeftOut(raster)) {
     _leftOut.push_back(bounds);
+    ++_leftOutCount;
     return true;
   }
   if (!raster.even || raster.size.x < 2 || raster.size.y < 2) return false;
   if (_cache->GaveStandIn()) _stretched.push_back(bounds);
-  const auto [texture, part] = _textures->SourceOf(raster, ToSdl(color), use);
-  if (!texture) return true;
+  const auto [texture, part] = trial ? TextureSource{} : _textures->SourceOf(raster, ToSdl(color), use);
+  if (!trial && !texture) return true;
   const Vec2Int size = glm::max(Vec2Int(glm::round(placement.size)), 1);
   const Vec2Int corner{Snap(placement.center.x - static_cast<float>(size.x) / 2),
                        Snap(_screen.height - placement.center.y - static_cast<float>(size.y) / 2)};
@@ -205,6 +226,7 @@ bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, co
     return to[1] == from[1] && to[3] - to[2] == from[3] - from[2];
   };
   if (!keeps(fromX, toX) || !keeps(fromY, toY)) return false;
+  if (trial) return true;
   if (raster.opaque && color.a >= 1 && !part) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   const SDL_Rect clip = ClipWithin();
@@ -246,6 +268,7 @@ void ItemPainter::Draw(const DrawText& text, const DrawItem& item, const Rect& v
   if (!IsDrawable(scale * text.size / 4.0F) || item.transform.Bounds(bounds).Intersection(visible).IsEmpty()) return;
 
   auto& raster = _cache->Find(text, scale.y);
+  if (_cache->IsLeftOut(raster)) ++_leftOutCount;
   float unitsPerPixel = text.size * Fonts::kStepsPerPixel / static_cast<float>(raster.madeFor.y);
   // Within one step of the font's sizes, the raster is shown as it is.
   if (std::abs(text.size * scale.y * Fonts::kStepsPerPixel - static_cast<float>(raster.madeFor.y)) < 1) {
@@ -258,7 +281,7 @@ void ItemPainter::Draw(const DrawText& text, const DrawItem& item, const Rect& v
   if (_cache->GaveStandIn()) {
     _stretched.push_back(item.transform.Bounds(raster.size.x > 0 ? rect : bounds).Intersection(visible));
   }
-  Copy(raster, Placement(rect, item.transform), UnfadedColor(item.color, pass.unfade), use);
+  if (!pass.trial) Copy(raster, Placement(rect, item.transform), UnfadedColor(item.color, pass.unfade), use);
 }
 
 void ItemPainter::Fill(const Rect& rect, const DrawItem& item, const PaintPass& pass) {
@@ -312,8 +335,8 @@ void ItemPainter::Wash(const SDL_Rect& pixels, SDL_Color color) {
 }
 
 // SDL stretches a copy that reaches past the target's edges into a picture of its whole size first, in each frame: a
-// large glow at the side of the screen took 1.5 MB and drew all of itself wherever a part of it was drawn. Only what
-// lies within the target is copied instead, in up to nine parts.
+// large glow at the side of the screen took a picture of its whole size and drew all of itself wherever a part of it
+// was drawn. Only what lies within the target is copied instead, in up to nine parts.
 void ItemPainter::CopyWithin(SDL_Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
   const bool within =
       target.x >= 0 && target.y >= 0 && target.x + target.w <= _screen.width && target.y + target.h <= _screen.height;

@@ -95,6 +95,7 @@ void RasterCache::BeginFrame(const DrawList& list, Sharpness sharpness) {
   _spareBytes = std::max(kLeastSpareBytes, std::int64_t{list.size.x} * list.size.y / kPixelsPerSpareByte);
   _stretchedBefore = std::exchange(_stretched, {});
   _spent = {};
+  _keepsToBudget = false;
   _began = std::chrono::steady_clock::now();
   _list = &list;
 }
@@ -229,7 +230,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
     return exact->missingRows == 0 ? *exact : StandIn(subject, wanted, nearestSize, request);
   }
   if (IsOutOfTime()) {
-    _stretched.insert(request);
+    if (_mayMake) _stretched.insert(request);
     _gaveStandIn = true;
     if (!nearest) return _missing;
     nearest->lastUsed = _frame;
@@ -256,7 +257,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
 
 // For a raster of `wanted` that is not finished: the nearest that is, or a draft.
 Raster& RasterCache::StandIn(const Subject& subject, Vec2 wanted, std::optional<Vec2Int> nearest, size_t request) {
-  _stretched.insert(request);
+  if (_mayMake) _stretched.insert(request);
   _gaveStandIn = true;
   if (nearest) return Exactly(subject, *nearest);
   if (IsOutOfTime()) return _missing;

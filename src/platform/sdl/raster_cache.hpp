@@ -66,8 +66,17 @@ class RasterCache {
   // Once this long has passed since a frame began, be it drawing or rasterising, and it has rasterised something, what
   // has no raster yet is left out, and what has one at another size is stretched, until a later frame. Zero: no limit.
   void SetBudget(Seconds budget) { _budget = budget; }
+  bool HasBudget() const { return _budget > Seconds::zero(); }
 
   void BeginFrame(const DrawList& list, Sharpness sharpness);
+  // While it may not, it makes nothing and gives what it has as if the frame were out of time, and notes nothing as
+  // stretched: a frame asks so whether it can draw a screen whole with what is made.
+  void MayMake(bool may) { _mayMake = may; }
+  // The rest of the frame keeps to the budget though it has rasterised nothing yet: one that draws a held screen at
+  // last draws much, and the frames before made what it needed.
+  void KeepToBudget() { _keepsToBudget = true; }
+  // Whether the frame has spent its budget, be it drawing or rasterising.
+  bool IsPastBudget() const { return _budget > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget; }
   // False when something was stretched that another frame would show sharp.
   bool EndFrame();
 
@@ -129,7 +138,8 @@ class RasterCache {
   Raster& ForgetCopies(const Subject& subject, Raster& kept);
   // Each frame rasterises something, so that the picture is finished in the end.
   bool IsOutOfTime() const {
-    return _budget > Seconds::zero() && _spent > Seconds::zero() && std::chrono::steady_clock::now() - _began > _budget;
+    return !_mayMake || (_budget > Seconds::zero() && (_spent > Seconds::zero() || _keepsToBudget) &&
+                         std::chrono::steady_clock::now() - _began > _budget);
   }
   Raster& Exactly(const Subject& subject, Vec2Int size);
   Raster Make(const Subject& subject, Vec2Int size);
@@ -154,6 +164,8 @@ class RasterCache {
   int _rasterisations = 0;
   bool _gaveStandIn = false;
   bool _hadTimeToSpare = true;
+  bool _mayMake = true;
+  bool _keepsToBudget = false;  // in this frame
   Seconds _budget{};
   Seconds _spent{};                              // rasterising, in this frame
   std::chrono::steady_clock::time_point _began;  // this frame

@@ -1,6 +1,8 @@
 #include "platform/sdl/renderer.hpp"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include <SDL.h>
@@ -15,6 +17,28 @@ bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The list without the spans of its items, which lie in order.
+DrawList Without(const DrawList& list, const std::vector<std::pair<size_t, size_t>>& spans) {
+  DrawList rest{list.size, list.pixelsPerUnit, list.background};
+  size_t next = 0;
+  for (const auto& [begin, end] : spans) {
+    rest.items.insert(rest.items.end(), list.items.begin() + static_cast<std::ptrdiff_t>(next),
+                      list.items.begin() + static_cast<std::ptrdiff_t>(begin));
+    next = end;
+  }
+  rest.items.insert(rest.items.end(), list.items.begin() + static_cast<std::ptrdiff_t>(next), list.items.end());
+  for (const auto& fade : list.fades) {
+    size_t dropped = 0;
+    bool kept = true;
+    for (const auto& [begin, end] : spans) {
+      kept = kept && (fade.end <= begin || end <= fade.begin);
+      if (end <= fade.begin) dropped += end - begin;
+    }
+    if (kept) rest.fades.push_back({fade.begin - dropped, fade.end - dropped, fade.alpha});
+  }
+  return rest;
 }
 
 }  // namespace
@@ -43,15 +67,108 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) {
     _blurredAreas.clear();
     _leftOutAreas.clear();
+    _held.clear();
+    _shown = {};
     _underlay.Forget();
     _pictures.Resize(_screen);
   }
   _painter.SetScreen(_screen);
+  // Whether each screen or dialog can be drawn whole is known before anything is drawn, so that a frame that holds one
+  // back draws only what the window is to keep showing.
+  const bool wasHeld = !_held.empty();
+  const auto groups = GroupsOf(list);
+  _held.clear();
+  std::vector<Span> held;
+  for (const auto& group : groups) {
+    const auto fade =
+        std::ranges::find_if(list.fades, [&](const DrawFade& each) { return Span(each.begin, each.end) == group; });
+    const float unfade = fade == list.fades.end() ? 1 : _layers.UnfadeOf(list, *fade, _inSoftware);
+    // With no budget, all that it lacks is made in time.
+    if (_painter.CanDrawWhole(list, group.first, group.second, unfade, !_cache.HasBudget())) continue;
+    // A frame that holds a group back draws little, and makes what it lacks with the time that drawing would take.
+    _painter.CanDrawWhole(list, group.first, group.second, unfade, true);
+    held.push_back(group);
+    auto& shapes = _held.emplace_back();
+    for (size_t index = group.first; index < group.second; ++index) shapes.push_back(list.items[index].shape);
+  }
+  // Once what was held lacks no raster, the frames that follow, still holding it, draw its fades' pictures off the
+  // screen within their budget, so that the frame that shows it only blends them: drawn with it, they took that frame
+  // to 12 to 16 ms.
+  constexpr int kMostFramesAhead = 4;
+  if (wasHeld && held.empty() && _inSoftware && _shown.size == list.size && _framesAhead < kMostFramesAhead) {
+    ++_framesAhead;
+    if (!_layers.Prepare(list, true, _blurredAreas, true)) {
+      held = groups;
+      for (const auto& [begin, end] : groups) {
+        auto& shapes = _held.emplace_back();
+        for (size_t index = begin; index < end; ++index) shapes.push_back(list.items[index].shape);
+      }
+    }
+  }
+  if (held.empty()) _framesAhead = 0;
+  auto& leftOut = _painter.LeftOut();
+  std::vector<Rect> drawnAreas;
+  bool layered = false;
+  if (held.empty()) {
+    // The window shows what it kept, not the list that the damage was found against.
+    if (wasHeld) {
+      regions = {_screen};
+      _cache.KeepToBudget();
+    }
+    std::tie(drawnAreas, layered) = Paint(list, regions);
+    _shown = list;
+  } else {
+    // The window keeps what it showed, so that a screen that fades out as the held one fades in does not leave the
+    // window empty; the first frame shows what lies beneath them. In software the window still shows it.
+    if (_shown.size != list.size) {
+      auto beneath = Without(list, held);
+      std::tie(drawnAreas, layered) = Paint(beneath, regions);
+      _shown = std::move(beneath);
+    } else if (!_inSoftware) {
+      std::tie(drawnAreas, layered) = Paint(_shown, regions);
+    }
+    _underlay.Forget();
+  }
+  _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, stretched, list.size);
+  _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, leftOut, list.size);
+  leftOut.clear();
+  // All of it is drawn again once it can be, though a still window draws only what is blurred.
+  if (!held.empty()) _blurredAreas = _leftOutAreas = {_screen};
+  if (_inSoftware && !drawnAreas.empty()) _pictures.NoteShown(_shown, regions, layered);
+  _aheadReady = _painter.MakeReady(list);
+  return _cache.EndFrame();
+}
+
+std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list) const {
+  std::vector<Span> groups;
+  for (const auto& fade : list.fades) groups.emplace_back(fade.begin, fade.end);
+  const auto at = [&](const Shapes& shapes, size_t begin) {
+    return begin + shapes.size() <= list.items.size() &&
+           std::ranges::equal(shapes, std::span(list.items).subspan(begin, shapes.size()), {}, {}, &DrawItem::shape);
+  };
+  for (const auto& shapes : _held) {
+    if (shapes.empty() || std::ranges::any_of(list.fades, [&](const DrawFade& fade) {
+          return fade.end - fade.begin == shapes.size() && at(shapes, fade.begin);
+        })) {
+      continue;
+    }
+    // Its fade has ended, or its items lie elsewhere.
+    for (size_t begin = 0; begin + shapes.size() <= list.items.size(); ++begin) {
+      if (!at(shapes, begin)) continue;
+      groups.emplace_back(begin, begin + shapes.size());
+      break;
+    }
+  }
+  std::ranges::sort(groups);
+  return groups;
+}
+
+std::pair<std::vector<Rect>, bool> Renderer::Paint(const DrawList& list, const std::vector<Rect>& regions) {
   // Only in software are fades and what lies beneath a flight drawn off the screen.
   _layers.Prepare(list, _inSoftware, _blurredAreas);
   bool underlaid = _underlay.Prepare(list, _inSoftware && _layers.IsEmpty(), _blurredAreas);
   // A frame that redraws the whole window over still items, as the cover of a change of screens fades out over a new
-  // one, would fill a picture of all of it (2 MB) just as the new screen makes its rasters, where the game's memory
+  // one, would fill a picture of all of it just as the new screen makes its rasters, where the game's memory
   // peaked. It draws them in the window, as into the picture, with no tinted copies; the frames that follow take the
   // parts that they need from the window.
   const bool whole = underlaid && std::ranges::any_of(regions, [&](const Rect& region) {
@@ -80,13 +197,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _painter.DrawItems(list, drawn.value_or(0), list.items.size(), {.region = region, .once = whole});
   }
   SDL_RenderSetClipRect(_sdl, nullptr);
-  auto& leftOut = _painter.LeftOut();
-  _blurredAreas = StillBlurred(_blurredAreas, drawnAreas, stretched, list.size);
-  _leftOutAreas = StillBlurred(_leftOutAreas, drawnAreas, leftOut, list.size);
-  leftOut.clear();
-  if (_inSoftware) _pictures.NoteShown(list, regions, layered);
-  _aheadReady = _painter.MakeReady(list);
-  return _cache.EndFrame();
+  return {std::move(drawnAreas), layered};
 }
 
 std::vector<Rect> Renderer::Regions(std::vector<Rect> damage) const {

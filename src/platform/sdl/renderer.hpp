@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/ports/display.hpp"
@@ -18,8 +19,8 @@ namespace mornetta {
 class Renderer {
  public:
   // How long into a frame a window may go on rasterising, so that a new screen does not hold up its first frames. A
-  // screen that fades in draws the whole window besides, about 5 ms, and a picture begun in time may end up to 2.5 ms
-  // past it: such a frame stays within a 60 Hz frame's time.
+  // screen that fades in draws the whole window besides, and a picture begun in time may end well past it: such a
+  // frame stays within a 60 Hz frame's time (docs/performance.md, Time in a frame).
   static constexpr Seconds kWindowRasterBudget = 4ms;
 
   // `rasterBudget`: see `RasterCache::SetBudget`.
@@ -52,6 +53,16 @@ class Renderer {
   }
 
  private:
+  using Shapes = std::vector<decltype(DrawItem::shape)>;
+  // Items from `first`, to `second`.
+  using Span = std::pair<size_t, size_t>;
+
+  // Draws the list within the regions, leaving the rest of the target as it was; gives where it drew, and whether a
+  // fade was blended as one picture.
+  std::pair<std::vector<Rect>, bool> Paint(const DrawList& list, const std::vector<Rect>& regions);
+  // The screens and dialogs of the list, which are drawn whole or not at all: the fades, and those held back before.
+  std::vector<Span> GroupsOf(const DrawList& list) const;
+
   SDL_Renderer* _sdl;
   bool _inSoftware = false;
   TextureAtlas _atlas;  // outlives the rasters on it
@@ -65,6 +76,11 @@ class Renderer {
   std::vector<Rect> _blurredAreas;
   std::vector<Rect> _leftOutAreas;
   bool _aheadReady = true;
+  // Groups that a frame had no time to rasterise whole, which are not drawn until they can be: a dialog that opens is
+  // not shown as an empty card with its texts.
+  std::vector<Shapes> _held;
+  int _framesAhead = 0;  // since the held groups lacked no raster, that drew their fades' pictures
+  DrawList _shown;       // what the target shows, as far as it was drawn
 };
 
 }  // namespace mornetta

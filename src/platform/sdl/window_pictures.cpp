@@ -89,8 +89,7 @@ void WindowPictures::NoteShown(const DrawList& list, const std::vector<Rect>& re
   const bool whole =
       std::ranges::any_of(regions, [&](const Rect& region) { return region.Intersection(_screen) == _screen; });
   _showsLast = !layered && (whole || _showsLast);
-  _lastItems = list.items;
-  _lastBackground = list.background;
+  _last = &list;
 }
 
 // A screen beneath a dialog that begins to open, or beneath and within one that begins to close, is mostly what the
@@ -100,7 +99,7 @@ std::optional<std::vector<Rect>> WindowPictures::TargetDiffers(const DrawList& l
                                                                size_t end, float unfade, bool covers) const {
   // Past this share of the screen, drawing it whole costs little more.
   constexpr float kMostShare = 0.5F;
-  if (!_showsLast || list.background != _lastBackground || begin >= end) return std::nullopt;
+  if (!_showsLast || !_last || list.background != _last->background || begin >= end) return std::nullopt;
   // As drawn: in whole steps of each colour, and left out where clear.
   const auto asDrawn = [](DrawItem item, Color color) {
     const auto drawn = ToSdl(color);
@@ -112,16 +111,17 @@ std::optional<std::vector<Rect>> WindowPictures::TargetDiffers(const DrawList& l
   };
   DrawList shown{list.size, list.pixelsPerUnit, list.background};
   DrawList wanted = shown;
-  auto from = _lastItems.begin();
+  const auto& lastItems = _last->items;
+  auto from = lastItems.begin();
   // What lies beneath one that covers the screen is hidden.
   if (covers) {
     const auto first = asDrawn(list.items[begin], colorOf(begin));
-    const auto found = std::find_if(_lastItems.rbegin(), _lastItems.rend(),
+    const auto found = std::find_if(lastItems.rbegin(), lastItems.rend(),
                                     [&](const DrawItem& item) { return asDrawn(item, item.color) == first; });
-    if (found == _lastItems.rend()) return std::nullopt;
+    if (found == lastItems.rend()) return std::nullopt;
     from = std::prev(found.base());
   }
-  for (auto item = from; item != _lastItems.end(); ++item) {
+  for (auto item = from; item != lastItems.end(); ++item) {
     if (ToSdl(item->color).a != 0) shown.items.push_back(asDrawn(*item, item->color));
   }
   for (size_t index = begin; index < end; ++index) {

@@ -41,10 +41,11 @@ class WindowPictures {
   // Copies the window's pixels within the parts (whole pixels, y up) into the picture, whose top row is the window's
   // row `top` (down from the top).
   bool TakeWindow(SDL_Texture& picture, const std::vector<Rect>& parts, int top = 0);
-  // Keeps the list and what the window shows: the parts that are not drawn show what they showed, which the caller
-  // vouches for. Blended as a layer, a fade shows other pixels than its items drawn one by one where they overlap.
+  // Keeps the list, which outlives this until the next call, and what the window shows: the parts that are not drawn
+  // show what they showed, which the caller vouches for. Blended as a layer, a fade shows other pixels than its items
+  // drawn one by one where they overlap.
   void NoteShown(const DrawList& list, const std::vector<Rect>& regions, bool layered);
-  const std::vector<DrawItem>& LastItems() const { return _lastItems; }
+  const std::vector<DrawItem>& LastItems() const { return _last ? _last->items : _none; }
   // Where the window differs from the items from `begin` to `end` drawn over the background, those from `unfadedFrom`
   // with the fade of `unfade` taken out, and over what it hides where the first `covers` the screen; none where that is
   // much of the screen. A picture of them is then copied from it (see `Take`).
@@ -61,8 +62,8 @@ class WindowPictures {
   Rect _screen;
   SdlPtr<SDL_Texture> _spare;
   // The last list drawn, and whether the window shows its items drawn one by one over its background.
-  std::vector<DrawItem> _lastItems;
-  Color _lastBackground;
+  const DrawList* _last = nullptr;
+  std::vector<DrawItem> _none;
   bool _showsLast = false;
 };
 
