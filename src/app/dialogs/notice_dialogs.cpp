@@ -50,7 +50,7 @@ void ProgressNotSavedNotice::Tick() {
 
 void BuildProgressNotSavedDialog(ProgressNotSavedDialog& dialog) {
   // It only closes: nothing waits on its answer.
-  Notice(dialog, "not_saved", "icons/document")
+  Notice(dialog, "not_saved", "icons/save_failed")
       .Add(PrimaryButton("Close", "notice_ok").OnClick(dialog, &UiDialog::Cancel));
 }
 
