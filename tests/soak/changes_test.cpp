@@ -371,7 +371,7 @@ struct Outcome {
   int changes = 0;     // that the change made, when it was let finish
   int operations = 0;  // likewise, of those that a failing disk counts
   bool paid = false;   // the store took the money
-  bool held = false;   // something was held, after a frame of the change or once it was made
+  bool held = false;   // something that no journal had was held, after a frame of the change or once it was made
   int told = 0;        // how often the player heard that progress or a purchase could not be kept
   std::optional<LevelKey> level;
 };
@@ -413,14 +413,14 @@ Outcome Try(const Change& change, int seed, const Trouble& trouble) {
       const bool tells = ui.IsScreenShown<ProgressNotSavedDialog>() || ui.IsScreenShown<PurchaseFailedDialog>();
       if (tells && !std::exchange(isTelling, true)) ++outcome.told;
       if (!tells) isTelling = false;
-      outcome.held |= UnitOfWork::HasPending();
+      outcome.held |= UnitOfWork::HoldsWhatNoJournalHas();
     };
     change.make(phone, monkey);
     outcome.changes = phone.disk.Changes() - changesBefore;
     outcome.operations = phone.disk.Operations() - operationsBefore;
     if (trouble.then != Trouble::Then::Stop) {
       phone.disk.StopFailing();
-      outcome.held |= UnitOfWork::HasPending();
+      outcome.held |= UnitOfWork::HoldsWhatNoJournalHas();
       PlayOn(phone, trouble.then);
       phone.afterFrame = {};
     } else {

@@ -46,7 +46,7 @@ void Time(Seconds& slowest, const std::function<void()>& work) {
 HeadlessOptions WithSavedPlayer(const std::filesystem::path& dataFolder) {
   DiskFiles(dataFolder).Write(dataFolder / "user_data.sav", kPlayer);
   DiskFiles(dataFolder).Write(dataFolder / "currency_data.sav", kPurse);
-  return {.dataFolder = dataFolder};
+  return {.dataFolder = dataFolder, .realWorkTime = true};
 }
 
 // Plays as the driver does, but draws each frame as the window does, and times both.

@@ -41,6 +41,8 @@ struct JournalState {
   // The texts that are not yet in their files, and whether the preferences are among them.
   Texts held;
   bool heldPreferences = false;
+  // All that is held is in the journal on the disk too, and so sure to reach its files.
+  bool journaled = false;
   // Why nothing may be written in this run, if so.
   std::optional<std::string> frozen;
   IClock::Instant lastTry{};
@@ -116,6 +118,7 @@ void FlushPreferences() {
   } catch (const IoException& error) {
     Console::LogError(fmt::format("Failed to write file '{}': {}", Prefs().FilePath().string(), error.what()));
     state.heldPreferences = true;
+    state.journaled = false;
     state.lastTry = Clock().Now();
     Tell(state);
   }
@@ -152,6 +155,11 @@ UnitOfWork* UnitOfWork::Current() { return State().current; }
 
 std::filesystem::path UnitOfWork::JournalPath() { return Files().DataFolder() / kJournalName; }
 
+bool UnitOfWork::HoldsWhatNoJournalHas() {
+  const auto& state = State();
+  return IsHolding(state) && !state.journaled;
+}
+
 bool UnitOfWork::HasPending() {
   const auto& state = State();
   return IsHolding(state) || state.frozen;
@@ -178,6 +186,7 @@ void UnitOfWork::Stage(const std::filesystem::path& file, std::optional<std::str
 void UnitOfWork::Hold(const std::filesystem::path& file, std::optional<std::string> bytes) {
   auto& state = State();
   state.held.insert_or_assign(file, std::move(bytes));
+  state.journaled = false;
   state.lastTry = Clock().Now();
   Tell(state);
 }
@@ -207,6 +216,9 @@ bool UnitOfWork::Commit() {
   // From here on the change is made: what fails to be written out now is held, and written from the journal later.
   state.held = std::move(records);
   state.heldPreferences = preferences.has_value();
+  state.journaled = true;
+  // What is not written out now is tried again later, not at the next frame: a name that the disk refuses stays so.
+  state.lastTry = Clock().Now();
   if (WriteOut(state.held, preferences)) {
     try {
       RemoveJournal();
@@ -227,6 +239,7 @@ void UnitOfWork::Fail() {
   if (_onFailure == OnFailure::Keep) {
     // Held with what was held before, to reach the disk with it.
     for (auto& [file, staged] : _staged) state.held.insert_or_assign(file, std::move(staged.bytes));
+    if (!_staged.empty() || Prefs().HasUnsavedChanges()) state.journaled = false;
     state.heldPreferences |= Prefs().HasUnsavedChanges();
     if (IsHolding(state)) Tell(state);
     return;
@@ -317,6 +330,7 @@ void UnitOfWork::ApplyJournal() {
       Console::LogError(fmt::format("Failed to delete file '{}': {}", path.string(), error.what()));
     }
   }
+  state.journaled = true;
   state.held = std::move(records);
   state.heldPreferences = preferences.has_value();
 }

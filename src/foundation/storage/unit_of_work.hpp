@@ -65,6 +65,8 @@ class UnitOfWork {
   static std::optional<std::optional<std::string>> Pending(const std::filesystem::path& file);
   // Something is held, or nothing may be written: a save must go through a unit.
   static bool HasPending();
+  // Something is held that is in no journal on the disk: a stop now would lose it.
+  static bool HoldsWhatNoJournalHas();
   static std::filesystem::path JournalPath();
 
   // Writes what is held, in one unit; at most every few seconds unless `now`. False when something stays held.

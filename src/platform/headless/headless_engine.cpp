@@ -35,6 +35,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
   display.size = options.size;
   clock.Set(options.now);
   clock.utcOffset = options.utcOffset;
+  clock.realWorkTime = options.realWorkTime;
   device.language = options.locale;
 }
 

@@ -27,6 +27,9 @@ struct HeadlessOptions {
   std::chrono::seconds utcOffset{0};
   // In place of the disk; it must outlive the engine.
   IFiles* files = nullptr;
+  // For a benchmark: a frame's share of work is measured in real time, as on a device, though the run then no longer
+  // repeats itself frame for frame.
+  bool realWorkTime = false;
 };
 
 // The ports of a run with no window, and the errors logged in it.

@@ -17,8 +17,10 @@ class SimulatedClock : public IClock {
 
   Instant Now() const override { return _start + std::chrono::round<Instant::duration>(_passed); }
   std::chrono::seconds UtcOffset(Instant) const override { return utcOffset; }
-  // Still: a share of work within a frame is all of it, however long the machine takes.
-  std::chrono::nanoseconds WorkTime() const override { return {}; }
+  // Still, unless asked otherwise: a share of work within a frame is then all of it, however long the machine takes.
+  std::chrono::nanoseconds WorkTime() const override {
+    return realWorkTime ? IClock::WorkTime() : decltype(WorkTime()){};
+  }
 
   void Set(Instant now) {
     _start = now;
@@ -28,6 +30,7 @@ class SimulatedClock : public IClock {
   void Advance(Seconds by) { _passed += by; }
 
   std::chrono::seconds utcOffset{0};
+  bool realWorkTime = false;
 
  private:
   Instant _start = kDefaultStart;
