@@ -18,15 +18,11 @@ namespace mornetta {
 namespace {
 
 using paint::IsUpright;
-using paint::kLargestTintedArea;
 using paint::ScaleOf;
 using paint::Snap;
 using paint::SnapEdges;
 using paint::ToSdl;
 using paint::UnfadedColor;
-
-// A smaller translucent fill is not worth a copy.
-constexpr int kLeastWashedArea = 64 * 64;
 
 // Of a source's pixels stretched along one axis, from `start` over `length` target pixels, those that fall within
 // [`least`, `most`) of the target: the pixels cut by either end of it each get a part of their own, and those between
@@ -191,13 +187,9 @@ bool ItemPainter::MakeReady(const DrawList& list) {
   return ready;
 }
 
-// In software a large sliced picture, as a tray or a card, is drawn in its nine parts from a raster at the scale of its
-// border: joined into one of its own size, it held a board's tray whole. An even border and middle, stretched, look
-// as they do joined.
 bool ItemPainter::InParts(const DrawPicture& picture, const Placement& placement) const {
-  constexpr float kLeastArea = 128 * 128;
-  return _inSoftware && picture.sliceScale > 0 && picture.sprite->slice != Insets() && placement.clockwise == 0 &&
-         placement.flip == 0 && placement.size.x * placement.size.y > kLeastArea;
+  return picture.sliceScale > 0 && picture.sprite->slice != Insets() &&
+         _backend->DrawsInParts(placement.size, placement.clockwise == 0 && placement.flip == 0);
 }
 
 bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, const Placement& placement,
@@ -292,7 +284,7 @@ void ItemPainter::Fill(const Rect& rect, const DrawItem& item, const PaintPass& 
     // A hairline stays visible.
     pixels.w = std::max(pixels.w, 1);
     pixels.h = std::max(pixels.h, 1);
-    if (_inSoftware && color.a < 255 && pixels.w * pixels.h >= kLeastWashedArea) {
+    if (_backend->Washes(color.a, pixels.w * pixels.h)) {
       Wash(pixels, color);
       return;
     }
@@ -309,9 +301,7 @@ void ItemPainter::Fill(const Rect& rect, const DrawItem& item, const PaintPass& 
   SDL_RenderGeometry(_sdl, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
 }
 
-// In software SDL blends a picture with no alpha of its own by one alpha in a fraction of the time of a translucent
-// fill, and nearer the exact mix, as the fill rounds down twice: a dim over the screen is copied from strips of its
-// colour.
+// A dim over the screen is copied from strips of its colour, where that is quicker (see `DrawingBackend::Washes`).
 void ItemPainter::Wash(const SDL_Rect& pixels, SDL_Color color) {
   constexpr int kRows = 32;
   const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
@@ -418,18 +408,15 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
 
   const Vec2 misfit = glm::abs(placement.size - Vec2(raster.size));
   const bool fits = std::max(misfit.x, misfit.y) < 0.52F;
-  Vec2 size = fits ? Vec2(raster.size) : placement.size;
-  // In software nothing can be drawn between pixels.
-  if (_inSoftware) size = glm::round(size);
-  SDL_FRect target{placement.center.x - size.x / 2, _screen.height - placement.center.y - size.y / 2, size.x, size.y};
-  if (_inSoftware || (fits && placement.clockwise == 0)) target = {Snap(target.x), Snap(target.y), size.x, size.y};
+  const SDL_FRect target = _backend->Target(placement.center, fits ? Vec2(raster.size) : placement.size, _screen.height,
+                                            fits, placement.clockwise != 0);
 
   if (placement.clockwise == 0 && placement.flip == 0) {
     // A shared page keeps one way of blending, so that the copies from it go together.
     if (raster.opaque && color.a >= 1 && !source) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    // In software SDL stretches smoothly into a copy of the target's size first, and blends that, which costs twice a
-    // plain copy; a soft raster's steps are faint enough unsmoothed.
-    const bool rough = raster.soft && _inSoftware;
+    // A soft raster stretched to the size that it is made for is copied in squares (see
+    // `DrawingBackend::CopiesInBlocks`).
+    const bool rough = raster.soft && _backend->CopiesInBlocks();
     if (!rough || fits) return (void)SDL_RenderCopyF(_sdl, texture, source, &target);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const SDL_Rect from = rect.value_or(SDL_Rect{0, 0, raster.size.x, raster.size.y});
@@ -448,9 +435,7 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   } else {
-    // SDL turns a picture in software by making a turned copy of it first, in every frame, which with smoothing costs
-    // several times a plain copy. A large one is turned unsmoothed: such are soft backdrops, as rays behind a reward.
-    const bool smooth = !_inSoftware || placement.size.x * placement.size.y <= kLargestTintedArea;
+    const bool smooth = _backend->TurnsSmoothly(placement.size);
     if (!smooth) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_sdl, texture, source, &target, placement.clockwise, nullptr,
                       static_cast<SDL_RendererFlip>(placement.flip));

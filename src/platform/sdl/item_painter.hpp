@@ -27,8 +27,8 @@ struct PaintPass {
 // in for a sharper one or was left out.
 class ItemPainter {
  public:
-  ItemPainter(SDL_Renderer& sdl, RasterCache& cache, TintedTextures& textures, bool inSoftware)
-      : _sdl(&sdl), _cache(&cache), _textures(&textures), _inSoftware(inSoftware) {}
+  ItemPainter(SDL_Renderer& sdl, const DrawingBackend& backend, RasterCache& cache, TintedTextures& textures)
+      : _sdl(&sdl), _backend(&backend), _cache(&cache), _textures(&textures) {}
 
   SDL_Renderer* Sdl() const { return _sdl; }
   void SetScreen(const Rect& screen) { _screen = screen; }
@@ -74,9 +74,9 @@ class ItemPainter {
   SDL_Rect ClipWithin() const;
 
   SDL_Renderer* _sdl;
+  const DrawingBackend* _backend;
   RasterCache* _cache;
   TintedTextures* _textures;
-  bool _inSoftware;
   Rect _screen;
   std::vector<Rect> _stretched;
   std::vector<Rect> _leftOut;

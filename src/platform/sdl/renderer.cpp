@@ -13,12 +13,6 @@
 namespace mornetta {
 namespace {
 
-bool IsSoftware(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
-  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 // The list without the spans of its items, which lie in order.
 DrawList Without(const DrawList& list, const std::vector<std::pair<size_t, size_t>>& spans) {
   DrawList rest{list.size, list.pixelsPerUnit, list.background};
@@ -45,11 +39,11 @@ DrawList Without(const DrawList& list, const std::vector<std::pair<size_t, size_
 
 Renderer::Renderer(SDL_Renderer& renderer, Fonts& fonts, Seconds rasterBudget)
     : _sdl(&renderer),
-      _inSoftware(IsSoftware(renderer)),
-      _atlas(renderer),
+      _backend(DrawingBackend::For(renderer)),
+      _atlas(renderer, *_backend),
       _cache(fonts),
-      _textures(renderer, _atlas, _cache, _inSoftware),
-      _painter(renderer, _cache, _textures, _inSoftware),
+      _textures(renderer, *_backend, _atlas, _cache),
+      _painter(renderer, *_backend, _cache, _textures),
       _pictures(renderer, fonts),
       _layers(_painter, _pictures, _cache, fonts),
       _underlay(_painter, _pictures) {
@@ -82,7 +76,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   for (const auto& group : groups) {
     const auto fade =
         std::ranges::find_if(list.fades, [&](const DrawFade& each) { return Span(each.begin, each.end) == group; });
-    const float unfade = fade == list.fades.end() ? 1 : _layers.UnfadeOf(list, *fade, _inSoftware);
+    const float unfade = fade == list.fades.end() ? 1 : _layers.UnfadeOf(list, *fade, _backend->DrawsLayers());
     // With no budget, all that it lacks is made in time.
     if (_painter.CanDrawWhole(list, group.first, group.second, unfade, !_cache.HasBudget())) continue;
     // A frame that holds a group back draws little, and makes what it lacks with the time that drawing would take.
@@ -95,7 +89,8 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   // screen within their budget, so that the frame that shows it only blends them: drawn with it, they took that frame
   // to 12 to 16 ms.
   constexpr int kMostFramesAhead = 4;
-  if (wasHeld && held.empty() && _inSoftware && _shown.size == list.size && _framesAhead < kMostFramesAhead) {
+  if (wasHeld && held.empty() && _backend->DrawsLayers() && _shown.size == list.size &&
+      _framesAhead < kMostFramesAhead) {
     ++_framesAhead;
     if (!_layers.Prepare(list, true, _blurredAreas, true)) {
       held = groups;
@@ -119,12 +114,12 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _shown = list;
   } else {
     // The window keeps what it showed, so that a screen that fades out as the held one fades in does not leave the
-    // window empty; the first frame shows what lies beneath them. In software the window still shows it.
+    // window empty; the first frame shows what lies beneath them. A target that keeps what it shows still shows it.
     if (_shown.size != list.size) {
       auto beneath = Without(list, held);
       std::tie(drawnAreas, layered) = Paint(beneath, regions);
       _shown = std::move(beneath);
-    } else if (!_inSoftware) {
+    } else if (!_backend->KeepsTarget()) {
       std::tie(drawnAreas, layered) = Paint(_shown, regions);
     }
     _underlay.Forget();
@@ -134,7 +129,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   leftOut.clear();
   // All of it is drawn again once it can be, though a still window draws only what is blurred.
   if (!held.empty()) _blurredAreas = _leftOutAreas = {_screen};
-  if (_inSoftware && !drawnAreas.empty()) _pictures.NoteShown(_shown, regions, layered);
+  if (_backend->DrawsLayers() && !drawnAreas.empty()) _pictures.NoteShown(_shown, regions, layered);
   _aheadReady = _painter.MakeReady(list);
   return _cache.EndFrame();
 }
@@ -164,9 +159,8 @@ std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list) const {
 }
 
 std::pair<std::vector<Rect>, bool> Renderer::Paint(const DrawList& list, const std::vector<Rect>& regions) {
-  // Only in software are fades and what lies beneath a flight drawn off the screen.
-  _layers.Prepare(list, _inSoftware, _blurredAreas);
-  bool underlaid = _underlay.Prepare(list, _inSoftware && _layers.IsEmpty(), _blurredAreas);
+  _layers.Prepare(list, _backend->DrawsLayers(), _blurredAreas);
+  bool underlaid = _underlay.Prepare(list, _backend->DrawsLayers() && _layers.IsEmpty(), _blurredAreas);
   // A frame that redraws the whole window over still items, as the cover of a change of screens fades out over a new
   // one, would fill a picture of all of it just as the new screen makes its rasters, where the game's memory
   // peaked. It draws them in the window, as into the picture, with no tinted copies; the frames that follow take the

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/ports/display.hpp"
+#include "platform/sdl/drawing_backend.hpp"
 #include "platform/sdl/fade_layers.hpp"
 #include "platform/sdl/flight_underlay.hpp"
 #include "platform/sdl/item_painter.hpp"
@@ -64,8 +66,8 @@ class Renderer {
   std::vector<Span> GroupsOf(const DrawList& list) const;
 
   SDL_Renderer* _sdl;
-  bool _inSoftware = false;
-  TextureAtlas _atlas;  // outlives the rasters on it
+  std::unique_ptr<DrawingBackend> _backend;  // chosen once, for the SDL renderer's kind
+  TextureAtlas _atlas;                       // outlives the rasters on it
   RasterCache _cache;
   TintedTextures _textures;
   ItemPainter _painter;

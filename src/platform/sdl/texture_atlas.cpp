@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/drawing_backend.hpp"
+
 namespace mornetta {
 namespace {
 
@@ -88,13 +90,6 @@ AtlasSlot::~AtlasSlot() {
 
 SDL_Texture* AtlasSlot::Texture() const { return _atlas ? _atlas->_pages[_page]->texture.get() : nullptr; }
 
-TextureAtlas::TextureAtlas(SDL_Renderer& renderer) : _sdl(&renderer), _access(SDL_TEXTUREACCESS_STATIC) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(_sdl, &info);
-  // Elsewhere a streaming texture keeps a copy of its pixels in memory of its own.
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) _access = SDL_TEXTUREACCESS_STREAMING;
-}
-
 AtlasSlot TextureAtlas::Add(const SDL_Surface& pixels) {
   if (pixels.w > kLargestSide || pixels.h > kLargestSide || pixels.w <= 0 || pixels.h <= 0) return {};
   const Vec2Int framed{pixels.w + 2 * kBorder, pixels.h + 2 * kBorder};
@@ -121,9 +116,8 @@ AtlasSlot TextureAtlas::Add(const SDL_Surface& pixels) {
 
 std::optional<size_t> TextureAtlas::OpenPage() {
   auto page = std::make_unique<Page>();
-  page->texture.reset(SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, _access, kPageSide, kPageSide));
+  page->texture = _backend->NewTexture(*_sdl, {kPageSide, kPageSide}, false);
   if (!page->texture) return std::nullopt;
-  SDL_SetTextureScaleMode(page->texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_BLEND);
 
   const auto gap = std::ranges::find_if(_pages, [](const auto& other) { return !other; });

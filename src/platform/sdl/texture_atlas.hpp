@@ -32,6 +32,7 @@ class ShelfPacker {
   std::vector<Shelf> _shelves;  // from the top down
 };
 
+class DrawingBackend;
 class TextureAtlas;
 
 // A small raster's place on a page that it shares. It gives the place back when it goes.
@@ -67,7 +68,7 @@ class TextureAtlas {
   // Larger rasters keep a texture of their own.
   static constexpr int kLargestSide = 256;
 
-  explicit TextureAtlas(SDL_Renderer& renderer);
+  TextureAtlas(SDL_Renderer& renderer, const DrawingBackend& backend) : _sdl(&renderer), _backend(&backend) {}
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
@@ -88,7 +89,7 @@ class TextureAtlas {
   void Release(int page, Vec2Int at);
 
   SDL_Renderer* _sdl;
-  int _access = 0;                            // streaming in software, where the pages can then be read back
+  const DrawingBackend* _backend;
   std::vector<std::unique_ptr<Page>> _pages;  // an empty page is given up, but for the first
 };
 

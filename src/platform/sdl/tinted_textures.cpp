@@ -44,14 +44,12 @@ Surface TintedPixelsOf(const Raster& raster, SDL_Color color) {
 TextureSource TintedTextures::SourceOf(Raster& raster, SDL_Color color, RasterUse use) {
   const bool large = raster.size.x * raster.size.y > kLargestTintedArea;
   if (!raster.texture && !raster.shared && raster.pixels) {
-    // In software a shared page saves nothing, as each copy is a blit of its own, and it holds the room of what has
-    // gone: at the game's peak three pages of a megabyte held a megabyte of rasters.
-    if (!_inSoftware) raster.shared = _atlas->Add(*raster.pixels);
+    raster.shared = _backend->Share(*_atlas, *raster.pixels);
     if (!raster.shared) raster.texture = Upload(*raster.pixels, raster.opaque);
     raster.uploadedInFrame = _cache->Frame();
     if (raster.shared || (raster.texture && CanRead(*raster.texture))) raster.pixels.reset();
   }
-  if (large && _inSoftware && !raster.settled) Bake(raster, color, use.fading);
+  if (large && _backend->BakesColour() && !raster.settled) Bake(raster, color, use.fading);
   if (raster.baked != kWhite) color = Relative(raster, color);
   if (auto* const tinted = large ? nullptr : TintedTextureOf(raster, color, use.once)) {
     SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
@@ -103,11 +101,11 @@ SDL_Color TintedTextures::Relative(const Raster& raster, SDL_Color color) {
   return {part(color.r, baked.r), part(color.g, baked.g), part(color.b, baked.b), part(color.a, baked.a)};
 }
 
-// In software, tinting while copying is several times slower than copying, so a tint seen in two frames in a row gets
-// its own texture. What is drawn only once, as an underlay is where it is needed, is not worth one.
+// Where tinting while copying is several times slower than copying, as in software, a tint seen in two frames in a row
+// gets its own texture. What is drawn only once, as an underlay is where it is needed, is not worth one.
 SDL_Texture* TintedTextures::TintedTextureOf(Raster& raster, SDL_Color color, bool once) {
   const auto rgba = std::bit_cast<std::uint32_t>(color);
-  if (!_inSoftware || rgba == kWhite) return nullptr;
+  if (!_backend->KeepsTints() || rgba == kWhite) return nullptr;
   const auto frame = _cache->Frame();
   std::erase_if(raster.tints, [&](const Raster::Tint& tint) { return tint.lastUsed < frame - 1; });
   const auto tint = std::ranges::find(raster.tints, rgba, &Raster::Tint::rgba);
@@ -122,18 +120,9 @@ SDL_Texture* TintedTextures::TintedTextureOf(Raster& raster, SDL_Color color, bo
   return tint->texture.get();
 }
 
-// In software, a picture with no alpha of its own that fades takes SDL's quick blend of a whole surface by one alpha,
-// rather than its blend of each pixel by its own alpha and the fade's.
 SdlPtr<SDL_Texture> TintedTextures::Upload(const SDL_Surface& pixels, bool opaque) {
-  const auto format = opaque && _inSoftware ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  // Streaming in software, so that the pixels can be read back (see `TintedPixelsOf`), but for those with no alpha:
-  // SDL draws a static one from runs of pixels.
-  const int access = _inSoftware && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(_sdl, format, access, pixels.w, pixels.h));
-  if (texture) {
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  }
+  auto texture = _backend->NewTexture(*_sdl, {pixels.w, pixels.h}, opaque);
+  if (texture) SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
   return texture;
 }
 

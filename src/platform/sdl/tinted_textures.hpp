@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/sdl/drawing_backend.hpp"
 #include "platform/sdl/raster_cache.hpp"
 
 struct SDL_Color;
@@ -25,8 +26,8 @@ struct RasterUse {
 // Uploads rasters, and gives the texture that draws one in a colour, tinted ahead of copying where that is quicker.
 class TintedTextures {
  public:
-  TintedTextures(SDL_Renderer& sdl, TextureAtlas& atlas, const RasterCache& cache, bool inSoftware)
-      : _sdl(&sdl), _atlas(&atlas), _cache(&cache), _inSoftware(inSoftware) {}
+  TintedTextures(SDL_Renderer& sdl, const DrawingBackend& backend, TextureAtlas& atlas, const RasterCache& cache)
+      : _sdl(&sdl), _backend(&backend), _atlas(&atlas), _cache(&cache) {}
 
   // With its colour and blending set.
   TextureSource SourceOf(Raster& raster, SDL_Color color, RasterUse use);
@@ -38,9 +39,9 @@ class TintedTextures {
   static SDL_Color Relative(const Raster& raster, SDL_Color color);
 
   SDL_Renderer* _sdl;
+  const DrawingBackend* _backend;
   TextureAtlas* _atlas;
   const RasterCache* _cache;
-  bool _inSoftware;
 };
 
 }  // namespace mornetta
