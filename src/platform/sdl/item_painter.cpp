@@ -201,7 +201,7 @@ bool ItemPainter::DrawParts(const DrawPicture& picture, const DrawItem& item, co
     ++_leftOutCount;
     return true;
   }
-  if (!raster.even || raster.size.x < 2 || raster.size.y < 2) return false;
+  if (!raster.sampling.even || raster.size.x < 2 || raster.size.y < 2) return false;
   if (_cache->GaveStandIn()) _stretched.push_back(bounds);
   const auto [texture, part] = trial ? TextureSource{} : _textures->SourceOf(raster, ToSdl(color), use);
   if (!trial && !texture) return true;
@@ -416,7 +416,7 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
     if (raster.opaque && color.a >= 1 && !source) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     // A soft raster stretched to the size that it is made for is copied in squares (see
     // `DrawingBackend::CopiesInBlocks`).
-    const bool rough = raster.soft && _backend->CopiesInBlocks();
+    const bool rough = raster.sampling.soft && _backend->CopiesInBlocks();
     if (!rough || fits) return (void)SDL_RenderCopyF(_sdl, texture, source, &target);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     const SDL_Rect from = rect.value_or(SDL_Rect{0, 0, raster.size.x, raster.size.y});
@@ -426,9 +426,9 @@ void ItemPainter::Copy(Raster& raster, const Placement& placement, Color color, 
       SDL_BlendMode blending = SDL_BLENDMODE_NONE;
       SDL_GetTextureBlendMode(texture, &blending);
       if (raster.opaque && texture == raster.texture.get() && blending != SDL_BLENDMODE_NONE) {
-        BlendBlocks(*texture, from, at, raster.block, within);
+        BlendBlocks(*texture, from, at, raster.sampling.block, within);
       } else {
-        CopyBlocks(*texture, from, at, raster.block, within);
+        CopyBlocks(*texture, from, at, raster.sampling.block, within);
       }
     } else {
       CopyWithin(*texture, from, target);

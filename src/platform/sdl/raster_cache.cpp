@@ -48,7 +48,7 @@ size_t Mix(size_t seed, Vec2 value) {
 
 Vec2Int Whole(Vec2 size) { return glm::max(Vec2Int(size + 0.5F), 1); }
 
-// Whether the middle slices of the picture's pixels repeat their first column and row (see `Raster::even`).
+// Whether the middle slices of the picture's pixels repeat their first column and row (see `Sampling::even`).
 bool AreSlicesEven(const SDL_Surface& pixels, const Picture& picture) {
   const Vec2 scale = Vec2(SizeOf(pixels)) / picture.size;
   const auto& [left, right, top, bottom] = picture.slice;
@@ -77,8 +77,9 @@ Vec2 Limited(Vec2 size, float area) {
 
 std::int64_t BytesOf(const Raster& raster) {
   constexpr std::int64_t kBookkeeping = 512;
-  const auto copies = (raster.pixels ? 1 : 0) + (raster.texture || raster.shared ? 1 : 0) +
-                      std::ranges::count_if(raster.tints, [](const auto& tint) { return tint.texture != nullptr; });
+  const auto copies =
+      (raster.pixels ? 1 : 0) + (raster.texture || raster.shared ? 1 : 0) +
+      std::ranges::count_if(raster.tint.copies, [](const auto& tint) { return tint.texture != nullptr; });
   return copies * 4 * raster.size.x * raster.size.y + kBookkeeping;
 }
 
@@ -193,9 +194,9 @@ Raster& RasterCache::Find(const DrawText& text, float scale) {
 }
 
 bool RasterCache::CanShow(const Raster& raster, std::uint32_t color) {
-  if (raster.soft && !raster.opaque && (color >> 24) > kFaintest) return false;
+  if (raster.sampling.soft && !raster.opaque && (color >> 24) > kFaintest) return false;
   for (int shift = 0; shift < 32; shift += 8) {
-    if (((color >> shift) & 0xFF) > ((raster.baked >> shift) & 0xFF)) return false;
+    if (((color >> shift) & 0xFF) > ((raster.tint.baked >> shift) & 0xFF)) return false;
   }
   return true;
 }
@@ -211,7 +212,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   for (auto& raster : _rasters[subject]) {
     if (!CanShow(raster, color)) continue;
     if (raster.madeFor == size) {
-      if (!exact || raster.baked == color) exact = &raster;
+      if (!exact || raster.tint.baked == color) exact = &raster;
       continue;
     }
     const Vec2 reach = Vec2(raster.madeFor) * kGreatestStretch;
@@ -225,7 +226,7 @@ Raster& RasterCache::Choose(const Subject& subject, Vec2 wanted, Vec2 unscaled, 
   const size_t request = Mix(SubjectHash()(subject), wanted);
   if (exact) {
     exact->lastUsed = _frame;
-    if (exact->baked == kAnyColour) exact = &ForgetCopies(subject, *exact);
+    if (exact->tint.baked == kAnyColour) exact = &ForgetCopies(subject, *exact);
     if (exact->missingRows > 0 && !IsOutOfTime()) Continue(subject, *exact);
     return exact->missingRows == 0 ? *exact : StandIn(subject, wanted, nearestSize, request);
   }
@@ -293,7 +294,8 @@ void RasterCache::Continue(const Subject& subject, Raster& raster) {
 Raster& RasterCache::ForgetCopies(const Subject& subject, Raster& kept) {
   auto& rasters = _rasters[subject];
   const auto isCopy = [&](const Raster& raster) {
-    return &raster != &kept && raster.madeFor == kept.madeFor && raster.baked != kAnyColour && raster.lastUsed < _frame;
+    return &raster != &kept && raster.madeFor == kept.madeFor && raster.tint.baked != kAnyColour &&
+           raster.lastUsed < _frame;
   };
   const auto at = &kept - rasters.data();
   const auto before = std::count_if(rasters.begin(), rasters.begin() + at, isCopy);
@@ -308,11 +310,11 @@ Raster& RasterCache::Exactly(const Subject& subject, Vec2Int size) {
   auto& rasters = _rasters[subject];
   Raster* found = nullptr;
   for (auto& raster : rasters) {
-    if (raster.madeFor == size && CanShow(raster, _color) && (!found || raster.baked == _color)) found = &raster;
+    if (raster.madeFor == size && CanShow(raster, _color) && (!found || raster.tint.baked == _color)) found = &raster;
   }
   if (!found) {
     auto made = Make(subject, size);
-    made.bakeable = std::ranges::count(rasters, size, &Raster::madeFor) < kMostColours;
+    made.tint.bakeable = std::ranges::count(rasters, size, &Raster::madeFor) < kMostColours;
     found = &rasters.emplace_back(std::move(made));
   }
   found->lastUsed = _frame;
@@ -340,13 +342,13 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
       const Vec2Int fewer = (size + block - 1) / block;
       if (_faint) {
         pixels = fewer;
-        raster.soft = true;
-        raster.block = block;
+        raster.sampling.soft = true;
+        raster.sampling.block = block;
       } else if (auto small = Rasterise(*subject.sprite, fewer); IsOpaque(*small)) {
         // Drawn bright, a picture with no alpha of its own, as a screen's backdrop, shows no steps either.
         raster.pixels = std::move(small);
-        raster.soft = true;
-        raster.block = block;
+        raster.sampling.soft = true;
+        raster.sampling.block = block;
         return;
       } else {
         _translucent.insert(subject.sprite);
@@ -369,8 +371,8 @@ Raster RasterCache::Make(const Subject& subject, Vec2Int size) {
   if (raster.pixels) raster.size = SizeOf(*raster.pixels);
   if (raster.pixels && raster.missingRows == 0) raster.opaque = IsOpaque(*raster.pixels);
   if (raster.pixels && subject.kind == Subject::Kind::Parts) {
-    raster.even = AreSlicesEven(*raster.pixels, *subject.sprite);
-    _evenSlices[subject.sprite] = raster.even;
+    raster.sampling.even = AreSlicesEven(*raster.pixels, *subject.sprite);
+    _evenSlices[subject.sprite] = raster.sampling.even;
   }
   raster.cost = std::chrono::steady_clock::now() - start;
   _spent += raster.cost;

@@ -13,6 +13,7 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/surfaces.hpp"
 #include "platform/sdl/texture_atlas.hpp"
+#include "platform/sdl/tint_state.hpp"
 
 namespace mornetta {
 
@@ -22,28 +23,8 @@ enum class Sharpness {
   Draft,  // as Quick, and a large picture that is new starts coarse
 };
 
-// A picture or a line of text at one size.
-struct Raster {
-  struct Tint {
-    std::uint32_t rgba = 0;
-    SdlPtr<SDL_Texture> texture;
-    std::int64_t lastUsed = 0;
-  };
-
-  Vec2Int madeFor{0, 0};  // a picture's pixels; a text's em, in the font's steps
-  Vec2Int size{0, 0};     // zero when there is nothing to draw
-  int baseline = 0;
-  bool opaque = false;
-  Surface pixels;               // until they are uploaded to a texture that can be read back
-  AtlasSlot shared;             // a small raster's place on a texture of many
-  SdlPtr<SDL_Texture> texture;  // a large raster's own
-  std::vector<Tint> tints;
-  // In software, the colour that a large raster has in its own texture, where copying is quickest (see
-  // `TintedTextures::Bake`).
-  std::uint32_t baked = ~std::uint32_t{0};
-  std::int64_t uploadedInFrame = 0;
-  bool bakeable = true;
-  bool settled = false;  // whether a large raster's colour is decided
+// How a raster's pixels stand for the picture, which the cache finds as it makes them and the painter copies by.
+struct Sampling {
   // With fewer pixels than it is made for (see `SoftLimit`), for faint colours alone or with no alpha of its own: each
   // stands for a square of `block` pixels a side.
   bool soft = false;
@@ -51,6 +32,19 @@ struct Raster {
   // Of a sliced picture's parts: each slice that is stretched repeats one pixel along the way it is stretched, so that
   // copying the nearest pixel shows it exactly.
   bool even = false;
+};
+
+// A picture or a line of text at one size.
+struct Raster {
+  Vec2Int madeFor{0, 0};  // a picture's pixels; a text's em, in the font's steps
+  Vec2Int size{0, 0};     // zero when there is nothing to draw
+  int baseline = 0;
+  bool opaque = false;
+  Surface pixels;               // until they are uploaded to a texture that can be read back
+  AtlasSlot shared;             // a small raster's place on a texture of many
+  SdlPtr<SDL_Texture> texture;  // a large raster's own
+  Sampling sampling;
+  TintState tint;
   std::int64_t lastUsed = 0;
   Seconds cost{};  // of rasterising it
   // The rows at the bottom that are still to be rasterised, of a large picture that takes several frames.
@@ -92,7 +86,7 @@ class RasterCache {
   bool MakeReady(const DrawPicture& picture, Vec2 scale, std::uint32_t color, bool inParts);
   // A sliced picture at the scale of its border, to be drawn in its nine parts (see `CutSlices`).
   Raster& FindParts(const DrawPicture& picture, Vec2 scale, std::uint32_t color = ~std::uint32_t{0});
-  // Whether the sliced picture may have even slices (see `Raster::even`), which are then worth a raster of its parts:
+  // Whether the sliced picture may have even slices (see `Sampling::even`), which are then worth a raster of its parts:
   // until a raster of its parts has shown that they are not. Rasterised to find out first, at its own size, each such
   // picture cost a raster outside the frame's time as a screen opened.
   bool HasEvenSlices(const Sprite& sprite) const;

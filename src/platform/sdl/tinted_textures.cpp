@@ -46,11 +46,11 @@ TextureSource TintedTextures::SourceOf(Raster& raster, SDL_Color color, RasterUs
   if (!raster.texture && !raster.shared && raster.pixels) {
     raster.shared = _backend->Share(*_atlas, *raster.pixels);
     if (!raster.shared) raster.texture = Upload(*raster.pixels, raster.opaque);
-    raster.uploadedInFrame = _cache->Frame();
+    raster.tint.uploadedInFrame = _cache->Frame();
     if (raster.shared || (raster.texture && CanRead(*raster.texture))) raster.pixels.reset();
   }
-  if (large && _backend->BakesColour() && !raster.settled) Bake(raster, color, use.fading);
-  if (raster.baked != kWhite) color = Relative(raster, color);
+  if (large && _backend->BakesColour() && !raster.tint.settled) Bake(raster, color, use.fading);
+  if (raster.tint.baked != kWhite) color = Relative(raster, color);
   if (auto* const tinted = large ? nullptr : TintedTextureOf(raster, color, use.once)) {
     SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
     return {tinted};
@@ -74,9 +74,9 @@ TextureSource TintedTextures::SourceOf(Raster& raster, SDL_Color color, RasterUs
 void TintedTextures::Bake(Raster& raster, SDL_Color color, bool fading) {
   constexpr std::int64_t kLongestFade = 30;  // frames
   const auto rgba = std::bit_cast<std::uint32_t>(color);
-  const bool takes = rgba != kWhite && raster.bakeable;
-  if (takes && fading && _cache->Frame() - raster.uploadedInFrame <= kLongestFade) return;
-  raster.settled = true;
+  const bool takes = rgba != kWhite && raster.tint.bakeable;
+  if (takes && fading && _cache->Frame() - raster.tint.uploadedInFrame <= kLongestFade) return;
+  raster.tint.settled = true;
   const auto tinted = takes && !fading ? TintedPixelsOf(raster, color) : nullptr;
   raster.pixels.reset();
   if (!tinted || !raster.texture) return;
@@ -89,12 +89,12 @@ void TintedTextures::Bake(Raster& raster, SDL_Color color, bool fading) {
   } else {
     return;
   }
-  raster.baked = rgba;
+  raster.tint.baked = rgba;
 }
 
 // The colour to draw a baked raster in, to show it in `color`, which is no brighter (see `RasterCache::CanShow`).
 SDL_Color TintedTextures::Relative(const Raster& raster, SDL_Color color) {
-  const auto baked = std::bit_cast<SDL_Color>(raster.baked);
+  const auto baked = std::bit_cast<SDL_Color>(raster.tint.baked);
   const auto part = [](Uint8 wanted, Uint8 holds) {
     return static_cast<Uint8>(holds == 0 ? 255 : std::min(255, (wanted * 255 + holds / 2) / holds));
   };
@@ -107,10 +107,10 @@ SDL_Texture* TintedTextures::TintedTextureOf(Raster& raster, SDL_Color color, bo
   const auto rgba = std::bit_cast<std::uint32_t>(color);
   if (!_backend->KeepsTints() || rgba == kWhite) return nullptr;
   const auto frame = _cache->Frame();
-  std::erase_if(raster.tints, [&](const Raster::Tint& tint) { return tint.lastUsed < frame - 1; });
-  const auto tint = std::ranges::find(raster.tints, rgba, &Raster::Tint::rgba);
-  if (tint == raster.tints.end()) {
-    if (!once) raster.tints.push_back({rgba, nullptr, frame});
+  std::erase_if(raster.tint.copies, [&](const TintState::Copy& tint) { return tint.lastUsed < frame - 1; });
+  const auto tint = std::ranges::find(raster.tint.copies, rgba, &TintState::Copy::rgba);
+  if (tint == raster.tint.copies.end()) {
+    if (!once) raster.tint.copies.push_back({rgba, nullptr, frame});
     return nullptr;
   }
   tint->lastUsed = frame;
