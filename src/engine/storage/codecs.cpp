@@ -5,7 +5,7 @@
 #include <memory>
 
 // For MD5's own call, which OpenSSL 3 keeps but marks as old: a digest through EVP first loads the providers and the
-// configuration, which brings 2 MB more of the library into memory, for the hash of a save.
+// configuration, which brings much more of the library into memory, for the hash of a save.
 #define OPENSSL_API_COMPAT 10101
 #include <fmt/format.h>
 #include <openssl/evp.h>

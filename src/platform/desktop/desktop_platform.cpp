@@ -94,9 +94,9 @@ void DesktopPlatform::Run(Engine& engine) {
     nextFrame = std::max(nextFrame, now - FramePeriod()) + FramePeriod();
     workFrame = false;
     if (due > Timer::now() - now + FramePeriod()) {
-      // The pictures kept for the next fade and flight, 2 MB each, go; and what the last screen freed lies in holes
-      // of the heap, which the next one may not fill: the pages are given back while the game rests, 0.8 MB on the
-      // board.
+      // The pictures kept for the next fade and flight, each as large as the window, go; and what the last screen
+      // freed lies in holes of the heap, which the next one may not fill: the pages are given back while the game
+      // rests (docs/performance.md).
       if (std::exchange(drawnSinceRest, false)) {
         _window.Rest();
         malloc_trim(0);

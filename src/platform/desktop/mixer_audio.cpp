@@ -21,7 +21,7 @@ constexpr int kBufferSamples = 1024;
 // How long a sound that plays on keeps the sound system up before it is looked at again.
 constexpr Seconds kSoundCheck = 250ms;
 // How long the game stays silent after the sound device could not be opened, before it tries again for a sound: with
-// no sound card, ALSA takes 7 ms of processor time to find none, and 4 ms to shut down.
+// no sound card, finding none and shutting down again costs processor time at every sound (docs/performance.md).
 constexpr Seconds kRetry = 60s;
 
 int ToMixer(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }

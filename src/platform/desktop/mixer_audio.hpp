@@ -24,9 +24,9 @@ class MixerAudio : public IAudioDevice {
   using Clock = std::chrono::steady_clock;
 
   // How long the sound system stays up after the last sound ends, for the next one: longer than the device holds of
-  // what was mixed, so that a sound's end is heard. Up, a sound server's device takes about 7 ms of processor time a
-  // second, and bringing the system up and shutting it down 2 to 3.5 ms; a player mostly taps the next tile more than a
-  // quarter of a second after the last one lands, so that a longer wait mostly costs both.
+  // what was mixed, so that a sound's end is heard. Up, a sound server's device costs processor time every second, and
+  // bringing the system up and shutting it down costs some too (docs/performance.md); a player mostly taps the next
+  // tile more than a quarter of a second after the last one lands, so that a longer wait mostly costs both.
   static constexpr Seconds kLinger = 100ms;
 
   explicit MixerAudio(Seconds linger = kLinger);

@@ -86,8 +86,8 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     for (size_t index = group.first; index < group.second; ++index) shapes.push_back(list.items[index].shape);
   }
   // Once what was held lacks no raster, the frames that follow, still holding it, draw its fades' pictures off the
-  // screen within their budget, so that the frame that shows it only blends them: drawn with it, they took that frame
-  // to 12 to 16 ms.
+  // screen within their budget, so that the frame that shows it only blends them: drawn with it, they made that frame
+  // the slowest of its screen (docs/performance.md).
   constexpr int kMostFramesAhead = 4;
   if (wasHeld && held.empty() && _backend->DrawsLayers() && _shown.size == list.size &&
       _framesAhead < kMostFramesAhead) {
