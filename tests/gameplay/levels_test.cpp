@@ -192,32 +192,18 @@ TEST_F(Levels, ADocumentIsReadForAsLongAsAFrameAllowsAndOneLevelAtLeast) {
 }
 
 // Stands in front of the current `Files()` for as long as it lives, where one file is too large to be read whole.
-class PartsOnlyFiles : public IFiles {
+class PartsOnlyFiles : public ForwardingFiles {
  public:
   explicit PartsOnlyFiles(std::string name) : _name(std::move(name)) {}
 
-  Path DataFolder() const override { return _real.DataFolder(); }
-  bool Exists(const Path& path) const override { return _real.Exists(path); }
   using IFiles::Read;
   std::string Read(const Path& path, std::uintmax_t most) const override {
     if (path.filename() == _name) throw IoException("Too large to be read whole: " + path.string());
-    return _real.Read(path, most);
+    return Real().Read(path, most);
   }
-  std::string ReadPart(const Path& path, std::uintmax_t offset, std::size_t count) const override {
-    return _real.ReadPart(path, offset, count);
-  }
-  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
-  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes); }
-  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
-  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
-  void Move(const Path& from, const Path& to) override { _real.Move(from, to); }
-  void Delete(const Path& path) override { _real.Delete(path); }
-  void FlushFolder(const Path& folder) override { _real.FlushFolder(folder); }
 
  private:
   std::string _name;
-  IFiles& _real = Files();
-  Ambient<IFiles> _ambient{*this};
 };
 
 // All that a level holds, as text.

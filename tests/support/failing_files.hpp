@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/errors.hpp"
 #include "engine/ports/files.hpp"
@@ -51,18 +56,39 @@ class FailingFiles : public IFiles {
   Ambient<IFiles> _ambient{*this};
 };
 
-// Stands in front of the current `Files()` for as long as it lives, as a data folder that can be read but not changed.
-class ReadOnlyFiles : public IFiles {
+// Stands in front of the current `Files()` for as long as it lives, and passes every call on to it: a test's disk
+// overrides only what it does otherwise.
+class ForwardingFiles : public IFiles {
  public:
   Path DataFolder() const override { return _real.DataFolder(); }
   bool Exists(const Path& path) const override { return _real.Exists(path); }
   using IFiles::Read;
   std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
+  std::string ReadPart(const Path& path, std::uintmax_t offset, std::size_t count) const override {
+    return _real.ReadPart(path, offset, count);
+  }
   std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
 
+  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes); }
+  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
+  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
+  void Move(const Path& from, const Path& to) override { _real.Move(from, to); }
+  void Delete(const Path& path) override { _real.Delete(path); }
+  void FlushFolder(const Path& folder) override { _real.FlushFolder(folder); }
+
+ protected:
+  IFiles& Real() const { return _real; }
+
+ private:
+  IFiles& _real = Files();
+  Ambient<IFiles> _ambient{*this};
+};
+
+// Stands in front of the current `Files()` for as long as it lives, as a data folder that can be read but not changed.
+class ReadOnlyFiles : public ForwardingFiles {
+ public:
   void Write(const Path& path, std::string_view) override { Refuse(path); }
   void Append(const Path& path, std::string_view) override { Refuse(path); }
-  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
   void Move(const Path& from, const Path&) override { Refuse(from); }
   void Delete(const Path& path) override { Refuse(path); }
   void FlushFolder(const Path&) override {}
@@ -71,45 +97,33 @@ class ReadOnlyFiles : public IFiles {
   [[noreturn]] static void Refuse(const Path& path) {
     throw IoException("Cannot change '" + path.string() + "': read-only file system");
   }
-
-  IFiles& _real = Files();
-  Ambient<IFiles> _ambient{*this};
 };
 
 // Stands in front of the current `Files()` for as long as it lives, as a disk on which a file's bytes last once
 // written, but moves and deletions only once their folder is flushed: `Cut` undoes those that were not, as a power cut
 // would.
-class PowerCutFiles : public IFiles {
+class PowerCutFiles : public ForwardingFiles {
  public:
-  Path DataFolder() const override { return _real.DataFolder(); }
-  bool Exists(const Path& path) const override { return _real.Exists(path); }
-  using IFiles::Read;
-  std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
-  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
-
-  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes); }
-  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
-  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
   void Move(const Path& from, const Path& to) override {
     Note(from);
     Note(to);
-    _real.Move(from, to);
+    Real().Move(from, to);
   }
   void Delete(const Path& path) override {
     Note(path);
-    _real.Delete(path);
+    Real().Delete(path);
   }
   void FlushFolder(const Path& folder) override {
-    _real.FlushFolder(folder);
+    Real().FlushFolder(folder);
     _unflushed.clear();
   }
 
   void Cut() {
     for (const auto& [path, bytes] : std::exchange(_unflushed, {})) {
       if (bytes) {
-        _real.Write(path, *bytes);
+        Real().Write(path, *bytes);
       } else {
-        _real.Delete(path);
+        Real().Delete(path);
       }
     }
   }
@@ -118,12 +132,10 @@ class PowerCutFiles : public IFiles {
   // What the path held before its first change since the last flush.
   void Note(const Path& path) {
     if (!_unflushed.contains(path))
-      _unflushed.emplace(path, _real.Exists(path) ? std::optional(_real.Read(path)) : std::nullopt);
+      _unflushed.emplace(path, Real().Exists(path) ? std::optional(Real().Read(path)) : std::nullopt);
   }
 
-  IFiles& _real = Files();
   std::map<Path, std::optional<std::string>> _unflushed;
-  Ambient<IFiles> _ambient{*this};
 };
 
 }  // namespace mornetta

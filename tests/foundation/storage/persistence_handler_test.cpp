@@ -183,23 +183,9 @@ TEST_F(Persistence, AnEmptyFileIsLoggedAndKeptAsBadWithOrWithoutABackup) {
 }
 
 // The disk says that it wrote the new file, but it holds something else.
-class LossyFiles final : public IFiles {
+class LossyFiles final : public ForwardingFiles {
  public:
-  Path DataFolder() const override { return _real.DataFolder(); }
-  bool Exists(const Path& path) const override { return _real.Exists(path); }
-  using IFiles::Read;
-  std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
-  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
-  void Write(const Path& path, std::string_view bytes) override { _real.Write(path, bytes.substr(1)); }
-  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
-  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
-  void Move(const Path& from, const Path& to) override { _real.Move(from, to); }
-  void Delete(const Path& path) override { _real.Delete(path); }
-  void FlushFolder(const Path& folder) override { _real.FlushFolder(folder); }
-
- private:
-  IFiles& _real = Files();
-  Ambient<IFiles> _ambient{*this};
+  void Write(const Path& path, std::string_view bytes) override { Real().Write(path, bytes.substr(1)); }
 };
 
 TEST_F(Persistence, TheBackupStaysUntilTheNewFileReadsBackAsWritten) {

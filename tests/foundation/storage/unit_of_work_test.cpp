@@ -335,29 +335,17 @@ TEST_F(Units, WhileAChangeIsHeldThePreferencesWaitForItAndAPauseWritesBoth) {
 }
 
 // A disk that refuses one name, as a folder whose path is near the longest that it takes refuses the longer names.
-class RefusingOneName final : public IFiles {
+class RefusingOneName final : public ForwardingFiles {
  public:
   explicit RefusingOneName(std::string name) : _name(std::move(name)) {}
 
-  Path DataFolder() const override { return _real.DataFolder(); }
-  bool Exists(const Path& path) const override { return _real.Exists(path); }
-  using IFiles::Read;
-  std::string Read(const Path& path, std::uintmax_t most) const override { return _real.Read(path, most); }
-  std::vector<Path> List(const Path& folder) const override { return _real.List(folder); }
   void Write(const Path& path, std::string_view bytes) override {
     if (path.filename() == _name) throw IoException("File name too long");
-    _real.Write(path, bytes);
+    Real().Write(path, bytes);
   }
-  void Append(const Path& path, std::string_view bytes) override { _real.Append(path, bytes); }
-  std::unique_ptr<IAppendingFile> OpenForAppending(const Path& path) override { return _real.OpenForAppending(path); }
-  void Move(const Path& from, const Path& to) override { _real.Move(from, to); }
-  void Delete(const Path& path) override { _real.Delete(path); }
-  void FlushFolder(const Path& folder) override { _real.FlushFolder(folder); }
 
  private:
   std::string _name;
-  IFiles& _real = Files();
-  Ambient<IFiles> _ambient{*this};
 };
 
 // A change whose journal was written but one of whose files the disk refuses is tried again later, not at every frame.
