@@ -1138,6 +1138,57 @@ TEST_F(RendererTest, AHeldScreenThatFadesIsShownWholeAfterItsPictureIsDrawnAhead
   EXPECT_EQ(canvas.Read().rgba, unhurried.Read().rgba);
 }
 
+// A screen held back as the cover of a change of screens fades out beneath it is drawn faded item by item while the
+// cover changes: the frame that shows it, having drawn ahead, saw what lay beneath it twice, and took that for still.
+TEST_F(RendererTest, AHeldScreenOverAFadingCoverKeepsNoPicturesOfWhatLiesBeneath) {
+  // A card over half of the screen, with rows on it, enough to be faded as one picture.
+  std::vector<DrawItem> screen{{DrawPicture{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"),
+                                            {0, 0, 200, 100}},
+                                {},
+                                {1, 1, 1, 0.5F}}};
+  for (int row = 0; row < 12; ++row) {
+    const auto name = "line" + std::to_string(row) + ".svg";
+    screen.push_back(
+        {DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#f00"/>)"), {20, 2 + row * 8.0F, 160, 4}},
+         {},
+         {1, 1, 1, 0.5F}});
+  }
+  const auto listAt = [&](float cover) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), {{DrawPicture{{}, {0, 0, 200, 200}}, {}, {0, 0, 1, cover}}}};
+    list.items.insert(list.items.end(), screen.begin(), screen.end());
+    list.fades = {{1, list.items.size(), 0.5F}};
+    return list;
+  };
+  SoftwareCanvas canvas({kSide, kSide}, _fonts, 1ns);
+  canvas.Draw({{kSide, kSide}, 1, Color::Black(), {listAt(1).items[0]}}, Sharpness::Quick);
+  const Bitmap beneath = canvas.Read();
+  SoftwareCanvas whole({kSide, kSide}, _fonts);
+  const SdlBytes bytes;
+  const size_t window = size_t{kSide} * kSide * 4;
+  size_t pictures = 0;  // of the window's size, that the canvas made
+  int held = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto list = listAt(1 - 0.02F * static_cast<float>(frame));
+    const size_t before = SdlBytes::Taken(window);
+    canvas.Draw(list, Sharpness::Quick);
+    pictures += SdlBytes::Taken(window) - before;
+    whole.Draw(list, Sharpness::Quick);
+    if (held == frame && canvas.Read().rgba == beneath.rgba) {
+      ++held;
+      continue;
+    }
+    // Faded one by one, as the canvas without a budget fades them too, within a step of rounding.
+    const auto drawn = canvas.Read().rgba;
+    const auto wanted = whole.Read().rgba;
+    int worst = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - wanted[i]));
+    ASSERT_LE(worst, 1) << "frame " << frame;
+  }
+  EXPECT_GT(held, 1);
+  EXPECT_LT(held, 40);
+  EXPECT_EQ(pictures, 0U);
+}
+
 }  // namespace
 
 }  // namespace mornetta

@@ -104,8 +104,12 @@ bool FadeLayers::Prepare(const DrawList& list, bool worth, const std::vector<Rec
       taken = layer.unfaded.pixels != nullptr;
     }
   }
-  if (!taken && !layer.beneath.pixels && !Shows(layer.beneath.shows, list, 0, begin, 1)) {
+  // Seen only in this frame, as a frame that draws ahead of a held screen and then shows it sees one list twice, it is
+  // not known to keep still.
+  if (!taken && !layer.beneath.pixels &&
+      (layer.beneathSeen == _frame || !Shows(layer.beneath.shows, list, 0, begin, 1))) {
     // It may be still in the next frame.
+    layer.beneathSeen = _frame;
     layer.beneath.shows.clear();
     std::ranges::transform(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(begin),
                            std::back_inserter(layer.beneath.shows), [&](const auto& item) { return Unfaded(item, 1); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/sdl/item_painter.hpp"
@@ -22,6 +23,8 @@ class FadeLayers {
   // `defer`, it stops drawing them once the frame has spent its budget, and gives false: the frames that hold a screen
   // back make its pictures ahead, so that the frame that shows it only blends them.
   bool Prepare(const DrawList& list, bool worth, const std::vector<Rect>& blurred, bool defer = false);
+  // A frame begins, which may prepare more than once.
+  void BeginFrame() { ++_frame; }
   bool IsEmpty() const { return _layers.empty(); }
   // What `Prepare` would take out of the fade's items as it draws them into its picture, none being worth one when
   // `worth` is false: the fade's alpha, or 1 where they are drawn faded one by one.
@@ -38,6 +41,7 @@ class FadeLayers {
     bool covers = false;  // its first item hides all that lies beneath it
     OffScreen unfaded;    // alone where it covers, else over `beneath`
     OffScreen beneath;
+    std::uint64_t beneathSeen = 0;  // the frame in which `beneath` noted what it would show, not yet drawn
   };
 
   // Whether a picture of the fade may be worth its cost.
@@ -57,6 +61,7 @@ class FadeLayers {
   bool _defers = false;        // in this `Prepare`
   bool _deferred = false;      // something, in this `Prepare`
   bool _madeAhead = false;     // the last `Prepare` drew ahead of a held frame
+  std::uint64_t _frame = 1;
 };
 
 }  // namespace mornetta

@@ -56,6 +56,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness) {
 
 bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect> regions) {
   _cache.BeginFrame(list, sharpness);
+  _layers.BeginFrame();
   auto& stretched = _painter.Stretched();
   stretched.clear();
   if (std::exchange(_screen, Rect::FromCorners({0, 0}, list.size)) != _screen) {
