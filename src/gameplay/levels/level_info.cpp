@@ -37,18 +37,19 @@ bool IsHintOrder(int order) { return order >= 0 && order <= kMaxHintOrder; }
 
 std::optional<std::string> FindWordsFlaw(const std::vector<Word>& words, const std::vector<LevelInfo::Layer>& layers) {
   if (words.empty()) return "it has no words";
-  std::vector<std::string_view> needed;
+  // Equal syllables are one kept text, which compares quicker than its letters.
+  std::vector<const std::string*> needed;
   for (const auto& word : words) {
     if (word.Syllables().empty() || word.Syllables().size() > kDockSlots) {
       return fmt::format("the word '{}' does not fit the dock", word.GetSyllablesWord());
     }
     if (!IsHintOrder(word.HintOrder())) return fmt::format("there is no hint order {}", word.HintOrder());
-    for (const auto& syllable : word.Syllables()) needed.emplace_back(syllable.ToString());
+    for (const auto& syllable : word.Syllables()) needed.push_back(syllable.Kept());
   }
-  std::vector<std::string_view> tiles;
+  std::vector<const std::string*> tiles;
   tiles.reserve(needed.size());
   for (const auto& layer : layers) {
-    for (const auto& syllable : layer) tiles.emplace_back(syllable.ToString());
+    for (const auto& syllable : layer) tiles.push_back(syllable.Kept());
   }
   std::ranges::sort(needed);
   std::ranges::sort(tiles);

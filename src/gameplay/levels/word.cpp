@@ -15,12 +15,19 @@ namespace mornetta {
 
 namespace {
 
-const std::string* Kept(std::string text) {
+// Found by its letters, so that a text kept already costs no copy.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+const std::string* KeepText(std::string_view text) {
   static std::mutex mutex;
   // Never destroyed, so that a syllable stays readable to the end.
-  static auto& texts = *new std::unordered_set<std::string>();
+  static auto& texts = *new std::unordered_set<std::string, TextHash, std::equal_to<>>();
   const std::scoped_lock lock(mutex);
-  return &*texts.insert(std::move(text)).first;
+  const auto found = texts.find(text);
+  return &*(found != texts.end() ? found : texts.emplace(text).first);
 }
 
 }  // namespace
@@ -30,16 +37,22 @@ const std::string& Syllable::None() {
   return none;
 }
 
-Syllable::Syllable(std::string text) {
-  if (text.empty()) throw InvalidSyllableInputException(text);
+Syllable::Syllable(std::string_view text) {
+  if (text.empty()) throw InvalidSyllableInputException(std::string(text));
   // Nearly every syllable is in lower case already, and a database has too many to ask the culture about each.
   const bool lower = std::ranges::all_of(text, [](char letter) { return letter >= 'a' && letter <= 'z'; });
-  _value = Kept(lower ? std::move(text) : Culture::Current().ToLower(text));
+  _value = lower ? KeepText(text) : KeepText(Culture::Current().ToLower(std::string(text)));
 }
 
 std::vector<Syllable> SplitSyllables(std::string_view text) {
-  auto pieces = Split(text, kSyllableSeparator);
-  return {std::move_iterator(pieces.begin()), std::move_iterator(pieces.end())};
+  std::vector<Syllable> syllables;
+  syllables.reserve(std::ranges::count(text, kSyllableSeparator[0]) + 1);
+  for (auto end = text.find(kSyllableSeparator); end != std::string_view::npos; end = text.find(kSyllableSeparator)) {
+    syllables.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + kSyllableSeparator.size());
+  }
+  syllables.emplace_back(text);
+  return syllables;
 }
 
 Word::Word(std::vector<Syllable> syllables, std::string clue, int hintOrder)

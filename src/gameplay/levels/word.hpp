@@ -19,10 +19,13 @@ class Syllable {
  public:
   Syllable() = default;
   // Empty text is an `InvalidSyllableInputException`.
-  Syllable(std::string text);
-  Syllable(const char* text) : Syllable(std::string(text)) {}
+  Syllable(std::string_view text);
+  Syllable(const std::string& text) : Syllable(std::string_view(text)) {}
+  Syllable(const char* text) : Syllable(std::string_view(text)) {}
 
   const std::string& ToString() const { return _value ? *_value : None(); }
+  // The same for equal texts, and for no other.
+  const std::string* Kept() const { return _value ? _value : &None(); }
   operator const std::string&() const { return ToString(); }
 
   // Equal texts are one kept text.
