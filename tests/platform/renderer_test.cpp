@@ -1142,10 +1142,10 @@ TEST_F(RendererTest, AHeldScreenThatFadesIsShownWholeAfterItsPictureIsDrawnAhead
 // cover changes: the frame that shows it, having drawn ahead, saw what lay beneath it twice, and took that for still.
 TEST_F(RendererTest, AHeldScreenOverAFadingCoverKeepsNoPicturesOfWhatLiesBeneath) {
   // A card over half of the screen, with rows on it, enough to be faded as one picture.
-  std::vector<DrawItem> screen{{DrawPicture{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"),
-                                            {0, 0, 200, 100}},
-                                {},
-                                {1, 1, 1, 0.5F}}};
+  std::vector<DrawItem> screen{
+      {DrawPicture{Svg("white.svg", R"(<rect width="20" height="20" fill="#fff"/>)"), {0, 0, 200, 100}},
+       {},
+       {1, 1, 1, 0.5F}}};
   for (int row = 0; row < 12; ++row) {
     const auto name = "line" + std::to_string(row) + ".svg";
     screen.push_back(
