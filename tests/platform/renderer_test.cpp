@@ -1138,6 +1138,38 @@ TEST_F(RendererTest, AHeldScreenThatFadesIsShownWholeAfterItsPictureIsDrawnAhead
   EXPECT_EQ(canvas.Read().rgba, unhurried.Read().rgba);
 }
 
+// What a cover hid, as it begins to fade out over a new screen, is shown whole or not yet, though it does not fade.
+TEST_F(RendererTest, WhatACoverBeginsToShowIsShownWhole) {
+  std::vector<DrawItem> screen;
+  for (int row = 0; row < 12; ++row) {
+    const auto name = "tile" + std::to_string(row) + ".svg";
+    screen.push_back(
+        {DrawPicture{Svg(name, R"(<rect width="20" height="20" fill="#0f0"/>)"), {20, 2 + row * 16.0F, 160, 12}}, {}});
+  }
+  const auto listAt = [&](float cover) {
+    DrawList list{{kSide, kSide}, 1, Color::Black(), screen};
+    list.items.push_back({DrawPicture{{}, {0, 0, 200, 200}}, {}, {0, 0, 1, cover}});
+    return list;
+  };
+  SoftwareCanvas canvas({kSide, kSide}, _fonts, 1ns);
+  canvas.Draw({{kSide, kSide}, 1, Color::Black(), {listAt(1).items.back()}}, Sharpness::Quick);
+  const Bitmap covered = canvas.Read();
+  SoftwareCanvas whole({kSide, kSide}, _fonts);
+  int held = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto list = listAt(1 - 0.02F * static_cast<float>(frame + 1));
+    canvas.Draw(list, Sharpness::Quick);
+    whole.Draw(list, Sharpness::Quick);
+    if (held == frame && canvas.Read().rgba == covered.rgba) {
+      ++held;
+      continue;
+    }
+    ASSERT_EQ(canvas.Read().rgba, whole.Read().rgba) << "frame " << frame;
+  }
+  EXPECT_GT(held, 1);
+  EXPECT_LT(held, 40);
+}
+
 // A screen held back as the cover of a change of screens fades out beneath it is drawn faded item by item while the
 // cover changes: the frame that shows it, having drawn ahead, saw what lay beneath it twice, and took that for still.
 TEST_F(RendererTest, AHeldScreenOverAFadingCoverKeepsNoPicturesOfWhatLiesBeneath) {

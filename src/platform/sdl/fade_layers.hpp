@@ -26,6 +26,8 @@ class FadeLayers {
   // A frame begins, which may prepare more than once.
   void BeginFrame() { ++_frame; }
   bool IsEmpty() const { return _layers.empty(); }
+  // Whether the item, drawn with the fade of `unfade` taken out, hides the whole screen.
+  bool Covers(const DrawItem& item, float unfade);
   // What `Prepare` would take out of the fade's items as it draws them into its picture, none being worth one when
   // `worth` is false: the fade's alpha, or 1 where they are drawn faded one by one.
   float UnfadeOf(const DrawList& list, const DrawFade& fade, bool worth);
@@ -46,8 +48,6 @@ class FadeLayers {
 
   // Whether a picture of the fade may be worth its cost.
   static bool IsWorth(const DrawFade& fade);
-  // Whether the item, drawn with the fade of `unfade` taken out, hides the whole screen.
-  bool Covers(const DrawItem& item, float unfade);
   // Brings the picture up to date with the items, drawn with the fade of `unfade` taken out over the base or over the
   // background: where it is blurred, where they have changed, and `also`. Gives where it drew.
   std::vector<Rect> Paint(OffScreen& picture, const DrawList& list, size_t begin, size_t end, float unfade,

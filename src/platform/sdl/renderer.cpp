@@ -64,6 +64,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     _leftOutAreas.clear();
     _held.clear();
     _shown = {};
+    _hidesBeneath = false;
     _underlay.Forget();
     _pictures.Resize(_screen);
   }
@@ -71,7 +72,8 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   // Whether each screen or dialog can be drawn whole is known before anything is drawn, so that a frame that holds one
   // back draws only what the window is to keep showing.
   const bool wasHeld = !_held.empty();
-  const auto groups = GroupsOf(list);
+  const auto cover = TopCover(list);
+  const auto groups = GroupsOf(list, cover);
   _held.clear();
   std::vector<Span> held;
   for (const auto& group : groups) {
@@ -113,6 +115,7 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
     }
     std::tie(drawnAreas, layered) = Paint(list, regions);
     _shown = list;
+    _hidesBeneath = cover && cover->second >= 1;
   } else {
     // The window keeps what it showed, so that a screen that fades out as the held one fades in does not leave the
     // window empty; the first frame shows what lies beneath them. A target that keeps what it shows still shows it.
@@ -135,9 +138,24 @@ bool Renderer::Draw(const DrawList& list, Sharpness sharpness, std::vector<Rect>
   return _cache.EndFrame();
 }
 
-std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list) const {
+std::optional<std::pair<size_t, float>> Renderer::TopCover(const DrawList& list) {
+  for (size_t index = list.items.size(); index-- > 0;) {
+    const auto& item = list.items[index];
+    const auto* picture = std::get_if<DrawPicture>(&item.shape);
+    // A plain fill, whose raster is no question.
+    if (!picture || picture->sprite || item.color.a <= 0) continue;
+    if (_layers.Covers(item, item.color.a)) return std::pair(index, item.color.a);
+  }
+  return std::nullopt;
+}
+
+std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list,
+                                               const std::optional<std::pair<size_t, float>>& cover) const {
   std::vector<Span> groups;
   for (const auto& fade : list.fades) groups.emplace_back(fade.begin, fade.end);
+  // A cover that begins to fade out over what the window has not shown, as one does over a new screen, shows it whole
+  // or not yet, as a fade in would.
+  if (_hidesBeneath && cover && cover->second < 1 && cover->first > 0) groups.emplace_back(0, cover->first);
   const auto at = [&](const Shapes& shapes, size_t begin) {
     return begin + shapes.size() <= list.items.size() &&
            std::ranges::equal(shapes, std::span(list.items).subspan(begin, shapes.size()), {}, {}, &DrawItem::shape);
@@ -156,7 +174,16 @@ std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list) const {
     }
   }
   std::ranges::sort(groups);
-  return groups;
+  // Those that overlap are one.
+  std::vector<Span> apart;
+  for (const auto& group : groups) {
+    if (!apart.empty() && group.first < apart.back().second) {
+      apart.back().second = std::max(apart.back().second, group.second);
+    } else {
+      apart.push_back(group);
+    }
+  }
+  return apart;
 }
 
 std::pair<std::vector<Rect>, bool> Renderer::Paint(const DrawList& list, const std::vector<Rect>& regions) {

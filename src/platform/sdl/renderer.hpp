@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,8 +63,12 @@ class Renderer {
   // Draws the list within the regions, leaving the rest of the target as it was; gives where it drew, and whether a
   // fade was blended as one picture.
   std::pair<std::vector<Rect>, bool> Paint(const DrawList& list, const std::vector<Rect>& regions);
-  // The screens and dialogs of the list, which are drawn whole or not at all: the fades, and those held back before.
-  std::vector<Span> GroupsOf(const DrawList& list) const;
+  // The topmost plain fill that would hide all of the screen were it opaque, and its alpha: the cover that hides a
+  // change of screens, or the dim behind a dialog.
+  std::optional<std::pair<size_t, float>> TopCover(const DrawList& list);
+  // The screens and dialogs of the list, which are drawn whole or not at all: the fades, what a cover that begins to
+  // fade out shows, and those held back before.
+  std::vector<Span> GroupsOf(const DrawList& list, const std::optional<std::pair<size_t, float>>& cover) const;
 
   SDL_Renderer* _sdl;
   std::unique_ptr<DrawingBackend> _backend;  // chosen once, for the SDL renderer's kind
@@ -82,6 +87,7 @@ class Renderer {
   // not shown as an empty card with its texts.
   std::vector<Shapes> _held;
   int _framesAhead = 0;  // since the held groups lacked no raster, that drew their fades' pictures
+  bool _hidesBeneath = false;  // the window shows an opaque cover over what lies beneath it
   DrawList _shown;       // what the target shows, as far as it was drawn
 };
 
