@@ -86,9 +86,9 @@ class Renderer {
   // Groups that a frame had no time to rasterise whole, which are not drawn until they can be: a dialog that opens is
   // not shown as an empty card with its texts.
   std::vector<Shapes> _held;
-  int _framesAhead = 0;  // since the held groups lacked no raster, that drew their fades' pictures
+  int _framesAhead = 0;        // since the held groups lacked no raster, that drew their fades' pictures
   bool _hidesBeneath = false;  // the window shows an opaque cover over what lies beneath it
-  DrawList _shown;       // what the target shows, as far as it was drawn
+  DrawList _shown;             // what the target shows, as far as it was drawn
 };
 
 }  // namespace mornetta
