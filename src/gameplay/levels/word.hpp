@@ -20,6 +20,7 @@ class Syllable {
   Syllable() = default;
   // Empty text is an `InvalidSyllableInputException`.
   Syllable(std::string_view text);
+  // So that a string converts to a syllable where it is passed as one, in a single step.
   Syllable(const std::string& text) : Syllable(std::string_view(text)) {}
   Syllable(const char* text) : Syllable(std::string_view(text)) {}
 

@@ -174,16 +174,7 @@ std::vector<Renderer::Span> Renderer::GroupsOf(const DrawList& list,
     }
   }
   std::ranges::sort(groups);
-  // Those that overlap are one.
-  std::vector<Span> apart;
-  for (const auto& group : groups) {
-    if (!apart.empty() && group.first < apart.back().second) {
-      apart.back().second = std::max(apart.back().second, group.second);
-    } else {
-      apart.push_back(group);
-    }
-  }
-  return apart;
+  return groups;
 }
 
 std::pair<std::vector<Rect>, bool> Renderer::Paint(const DrawList& list, const std::vector<Rect>& regions) {

@@ -59,6 +59,17 @@ class Units : public testing::Test {
     return unit.Commit();
   }
 
+  // Undoes a round's change, for the next round.
+  void StartAgain() {
+    coins = {.coins = 100};
+    boosters = {.coins = 1};
+    coinStore.Save(coins);
+    boosterStore.Save(boosters);
+    Prefs().DeleteKey("mark");
+    Prefs().Flush();
+    engine.TakeErrors();
+  }
+
   Found Restart() {
     Application().PerRunInstances.clear();
     const PreferenceStore preferences;
@@ -97,14 +108,7 @@ TEST_F(Units, AKillAtAnyFileOperationLeavesAllOrNothing) {
       failed = files.HasFailed();
     }
     EXPECT_THAT(Restart(), AnyOf(before, after));
-    // Undo the change for the next round.
-    coins = {.coins = 100};
-    boosters = {.coins = 1};
-    coinStore.Save(coins);
-    boosterStore.Save(boosters);
-    Prefs().DeleteKey("mark");
-    Prefs().Flush();
-    engine.TakeErrors();
+    StartAgain();
   }
 }
 
@@ -391,13 +395,7 @@ TEST_F(Units, AJournalStaysUntilEveryOneOfItsFilesIsWrittenOut) {
       failed = once.HasFailed();
     }
     EXPECT_EQ(Restart(), (Found{700, 3, "t1"}));
-    coins = {.coins = 100};
-    boosters = {.coins = 1};
-    coinStore.Save(coins);
-    boosterStore.Save(boosters);
-    Prefs().DeleteKey("mark");
-    Prefs().Flush();
-    engine.TakeErrors();
+    StartAgain();
   }
 }
 
